@@ -1,0 +1,102 @@
+// CMaze: one round maze as a polar grid of rings and slots, with its
+// generator and solver. No windows, no drawing, no allocation.
+#pragma once
+
+#include <cstdint>
+
+constexpr int MAZE_MAX_RINGS = 40;
+constexpr int MAZE_MAX_SLOTS = 128;
+constexpr int MAZE_MAX_STEPS = MAZE_MAX_RINGS * MAZE_MAX_SLOTS;  // 5120
+
+// Flag word bits, one word per slot.
+enum : uint32_t {
+    WALL_CW = 0x001,
+    WALL_OUT = 0x002,
+    WALL_CCW = 0x004,
+    WALL_IN = 0x008,
+    UNVISITED = 0x010,
+    SHUT_CW = 0x020,
+    SHUT_OUT_CW = 0x040,
+    SHUT_OUT_CCW = 0x080,
+    SHUT_CCW = 0x100,
+    SHUT_IN = 0x200,
+};
+
+enum : int {
+    DIR_CW = 0,
+    DIR_OUT_CW = 1,
+    DIR_OUT_CCW = 2,
+    DIR_CCW = 3,
+    DIR_IN = 4,
+    DIR_NONE = 5,  // written on the last record: no step follows
+};
+
+struct PathStep {
+    int16_t slot;
+    int16_t ring;
+    int8_t exitDir;
+    int8_t entryDir;
+};
+
+// Where the generator's random draws come from. Without one, CMaze uses the
+// standard library's srand and rand.
+class CMazeRandom {
+public:
+    virtual ~CMazeRandom() = default;
+    virtual void Seed(uint32_t seed) = 0;
+    virtual int Next() = 0;  // 0 .. at least 32767
+};
+
+class CMaze {
+public:
+    CMaze();
+    virtual ~CMaze();
+
+    // The grid.
+    void Clear();
+    void InitSpans();
+    static int SpanExponent(int nSlots, int ring);
+    void Step(int& slot, int& ring, int dir) const;
+    int IsShut(int slot, int ring, int dir) const;
+    int CanMove(int slot, int ring, int dir) const;
+    int HasMove(int slot, int ring) const;
+    int HasWallIn(int slot, int ring) const { return (m_cell[ring][slot] & WALL_IN) ? 1 : 0; }
+    int HasWallCcw(int slot, int ring) const { return (m_cell[ring][slot] & WALL_CCW) ? 1 : 0; }
+
+    // Generation. Generate seeds from the clock; GenerateFromSeed makes the
+    // same maze again for the same seed and random source.
+    void Generate();
+    void GenerateFromSeed(uint32_t seed);
+    void SetRandomSource(CMazeRandom* pRandom) { m_pRandom = pRandom; }
+    // The seed the last generation used.
+    uint32_t LastSeed() const { return m_lastSeed; }
+
+    void Solve();
+
+    int32_t m_nSlots;
+    int32_t m_nRings;
+    int32_t m_span[MAZE_MAX_RINGS];
+    PathStep m_path[MAZE_MAX_STEPS];
+    int32_t m_nPathLen;
+    int32_t m_startSlot;
+    int32_t m_startRing;
+    uint32_t m_cell[MAZE_MAX_RINGS][MAZE_MAX_SLOTS];
+    int32_t m_nVisited;
+    int32_t m_nCellsToVisit;
+
+    // Added to the clock seed, so two generations in one second differ.
+    static int32_t s_nGenerations;
+
+private:
+    void Build();
+    void InitBoard();
+    void Hunt(int& slot, int& ring);
+    void NextCell(int& slot, int& ring) const;
+    void Walk(int& slot, int& ring);
+    void ChooseDirection(int slot, int ring, int& dir);
+    void Carve(int& slot, int& ring, int dir);
+    int Draw() const;
+
+    CMazeRandom* m_pRandom = nullptr;
+    uint32_t m_lastSeed = 0;
+};

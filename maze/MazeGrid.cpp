@@ -1,0 +1,112 @@
+// The polar grid: spans, neighbour steps, move tests and the blank board.
+#include <cmath>
+
+#include "Maze.h"
+
+int32_t CMaze::s_nGenerations = 0;
+
+CMaze::CMaze()
+    : m_nSlots(128),
+      m_nRings(7),
+      m_span{},
+      m_path{},
+      m_nPathLen(0),
+      m_startSlot(0),
+      m_startRing(0),
+      m_cell{},
+      m_nVisited(0),
+      m_nCellsToVisit(0) {
+    Clear();
+}
+
+CMaze::~CMaze() = default;
+
+int CMaze::SpanExponent(int nSlots, int ring) {
+    const double pi = 4.0 * std::atan(1.0);
+    const double x = nSlots / (2.0 * pi * (ring + 1));
+    if (x <= 1.0) {
+        return 0;
+    }
+    return static_cast<int>(std::ceil(std::log(x) / std::log(2.0)));
+}
+
+void CMaze::InitSpans() {
+    for (int r = 0; r < m_nRings; r++) {
+        m_span[r] = 1 << SpanExponent(m_nSlots, r);
+    }
+    m_nCellsToVisit = 0;
+    if (m_nRings - 1 > 2) {
+        for (int r = 2; r <= m_nRings - 2; r++) {
+            m_nCellsToVisit += m_nSlots / m_span[r];
+        }
+    }
+}
+
+void CMaze::Step(int& slot, int& ring, int dir) const {
+    const int n = m_nSlots;
+    const int r = ring;
+    const int c = slot - slot % m_span[r];
+    switch (dir % 5) {
+        case DIR_CW:
+            slot = (c + m_span[r]) % n;
+            break;
+        case DIR_OUT_CW: {
+            const int t = c + m_span[r] - 1;
+            ring = r + 1;
+            slot = t - t % m_span[r + 1];
+            break;
+        }
+        case DIR_OUT_CCW:
+            ring = r + 1;
+            slot = c;
+            break;
+        case DIR_CCW:
+            slot = (c - m_span[r] + n) % n;
+            break;
+        case DIR_IN:
+            ring = r - 1;
+            slot = c - c % m_span[r - 1];
+            break;
+    }
+}
+
+int CMaze::IsShut(int slot, int ring, int dir) const {
+    return (m_cell[ring][slot] >> (5 + dir)) & 1;
+}
+
+int CMaze::CanMove(int slot, int ring, int dir) const {
+    int s = slot;
+    int r = ring;
+    Step(s, r, dir);
+    if (dir == DIR_OUT_CW && m_span[ring] == m_span[ring + 1]) {
+        return 0;
+    }
+    return (m_cell[r][s] & UNVISITED) ? 1 : 0;
+}
+
+int CMaze::HasMove(int slot, int ring) const {
+    for (int d = 0; d < 5; d++) {
+        if (CanMove(slot, ring, d)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void CMaze::Clear() {
+    InitSpans();
+    for (int r = 0; r < m_nRings; r++) {
+        for (int s = 0; s < m_nSlots; s++) {
+            m_cell[r][s] = UNVISITED;
+        }
+    }
+    const int boundary = m_nRings - 1;
+    for (int s = 0; s < m_nSlots; s++) {
+        m_cell[boundary][s] = WALL_IN;
+        m_cell[boundary - 1][s] = WALL_OUT;
+    }
+    for (int s = 0; s < m_span[boundary]; s++) {
+        m_cell[boundary][s] &= ~WALL_IN;
+        m_cell[boundary - 1][s] &= ~WALL_OUT;
+    }
+}

@@ -1,0 +1,71 @@
+// Depth-first search from the entrance to the exit, using m_path as its stack.
+#include "Maze.h"
+
+namespace {
+
+// The direction back into the previous cell, for a step taken in `dir`.
+int EntryDirFor(int dir, int newSlot, int oldSlot) {
+    switch (dir) {
+        case DIR_CW:
+            return DIR_CCW;
+        case DIR_OUT_CW:
+        case DIR_OUT_CCW:
+            return DIR_IN;
+        case DIR_CCW:
+            return DIR_CW;
+        default:
+            return newSlot == oldSlot ? DIR_OUT_CCW : DIR_OUT_CW;
+    }
+}
+
+PathStep MakeStep(int slot, int ring, int exitDir, int entryDir) {
+    return PathStep{static_cast<int16_t>(slot), static_cast<int16_t>(ring),
+                    static_cast<int8_t>(exitDir), static_cast<int8_t>(entryDir)};
+}
+
+}  // namespace
+
+void CMaze::Solve() {
+    int n = 0;
+    m_path[0] = MakeStep(m_startSlot, m_startRing, DIR_CW, DIR_IN);
+
+    for (;;) {
+        const int s = m_path[n].slot;
+        const int r = m_path[n].ring;
+        const int d = m_path[n].exitDir;
+        if (s == 0 && r == m_nRings - 2) {
+            break;
+        }
+        if (d > DIR_IN) {
+            if (n == 0) {
+                break;
+            }
+            n--;
+            m_path[n].exitDir++;
+            continue;
+        }
+        if (IsShut(s, r, d)) {
+            m_path[n].exitDir = static_cast<int8_t>(d + 1);
+            continue;
+        }
+        int s2 = s;
+        int r2 = r;
+        Step(s2, r2, d);
+        if (n > 0 && s2 == m_path[n - 1].slot && r2 == m_path[n - 1].ring) {
+            m_path[n].exitDir = static_cast<int8_t>(d + 1);
+            continue;
+        }
+        // Only a board with loops can grow a trail this long; leave room for
+        // the boundary record and give up rather than run past the table.
+        if (n + 2 >= MAZE_MAX_STEPS) {
+            m_nPathLen = 0;
+            return;
+        }
+        n++;
+        m_path[n] = MakeStep(s2, r2, DIR_CW, EntryDirFor(d, s2, s));
+    }
+
+    m_path[n].exitDir = DIR_OUT_CCW;
+    m_path[n + 1] = MakeStep(0, m_nRings - 1, DIR_NONE, DIR_IN);
+    m_nPathLen = n + 2;
+}
