@@ -1,14 +1,6 @@
-#include <cstdio>
+#include "ResourceTypes.h"
+#include "WinApp.h"
 
-#include "Maze.h"
-
-int main() {
-    static CMaze maze;
-    maze.m_nRings = 23;
-    maze.Clear();
-    maze.Generate();
-    maze.Solve();
-    std::printf("Quenmar: a %d-ring maze of %d cells, solved in %d steps\n", maze.m_nRings,
-                maze.m_nCellsToVisit, maze.m_nPathLen);
-    return 0;
+int main(int argc, char** argv) {
+    return AfxWinMain(argc, argv, QuenmarResources());
 }

@@ -9,8 +9,8 @@ namespace {
 
 // Direction tried first for each draw modulo 10: around the ring six times in
 // ten, between rings four times in ten.
-constexpr int kDirectionForDraw[10] = {DIR_CW,  DIR_OUT_CW, DIR_OUT_CCW, DIR_CCW, DIR_IN,
-                                       DIR_CW,  DIR_CW,     DIR_CCW,     DIR_CCW, DIR_IN};
+constexpr int kDirectionForDraw[10] = {DIR_CW, DIR_OUT_CW, DIR_OUT_CCW, DIR_CCW, DIR_IN,
+                                       DIR_CW, DIR_CW,     DIR_CCW,     DIR_CCW, DIR_IN};
 
 }  // namespace
 

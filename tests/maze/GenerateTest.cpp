@@ -164,7 +164,8 @@ TEST(Generate, TwoGenerationsInOneSecondGetSeedsOneApart) {
         }
         ASSERT_EQ(source.seeds.size(), 2u);
         EXPECT_EQ(source.seeds[1], source.seeds[0] + 1);
-        EXPECT_EQ(source.seeds[0], static_cast<uint32_t>(before) + static_cast<uint32_t>(generations));
+        EXPECT_EQ(source.seeds[0],
+                  static_cast<uint32_t>(before) + static_cast<uint32_t>(generations));
         EXPECT_EQ(CMaze::s_nGenerations, generations + 2);
         break;
     }

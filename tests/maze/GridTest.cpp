@@ -11,7 +11,8 @@ void SetRings(CMaze& maze, int nRings) {
 }
 
 TEST(Grid, SpansFollowTheArcRule) {
-    const int expected[23] = {32, 16, 8, 8, 8, 4, 4, 4, 4, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1};
+    const int expected[23] = {32, 16, 8, 8, 8, 4, 4, 4, 4, 4, 2, 2,
+                              2,  2,  2, 2, 2, 2, 2, 2, 1, 1, 1};
     CMaze maze;
     SetRings(maze, 23);
     for (int r = 0; r < 23; r++) {
@@ -27,9 +28,9 @@ TEST(Grid, CellsToVisitAndExitWidthForEverySize) {
     struct Row {
         int size, cells, exitSpan, boundarySpan;
     };
-    const Row rows[] = {{1, 80, 4, 4},   {2, 144, 4, 4}, {3, 208, 4, 2},
-                        {4, 336, 2, 2},  {5, 464, 2, 2}, {6, 592, 2, 2},
-                        {7, 720, 2, 2},  {8, 848, 2, 1}, {9, 1104, 1, 1}};
+    const Row rows[] = {{1, 80, 4, 4},  {2, 144, 4, 4}, {3, 208, 4, 2},
+                        {4, 336, 2, 2}, {5, 464, 2, 2}, {6, 592, 2, 2},
+                        {7, 720, 2, 2}, {8, 848, 2, 1}, {9, 1104, 1, 1}};
     for (const Row& row : rows) {
         CMaze maze;
         SetRings(maze, 2 * row.size + 5);
@@ -56,21 +57,18 @@ TEST(Grid, StepReachesTheFirstSlotOfTheNeighbour) {
         int slot, ring, dir, wantSlot, wantRing;
     };
     const Case cases[] = {
-        {120, 5, DIR_CW, 124, 5},      // around the ring
-        {124, 5, DIR_CW, 0, 5},        // wraps past the top
-        {0, 2, DIR_CCW, 120, 2},       // wraps back from the top
-        {8, 4, DIR_OUT_CW, 12, 5},     // split cell, second half
-        {8, 4, DIR_OUT_CCW, 8, 5},     // split cell, first half
-        {8, 3, DIR_OUT_CW, 8, 4},      // plain cell: both outward steps meet
-        {8, 3, DIR_OUT_CCW, 8, 4},
-        {12, 5, DIR_IN, 8, 4},         // inward from the second half
-        {8, 5, DIR_IN, 8, 4},          // inward from the first half
-        {13, 5, DIR_CW, 16, 5},        // a slot mid-cell counts as the cell
-        {13, 5, DIR_IN, 8, 4},
-        {127, 22, DIR_CW, 0, 22},      // span 1
-        {0, 20, DIR_IN, 0, 19},
-        {126, 19, DIR_OUT_CW, 127, 20},
-        {5, 10, DIR_CW + 5, 6, 10},    // direction taken modulo 5
+        {120, 5, DIR_CW, 124, 5},                           // around the ring
+        {124, 5, DIR_CW, 0, 5},                             // wraps past the top
+        {0, 2, DIR_CCW, 120, 2},                            // wraps back from the top
+        {8, 4, DIR_OUT_CW, 12, 5},                          // split cell, second half
+        {8, 4, DIR_OUT_CCW, 8, 5},                          // split cell, first half
+        {8, 3, DIR_OUT_CW, 8, 4},                           // plain cell: both outward steps meet
+        {8, 3, DIR_OUT_CCW, 8, 4},  {12, 5, DIR_IN, 8, 4},  // inward from the second half
+        {8, 5, DIR_IN, 8, 4},                               // inward from the first half
+        {13, 5, DIR_CW, 16, 5},                             // a slot mid-cell counts as the cell
+        {13, 5, DIR_IN, 8, 4},      {127, 22, DIR_CW, 0, 22},  // span 1
+        {0, 20, DIR_IN, 0, 19},     {126, 19, DIR_OUT_CW, 127, 20},
+        {5, 10, DIR_CW + 5, 6, 10},  // direction taken modulo 5
     };
     CMaze maze;
     SetRings(maze, 23);
@@ -91,9 +89,9 @@ TEST(Grid, CanMoveRefusesOutwardClockwiseFromAPlainCell) {
             maze.m_cell[r][s] = 0x3ff;  // every flag set, UNVISITED included
         }
     }
-    EXPECT_EQ(maze.CanMove(8, 3, DIR_OUT_CW), 0);   // span 8 inside span 8
+    EXPECT_EQ(maze.CanMove(8, 3, DIR_OUT_CW), 0);  // span 8 inside span 8
     EXPECT_EQ(maze.CanMove(8, 3, DIR_OUT_CCW), 1);
-    EXPECT_EQ(maze.CanMove(8, 4, DIR_OUT_CW), 1);   // span 8 over span 4: split
+    EXPECT_EQ(maze.CanMove(8, 4, DIR_OUT_CW), 1);  // span 8 over span 4: split
     maze.m_cell[4][8] &= ~UNVISITED;
     EXPECT_EQ(maze.CanMove(8, 3, DIR_OUT_CCW), 0);
     EXPECT_EQ(maze.HasMove(8, 3), 1);

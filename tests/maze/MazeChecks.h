@@ -24,7 +24,9 @@ inline int ReverseDir(int dir, const Cell& from, const Cell& to) {
     }
 }
 
-inline bool IsSplit(const CMaze& m, int ring) { return m.m_span[ring + 1] != m.m_span[ring]; }
+inline bool IsSplit(const CMaze& m, int ring) {
+    return m.m_span[ring + 1] != m.m_span[ring];
+}
 
 inline std::vector<Cell> MazeCells(const CMaze& m) {
     std::vector<Cell> cells;

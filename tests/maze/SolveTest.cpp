@@ -115,7 +115,10 @@ TEST(Solve, HandMadeRoutesGiveTheExactRecords) {
         // Inward from the second half of a split cell: entry 1.
         {"inward into split", {16, 2}, {2, 2, 2, 3, 4, 3, 2}, {}, {4, 4, 4, 4, 0, 1, 0, 4}},
         // Inward into a plain cell: entry 2; a dead end clockwise of the start.
-        {"inward into plain", {24, 2}, {2, 3, 4, 3, 2, 2, 3, 2}, {0, 2, 0},
+        {"inward into plain",
+         {24, 2},
+         {2, 3, 4, 3, 2, 2, 3, 2},
+         {0, 2, 0},
          {4, 4, 0, 2, 0, 4, 4, 0, 4}},
     };
     for (const Case& c : cases) {

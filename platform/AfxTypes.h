@@ -1,0 +1,75 @@
+// Basic types and constants of the windowing layer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+using BOOL = int;
+using UINT = unsigned int;
+using DWORD = uint32_t;
+using WORD = uint16_t;
+using COLORREF = uint32_t;  // 0x00BBGGRR
+using CString = std::string;
+
+constexpr BOOL TRUE = 1;
+constexpr BOOL FALSE = 0;
+
+constexpr COLORREF RGB(int r, int g, int b) {
+    return static_cast<COLORREF>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
+}
+constexpr int GetRValue(COLORREF c) {
+    return c & 0xff;
+}
+constexpr int GetGValue(COLORREF c) {
+    return (c >> 8) & 0xff;
+}
+constexpr int GetBValue(COLORREF c) {
+    return (c >> 16) & 0xff;
+}
+
+struct CPoint {
+    int x = 0, y = 0;
+    bool operator==(const CPoint&) const = default;
+};
+
+struct CSize {
+    int cx = 0, cy = 0;
+    bool operator==(const CSize&) const = default;
+};
+
+struct CRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+// Mapping modes.
+constexpr int MM_TEXT = 1;
+constexpr int MM_LOENGLISH = 4;
+constexpr int MM_ISOTROPIC = 7;
+
+// Pen styles.
+constexpr int PS_SOLID = 0;
+
+// System colours.
+constexpr int COLOR_WINDOW = 5;
+
+// Message boxes and dialogs.
+constexpr UINT MB_OK = 0x0;
+constexpr UINT MB_ICONINFORMATION = 0x40;
+
+// Window styles and show commands.
+constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
+constexpr DWORD FWS_ADDTOTITLE = 0x8000;
+constexpr int SW_SHOW = 5;
+constexpr int SW_SHOWNORMAL = 1;
+
+// File dialog flags.
+constexpr DWORD OFN_HIDEREADONLY = 0x4;
+constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;
+
+struct CREATESTRUCT {
+    DWORD style = 0;
+    CString lpszName;
+    int x = 0, y = 0, cx = 0, cy = 0;
+};

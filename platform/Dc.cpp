@@ -1,0 +1,222 @@
+#include "Dc.h"
+
+#include <QPen>
+#include <cmath>
+#include <cstdlib>
+
+#include "DcImpl.h"
+#include "Wnd.h"
+
+namespace {
+
+QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+int RoundToInt(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
+
+}  // namespace
+
+CBitmap::CBitmap() : m_pImpl(std::make_unique<Impl>()) {}
+CBitmap::~CBitmap() = default;
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) {
+    // Every surface here is true colour, so a compatible bitmap is 32-bit RGB.
+    m_pImpl->image = QImage(nWidth, nHeight, QImage::Format_RGB32);
+    return !m_pImpl->image.isNull();
+}
+
+CSize CBitmap::GetSize() const {
+    return {m_pImpl->image.width(), m_pImpl->image.height()};
+}
+
+CDC::CDC() : m_pImpl(std::make_unique<Impl>()) {}
+
+CDC::~CDC() {
+    m_pImpl->EndPainting();
+    if (m_pImpl->onRelease) {
+        m_pImpl->onRelease();
+    }
+}
+
+void CDC::SetDeviceCaps(BOOL bPrinting, int dpiX, int dpiY) {
+    m_bPrinting = bPrinting;
+    m_dpiX = dpiX > 0 ? dpiX : 96;
+    m_dpiY = dpiY > 0 ? dpiY : 96;
+}
+
+void AfxAttachDevice(CDC* pDC, QPaintDevice* device, bool printing) {
+    pDC->m_pImpl->EndPainting();
+    pDC->m_pImpl->device = device;
+    pDC->m_pImpl->external = nullptr;
+    pDC->SetDeviceCaps(printing, device ? device->logicalDpiX() : 96,
+                       device ? device->logicalDpiY() : 96);
+}
+
+void AfxAttachPainter(CDC* pDC, QPainter* painter, bool printing, int dpiX, int dpiY) {
+    pDC->m_pImpl->EndPainting();
+    pDC->m_pImpl->device = painter ? painter->device() : nullptr;
+    pDC->m_pImpl->external = painter;
+    pDC->SetDeviceCaps(printing, dpiX, dpiY);
+}
+
+int CDC::SetMapMode(int nMapMode) {
+    const int old = m_nMapMode;
+    m_nMapMode = nMapMode;
+    switch (nMapMode) {
+        case MM_TEXT:
+            m_windowExt = {1, 1};
+            m_viewportExt = {1, 1};
+            break;
+        case MM_LOENGLISH:
+            // 0.01 inch a unit, y up, from the device's real resolution.
+            m_windowExt = {100, 100};
+            m_viewportExt = {m_dpiX, -m_dpiY};
+            break;
+        case MM_ISOTROPIC:
+            if (old != MM_ISOTROPIC) {
+                m_windowExt = {100, 100};
+                m_viewportExt = {m_dpiX, -m_dpiY};
+            }
+            break;
+    }
+    return old;
+}
+
+CSize CDC::SetWindowExt(int cx, int cy) {
+    const CSize old = m_windowExt;
+    if (m_nMapMode != MM_ISOTROPIC || cx == 0 || cy == 0) {
+        return old;
+    }
+    m_windowExt = {cx, cy};
+    FixIsotropicExtents();
+    return old;
+}
+
+CSize CDC::SetViewportExt(int cx, int cy) {
+    const CSize old = m_viewportExt;
+    if (m_nMapMode != MM_ISOTROPIC || cx == 0 || cy == 0) {
+        return old;
+    }
+    m_viewportExt = {cx, cy};
+    FixIsotropicExtents();
+    return old;
+}
+
+// Both axes get one scale: the larger viewport extent shrinks, keeping its sign.
+void CDC::FixIsotropicExtents() {
+    const double xs = std::abs(static_cast<double>(m_viewportExt.cx) / m_windowExt.cx);
+    const double ys = std::abs(static_cast<double>(m_viewportExt.cy) / m_windowExt.cy);
+    if (xs > ys) {
+        int v = RoundToInt(ys * std::abs(m_windowExt.cx));
+        v = v == 0 ? 1 : v;
+        m_viewportExt.cx = m_viewportExt.cx < 0 ? -v : v;
+    } else if (ys > xs) {
+        int v = RoundToInt(xs * std::abs(m_windowExt.cy));
+        v = v == 0 ? 1 : v;
+        m_viewportExt.cy = m_viewportExt.cy < 0 ? -v : v;
+    }
+}
+
+CPoint CDC::SetWindowOrg(int x, int y) {
+    const CPoint old = m_windowOrg;
+    m_windowOrg = {x, y};
+    return old;
+}
+
+CPoint CDC::SetViewportOrg(int x, int y) {
+    const CPoint old = m_viewportOrg;
+    m_viewportOrg = {x, y};
+    return old;
+}
+
+CPoint CDC::LPtoDP(CPoint pt) const {
+    const double x = static_cast<double>(pt.x - m_windowOrg.x) * m_viewportExt.cx / m_windowExt.cx;
+    const double y = static_cast<double>(pt.y - m_windowOrg.y) * m_viewportExt.cy / m_windowExt.cy;
+    return {RoundToInt(x) + m_viewportOrg.x, RoundToInt(y) + m_viewportOrg.y};
+}
+
+double CDC::ScaleX() const {
+    return std::abs(static_cast<double>(m_viewportExt.cx) / m_windowExt.cx);
+}
+
+int CDC::DevicePenWidth() const {
+    const int w = RoundToInt(m_pPen->m_nWidth * ScaleX());
+    return w < 1 ? 1 : w;
+}
+
+CPen* CDC::SelectObject(CPen* pPen) {
+    CPen* old = m_pPen;
+    m_pPen = pPen ? pPen : &m_stockPen;
+    return old;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
+    CBitmap* old = m_pBitmap;
+    m_pBitmap = pBitmap;
+    m_pImpl->EndPainting();
+    m_pImpl->external = nullptr;
+    m_pImpl->device = pBitmap ? &pBitmap->m_pImpl->image : nullptr;
+    return old;
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+    const CPoint old = m_pos;
+    m_pos = {x, y};
+    return old;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    QPainter* painter = m_pImpl->Painter();
+    if (painter) {
+        const CPoint a = LPtoDP(m_pos);
+        const CPoint b = LPtoDP({x, y});
+        QPen pen(ToQColor(m_pPen->m_color), DevicePenWidth(), Qt::SolidLine, Qt::RoundCap,
+                 Qt::RoundJoin);
+        painter->setPen(pen);
+        painter->drawLine(a.x, a.y, b.x, b.y);
+    }
+    m_pos = {x, y};
+    return painter != nullptr;
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
+    QPainter* painter = m_pImpl->Painter();
+    if (!painter) {
+        return;
+    }
+    const CPoint a = LPtoDP({x, y});
+    const CPoint b = LPtoDP({x + cx, y + cy});
+    painter->fillRect(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                            QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1)),
+                      ToQColor(clr));
+}
+
+COLORREF CDC::GetPixel(int x, int y) {
+    // Finish pending drawing so the pixels are there to read.
+    m_pImpl->EndPainting();
+    const QImage* image = dynamic_cast<QImage*>(m_pImpl->device);
+    const CPoint p = LPtoDP({x, y});
+    if (!image || !image->valid(p.x, p.y)) {
+        return 0xFFFFFFFF;  // CLR_INVALID
+    }
+    const QRgb rgb = image->pixel(p.x, p.y);
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* pDC) {
+    if (pDC) {
+        SetDeviceCaps(FALSE, pDC->m_dpiX, pDC->m_dpiY);
+    }
+    return TRUE;
+}
+
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
+    if (m_pWnd) {
+        m_pWnd->AttachClientDC(this);
+    }
+}
+
+CClientDC::~CClientDC() = default;

@@ -1,0 +1,232 @@
+#include "Dialog.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Frame.h"
+#include "ModalHook.h"
+#include "ResourceImages.h"
+#include "ResourceTypes.h"
+#include "WinApp.h"
+#include "WndImpl.h"
+#include "resource.h"
+
+namespace {
+
+constexpr unsigned kNoPrefix = 0x0080;
+
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(CDialog* dlg, QWidget* parent) : QDialog(parent), m_dlg(dlg) {}
+    CDialog* m_dlg;
+
+    // Escape and the close box come here: the Cancel button's way out.
+    void reject() override {
+        if (m_dlg) {
+            m_dlg->OnButton(IDCANCEL);
+        } else {
+            QDialog::reject();
+        }
+    }
+    void FinishWith(int result) { QDialog::done(result); }
+};
+
+const DialogRes* FindDialog(UINT nID) {
+    const ResourceTables* res = AfxGetResources();
+    for (size_t i = 0; res && i < res->dialogCount; i++) {
+        if (res->dialogs[i].id == nID) {
+            return &res->dialogs[i];
+        }
+    }
+    return nullptr;
+}
+
+QWidget* FindControl(QWidget* dialog, int nID) {
+    return dialog ? dialog->findChild<QWidget*>(QStringLiteral("ctl%1").arg(nID)) : nullptr;
+}
+
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
+    if (pDX->m_bSaveAndValidate) {
+        pDX->m_pDlgWnd->GetDlgItemText(nIDC, value);
+    } else {
+        pDX->m_pDlgWnd->SetDlgItemText(nIDC, value.c_str());
+    }
+}
+
+CDialog::CDialog(UINT nIDTemplate, CWnd*) : m_nIDTemplate(nIDTemplate) {}
+
+CDialog::~CDialog() {
+    if (auto* w = dynamic_cast<DialogWidget*>(m_pWndImpl->widget.data())) {
+        w->m_dlg = nullptr;
+        delete w;
+    }
+}
+
+bool CDialog::Build() {
+    const DialogRes* tmpl = FindDialog(m_nIDTemplate);
+    if (!tmpl) {
+        return false;
+    }
+    CFrameWnd* owner = AfxGetMainWnd();
+    auto* dialog = new DialogWidget(this, owner ? owner->GetImpl()->widget.data() : nullptr);
+    dialog->setWindowTitle(QString::fromUtf8(tmpl->caption));
+    QFont font(QString::fromUtf8(tmpl->font), tmpl->pointSize);
+    dialog->setFont(font);
+
+    // Dialog units: a quarter of the font's average character width across,
+    // an eighth of its height down.
+    const QFontMetrics fm(font);
+    const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double baseX = (fm.horizontalAdvance(sample) / 26.0 + 1) / 2.0;
+    const double baseY = fm.height();
+    auto dx = [baseX](int units) { return qRound(units * baseX / 4.0); };
+    auto dy = [baseY](int units) { return qRound(units * baseY / 8.0); };
+    dialog->setFixedSize(dx(tmpl->cx), dy(tmpl->cy));
+
+    QWidget* previous = nullptr;
+    for (size_t i = 0; i < tmpl->count; i++) {
+        const ControlRes& c = tmpl->controls[i];
+        QWidget* w = nullptr;
+        const QString text = QString::fromUtf8(c.text ? c.text : "");
+        switch (c.kind) {
+            case ControlKind::Icon: {
+                auto* label = new QLabel(dialog);
+                label->setPixmap(QPixmap::fromImage(AfxIconImage(IDR_MAINFRAME, 32)));
+                label->setFixedSize(32, 32);
+                w = label;
+                break;
+            }
+            case ControlKind::Static: {
+                auto* label = new QLabel(dialog);
+                label->setTextFormat(Qt::PlainText);
+                // Without the no-prefix style an ampersand marks a mnemonic.
+                label->setText((c.style & kNoPrefix) ? text : QString(text).remove('&'));
+                label->setWordWrap(true);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                w = label;
+                break;
+            }
+            case ControlKind::Edit:
+                w = new QLineEdit(dialog);
+                break;
+            case ControlKind::Button:
+            case ControlKind::DefButton: {
+                auto* button = new QPushButton(text, dialog);
+                button->setDefault(c.kind == ControlKind::DefButton);
+                button->setAutoDefault(false);
+                QObject::connect(button, &QPushButton::clicked, dialog,
+                                 [this, id = c.id]() { OnButton(id); });
+                w = button;
+                break;
+            }
+        }
+        w->setObjectName(QStringLiteral("ctl%1").arg(c.id == IDC_STATIC ? -1 - int(i) : int(c.id)));
+        if (c.kind != ControlKind::Icon) {
+            w->setGeometry(dx(c.x), dy(c.y), dx(c.cx), dy(c.cy));
+        } else {
+            w->move(dx(c.x), dy(c.y));
+        }
+        // Template order is tab order.
+        if (w->focusPolicy() != Qt::NoFocus) {
+            if (previous) {
+                QWidget::setTabOrder(previous, w);
+            }
+            previous = w;
+        }
+    }
+    m_pWndImpl->widget = dialog;
+    return true;
+}
+
+int CDialog::DoModal() {
+    if (!Build()) {
+        return -1;
+    }
+    m_nResult = -1;
+    OnInitDialog();
+    auto* dialog = static_cast<DialogWidget*>(m_pWndImpl->widget.data());
+    int result;
+    if (AfxGetModalHook()) {
+        ModalRequest request(ModalRequest::Dialog, dialog->windowTitle().toStdString());
+        request.dialog = this;
+        request.widget = dialog;
+        result = AfxGetModalHook()(request);
+        if (m_nResult != -1) {
+            result = m_nResult;
+        }
+    } else {
+        dialog->exec();
+        result = m_nResult == -1 ? IDCANCEL : m_nResult;
+    }
+    dialog->m_dlg = nullptr;
+    delete dialog;
+    return result;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    UpdateData(TRUE);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::EndDialog(int nResult) {
+    m_nResult = nResult;
+    if (auto* w = dynamic_cast<DialogWidget*>(m_pWndImpl->widget.data())) {
+        w->FinishWith(nResult);
+    }
+}
+
+void CDialog::OnButton(UINT nID) {
+    if (OnCmdMsg(nID, nullptr)) {
+        return;
+    }
+    if (nID == IDOK) {
+        OnOK();
+    } else if (nID == static_cast<UINT>(IDCANCEL)) {
+        OnCancel();
+    }
+}
+
+int CDialog::GetDlgItemText(int nID, CString& rString) const {
+    QWidget* w = FindControl(m_pWndImpl->widget, nID);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        rString = edit->text().toStdString();
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        rString = label->text().toStdString();
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        rString = button->text().toStdString();
+    } else {
+        rString.clear();
+    }
+    return static_cast<int>(rString.size());
+}
+
+void CDialog::SetDlgItemText(int nID, const char* lpszString) {
+    QWidget* w = FindControl(m_pWndImpl->widget, nID);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(QString::fromUtf8(lpszString));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(QString::fromUtf8(lpszString));
+    }
+}

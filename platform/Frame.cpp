@@ -1,0 +1,540 @@
+#include "Frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <iterator>
+
+#include "ResourceImages.h"
+#include "ResourceTypes.h"
+#include "WinApp.h"
+#include "WndImpl.h"
+#include "resource.h"
+
+namespace {
+
+UINT g_currentCommand = 0;
+
+class FrameWindow : public QMainWindow {
+public:
+    explicit FrameWindow(CFrameWnd* frame) : m_frame(frame) {}
+    CFrameWnd* m_frame;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (m_frame) {
+            // Deleting the frame deletes this window, so not from inside its event.
+            CFrameWnd* frame = m_frame;
+            QTimer::singleShot(0, qApp, [frame]() { frame->OnClose(); });
+        }
+    }
+};
+
+// Updates a menu item from its update handler.
+class ActionCmdUI : public CCmdUI {
+public:
+    ActionCmdUI(UINT id, QAction* action) : CCmdUI(id), m_action(action) {}
+    void Enable(BOOL bOn) override {
+        CCmdUI::Enable(bOn);
+        m_action->setEnabled(bOn);
+    }
+    void SetCheck(int nCheck) override {
+        CCmdUI::SetCheck(nCheck);
+        m_action->setCheckable(true);
+        m_action->setChecked(nCheck != 0);
+    }
+
+private:
+    QAction* m_action;
+};
+
+// Updates a toolbar button; the third state gets a look of its own.
+class ButtonCmdUI : public CCmdUI {
+public:
+    ButtonCmdUI(UINT id, QAction* action) : CCmdUI(id), m_action(action) {}
+    void Enable(BOOL bOn) override {
+        CCmdUI::Enable(bOn);
+        if (m_action->isEnabled() != static_cast<bool>(bOn)) {
+            m_action->setEnabled(bOn);
+        }
+    }
+    void SetCheck(int nCheck) override {
+        CCmdUI::SetCheck(nCheck);
+        if (!m_action->isCheckable()) {
+            m_action->setCheckable(true);
+        }
+        if (m_action->isChecked() != (nCheck == 1)) {
+            m_action->setChecked(nCheck == 1);
+        }
+        const int state = nCheck == 2 ? 2 : 0;
+        if (m_action->property("afxLook").toInt() != state) {
+            m_action->setProperty("afxLook", state);
+            m_action->setIcon(
+                m_action->property(state == 2 ? "afxIconIndeterminate" : "afxIcon").value<QIcon>());
+        }
+    }
+
+private:
+    QAction* m_action;
+};
+
+const StringRes* FindString(UINT nID) {
+    const ResourceTables* res = AfxGetResources();
+    for (size_t i = 0; res && i < res->stringCount; i++) {
+        if (res->strings[i].id == nID) {
+            return &res->strings[i];
+        }
+    }
+    return nullptr;
+}
+
+// The status prompt is the text before the first "\n", the tooltip after it.
+QString Prompt(UINT nID) {
+    const StringRes* s = FindString(nID);
+    return s ? QString::fromUtf8(s->text).section('\n', 0, 0) : QString();
+}
+QString ToolTip(UINT nID) {
+    const StringRes* s = FindString(nID);
+    return s ? QString::fromUtf8(s->text).section('\n', 1, 1) : QString();
+}
+
+QMainWindow* MainWindowOf(const CWnd* wnd) {
+    return qobject_cast<QMainWindow*>(wnd->GetImpl()->widget.data());
+}
+
+void BuildMenu(CFrameWnd* frame, QMainWindow* window, const MenuRes& menu) {
+    for (size_t p = 0; p < menu.count; p++) {
+        const MenuPopupRes& popup = menu.popups[p];
+        QMenu* qmenu = window->menuBar()->addMenu(QString::fromUtf8(popup.label));
+        for (size_t i = 0; i < popup.count; i++) {
+            const MenuItemRes& item = popup.items[i];
+            if (item.id == 0) {
+                qmenu->addSeparator();
+                continue;
+            }
+            QAction* action = qmenu->addAction(QString::fromUtf8(item.label));
+            action->setData(item.id);
+            action->setStatusTip(Prompt(item.id));
+            QObject::connect(action, &QAction::triggered, window,
+                             [frame, id = item.id]() { frame->OnCommand(id); });
+        }
+        QObject::connect(qmenu, &QMenu::aboutToShow, window, [frame, qmenu]() {
+            for (QAction* action : qmenu->actions()) {
+                if (!action->isSeparator()) {
+                    ActionCmdUI ui(action->data().toUInt(), action);
+                    frame->UpdateCommandUI(&ui);
+                }
+            }
+        });
+        // The idle text comes back when the menu closes.
+        QObject::connect(qmenu, &QMenu::aboutToHide, window,
+                         [window]() { window->statusBar()->clearMessage(); });
+    }
+}
+
+void BuildAccelerators(CFrameWnd* frame, QMainWindow* window, const AccelTableRes& table) {
+    for (size_t i = 0; i < table.count; i++) {
+        const AccelRes& a = table.entries[i];
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(a.key)), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window,
+                         [frame, id = a.id]() { frame->OnCommand(id); });
+    }
+}
+
+template <class T>
+const T* FindById(const T* table, size_t count, UINT nID) {
+    for (size_t i = 0; i < count; i++) {
+        if (table[i].id == nID) {
+            return &table[i];
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UINT AfxGetCurrentCommand() {
+    return g_currentCommand;
+}
+
+// ---- Toolbar -------------------------------------------------------------
+
+BOOL CToolBar::CreateEx(CFrameWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID) {
+    QMainWindow* window = MainWindowOf(pParentWnd);
+    if (!window) {
+        return FALSE;
+    }
+    auto* bar = new QToolBar(window);
+    bar->setObjectName(QStringLiteral("toolbar"));
+    bar->setWindowTitle(QStringLiteral("Toolbar"));
+    bar->setMovable(true);  // a gripper to drag it by
+    bar->setFloatable(true);
+    bar->setAllowedAreas(Qt::TopToolBarArea);
+    bar->setIconSize(QSize(16, 15));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setVisible((dwStyle & WS_VISIBLE) != 0);
+    m_pWndImpl->widget = bar;
+    m_nID = nID;
+    m_dwStyle = dwStyle;
+    pParentWnd->m_pToolBar = this;
+    return TRUE;
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource) {
+    auto* bar = qobject_cast<QToolBar*>(m_pWndImpl->widget.data());
+    const ResourceTables* res = AfxGetResources();
+    const ToolBarRes* tb = res ? FindById(res->toolbars, res->toolbarCount, nIDResource) : nullptr;
+    const BitmapRes* bitmap = tb ? AfxFindBitmap(tb->bitmapId) : nullptr;
+    if (!bar || !tb || !bitmap) {
+        return FALSE;
+    }
+    CFrameWnd* owner = nullptr;
+    if (auto* fw = dynamic_cast<FrameWindow*>(bar->parentWidget())) {
+        owner = fw->m_frame;
+    }
+    int image = 0;
+    for (size_t i = 0; i < tb->count; i++) {
+        const UINT id = tb->items[i];
+        if (id == ID_SEPARATOR) {
+            bar->addSeparator();
+            continue;
+        }
+        const QImage face = AfxBitmapImage(*bitmap, image * tb->buttonWidth, tb->buttonWidth);
+        image++;
+        QAction* action = bar->addAction(AfxPixelIcon(face), ToolTip(id));
+        action->setData(id);
+        action->setStatusTip(Prompt(id));
+        action->setProperty("afxIcon", QVariant::fromValue(AfxPixelIcon(face)));
+        action->setProperty("afxIconIndeterminate",
+                            QVariant::fromValue(AfxPixelIcon(AfxIndeterminateImage(face))));
+        if (owner) {
+            QObject::connect(action, &QAction::triggered, bar,
+                             [owner, id]() { owner->OnCommand(id); });
+        }
+    }
+    return TRUE;
+}
+
+void CToolBar::EnableDocking(DWORD dwDockStyle) {
+    m_dwDockStyle = dwDockStyle;
+    if (auto* bar = qobject_cast<QToolBar*>(m_pWndImpl->widget.data())) {
+        Qt::ToolBarAreas areas;
+        if (dwDockStyle & 0x1000)
+            areas |= Qt::LeftToolBarArea;
+        if (dwDockStyle & 0x2000)
+            areas |= Qt::TopToolBarArea;
+        if (dwDockStyle & 0x4000)
+            areas |= Qt::RightToolBarArea;
+        if (dwDockStyle & 0x8000)
+            areas |= Qt::BottomToolBarArea;
+        bar->setAllowedAreas(areas);
+    }
+}
+
+void CToolBar::UpdateButtons() {
+    auto* bar = qobject_cast<QToolBar*>(m_pWndImpl->widget.data());
+    auto* fw = bar ? dynamic_cast<FrameWindow*>(bar->parentWidget()) : nullptr;
+    if (!fw || !fw->m_frame) {
+        return;
+    }
+    for (QAction* action : bar->actions()) {
+        if (!action->isSeparator()) {
+            ButtonCmdUI ui(action->data().toUInt(), action);
+            fw->m_frame->UpdateCommandUI(&ui);
+        }
+    }
+}
+
+// ---- Status bar ----------------------------------------------------------
+
+BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    QMainWindow* window = MainWindowOf(pParentWnd);
+    if (!window) {
+        return FALSE;
+    }
+    QStatusBar* bar = window->statusBar();
+    bar->setVisible((dwStyle & WS_VISIBLE) != 0);
+    m_pWndImpl->widget = bar;
+    m_nID = nID;
+    pParentWnd->m_pStatusBar = this;
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
+    auto* bar = qobject_cast<QStatusBar*>(m_pWndImpl->widget.data());
+    if (!bar || nIDCount > kMaxPanes) {
+        return FALSE;
+    }
+    m_nCount = nIDCount;
+    for (int i = 0; i < nIDCount; i++) {
+        m_ids[i] = lpIDArray[i];
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("pane%1").arg(i));
+        if (lpIDArray[i] == ID_SEPARATOR) {
+            label->setText(QString::fromStdString(AfxLoadString(AFX_IDS_IDLEMESSAGE)));
+            bar->addWidget(label, 1);
+        } else {
+            // Wide enough for its text, which shows only while the key is on.
+            const QString text = QString::fromStdString(AfxLoadString(lpIDArray[i]));
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            bar->addPermanentWidget(label);
+        }
+    }
+    UpdateIndicators();
+    return TRUE;
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
+    auto* bar = m_pWndImpl->widget.data();
+    auto* label = bar ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(nIndex)) : nullptr;
+    if (!label) {
+        return FALSE;
+    }
+    label->setText(QString::fromUtf8(lpszNewText));
+    return TRUE;
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const {
+    auto* bar = m_pWndImpl->widget.data();
+    auto* label = bar ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(nIndex)) : nullptr;
+    return label ? label->text().toStdString() : CString();
+}
+
+void CStatusBar::UpdateIndicators() {
+    // The windowing system here does not report the lock keys, so the panes
+    // stay blank rather than guess.
+    for (int i = 0; i < m_nCount; i++) {
+        if (m_ids[i] != ID_SEPARATOR && !GetPaneText(i).empty()) {
+            SetPaneText(i, "");
+        }
+    }
+}
+
+// ---- Frame ---------------------------------------------------------------
+
+const AFX_MSGMAP_ENTRY kFrameEntries[] = {
+    ON_COMMAND(ID_VIEW_TOOLBAR, &CFrameWnd::OnBarCheck),
+    ON_COMMAND(ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck),
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu),
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu),
+};
+const AFX_MSGMAP CFrameWnd::messageMap = {&CCmdTarget::messageMap, kFrameEntries,
+                                          std::size(kFrameEntries)};
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() {
+    if (QWidget* w = m_pWndImpl->widget) {
+        if (auto* fw = dynamic_cast<FrameWindow*>(w)) {
+            fw->m_frame = nullptr;
+        }
+        delete w;
+    }
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) {
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CCreateContext* pContext) {
+    m_nIDResource = nIDResource;
+    CREATESTRUCT cs;
+    cs.style = dwDefaultStyle;
+    cs.lpszName = AfxLoadString(nIDResource).substr(0, AfxLoadString(nIDResource).find('\n'));
+    if (!PreCreateWindow(cs)) {
+        return FALSE;
+    }
+    auto* window = new FrameWindow(this);
+    window->setWindowTitle(QString::fromStdString(cs.lpszName));
+    window->setWindowIcon(AfxLoadIcon(nIDResource));
+    window->resize(cs.cx > 0 ? cs.cx : 800, cs.cy > 0 ? cs.cy : 640);
+    m_pWndImpl->widget = window;
+
+    const ResourceTables* res = AfxGetResources();
+    if (res) {
+        if (const MenuRes* menu = FindById(res->menus, res->menuCount, nIDResource)) {
+            BuildMenu(this, window, *menu);
+        }
+        if (const AccelTableRes* acc = FindById(res->accels, res->accelCount, nIDResource)) {
+            BuildAccelerators(this, window, *acc);
+        }
+    }
+    m_pContext = pContext;
+    const int result = OnCreate(cs);
+    m_pContext = nullptr;
+    return result != -1;
+}
+
+int CFrameWnd::OnCreate(CREATESTRUCT&) {
+    return OnCreateClient(m_pContext) ? 0 : -1;
+}
+
+BOOL CFrameWnd::OnCreateClient(CCreateContext* pContext) {
+    if (!pContext || !pContext->m_pNewViewClass) {
+        return TRUE;
+    }
+    auto* view = dynamic_cast<CView*>(pContext->m_pNewViewClass->CreateObject());
+    if (!view) {
+        return FALSE;
+    }
+    if (!view->Create(this, pContext->m_pCurrentDoc)) {
+        delete view;
+        return FALSE;
+    }
+    MainWindowOf(this)->setCentralWidget(view->GetImpl()->widget);
+    m_pActiveView = view;
+    return TRUE;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
+    if (m_pActiveView) {
+        m_pActiveView->OnInitialUpdate();
+    }
+    if (bMakeVisible) {
+        ShowWindow(SW_SHOW);
+    }
+    OnIdleUpdate();
+}
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
+    m_dwDockStyle = dwDockStyle;
+}
+
+void CFrameWnd::DockControlBar(CToolBar* pBar) {
+    QMainWindow* window = MainWindowOf(this);
+    auto* bar = qobject_cast<QToolBar*>(pBar->GetImpl()->widget.data());
+    if (window && bar) {
+        window->addToolBar(Qt::TopToolBarArea, bar);
+        const DWORD allowed = pBar->m_dwDockStyle & m_dwDockStyle;
+        pBar->EnableDocking(allowed ? allowed : 0x2000);
+    }
+}
+
+void CFrameWnd::ShowControlBar(CWnd* pBar, BOOL bShow) {
+    if (QWidget* w = pBar->GetImpl()->widget) {
+        w->setVisible(bShow);
+    }
+}
+
+void CFrameWnd::SetMessageText(const char* lpszText) {
+    if (m_pStatusBar) {
+        m_pStatusBar->SetPaneText(0, lpszText);
+    }
+}
+
+CString CFrameWnd::GetMessageText() const {
+    return m_pStatusBar ? m_pStatusBar->GetPaneText(0) : CString();
+}
+
+CString CFrameWnd::GetWindowText() const {
+    QWidget* w = m_pWndImpl->widget;
+    return w ? w->windowTitle().toStdString() : CString();
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, CCmdUI* pUpdate) {
+    if (m_pActiveView && m_pActiveView->OnCmdMsg(nID, pUpdate)) {
+        return TRUE;
+    }
+    if (CWnd::OnCmdMsg(nID, pUpdate)) {
+        return TRUE;
+    }
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, pUpdate);
+}
+
+BOOL CFrameWnd::HasCommandHandler(UINT nID) const {
+    if (m_pActiveView && m_pActiveView->HasCommandHandler(nID)) {
+        return TRUE;
+    }
+    if (CWnd::HasCommandHandler(nID)) {
+        return TRUE;
+    }
+    CWinApp* app = AfxGetApp();
+    return app && app->HasCommandHandler(nID);
+}
+
+void CFrameWnd::OnCommand(UINT nID) {
+    const UINT outer = g_currentCommand;
+    g_currentCommand = nID;
+    OnCmdMsg(nID, nullptr);
+    g_currentCommand = outer;
+    // The command may have closed the frame; only the application knows.
+    AfxIdleUpdate();
+}
+
+void CFrameWnd::UpdateCommandUI(CCmdUI* pCmdUI) {
+    if (!OnCmdMsg(pCmdUI->m_nID, pCmdUI)) {
+        // No update handler: enabled exactly when something handles it.
+        pCmdUI->Enable(HasCommandHandler(pCmdUI->m_nID));
+    }
+}
+
+void CFrameWnd::OnIdleUpdate() {
+    if (m_pToolBar) {
+        m_pToolBar->UpdateButtons();
+    }
+    if (m_pStatusBar) {
+        m_pStatusBar->UpdateIndicators();
+    }
+}
+
+void CFrameWnd::OnBarCheck() {
+    CWnd* bar = AfxGetCurrentCommand() == ID_VIEW_TOOLBAR ? static_cast<CWnd*>(m_pToolBar)
+                                                          : static_cast<CWnd*>(m_pStatusBar);
+    if (bar && bar->GetImpl()->widget) {
+        ShowControlBar(bar, !bar->GetImpl()->widget->isVisible());
+    }
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+    CWnd* bar = pCmdUI->m_nID == ID_VIEW_TOOLBAR ? static_cast<CWnd*>(m_pToolBar)
+                                                 : static_cast<CWnd*>(m_pStatusBar);
+    const bool shown =
+        bar && bar->GetImpl()->widget && bar->GetImpl()->widget->isVisibleTo(MainWindowOf(this));
+    pCmdUI->Enable(bar != nullptr);
+    pCmdUI->SetCheck(shown ? 1 : 0);
+}
+
+void CFrameWnd::OnClose() {
+    CDocument* doc = GetActiveDocument();
+    if (doc && !doc->SaveModified()) {
+        return;
+    }
+    DestroyWindow();
+}
+
+void CFrameWnd::DestroyWindow() {
+    CWinApp* app = AfxGetApp();
+    const bool isMain = app && app->m_pMainWnd == this;
+    if (QWidget* w = m_pWndImpl->widget) {
+        w->hide();
+    }
+    CDocument* doc = GetActiveDocument();
+    delete m_pActiveView;
+    m_pActiveView = nullptr;
+    if (app && app->m_pDocTemplate && app->m_pDocTemplate->m_pOnlyDoc == doc) {
+        app->m_pDocTemplate->m_pOnlyDoc = nullptr;
+    }
+    delete doc;
+    if (isMain) {
+        app->m_pMainWnd = nullptr;
+    }
+    delete this;
+    if (isMain && QCoreApplication::instance()) {
+        QCoreApplication::quit();
+    }
+}

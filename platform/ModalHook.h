@@ -1,0 +1,33 @@
+// Every modal window the program opens passes here, so that tests can answer
+// it instead of a person.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "AfxTypes.h"
+
+class QWidget;
+class CDialog;
+
+struct ModalRequest {
+    enum Kind { MessageBox, Dialog, FileDialog, PrintDialog, PrintSetup, PrintPreview };
+    ModalRequest(Kind k, CString cap, CString txt = CString(), UINT t = 0)
+        : kind(k), caption(std::move(cap)), text(std::move(txt)), type(t) {}
+    Kind kind;
+    CString caption;
+    CString text;   // message box text
+    UINT type = 0;  // message box style
+    CDialog* dialog = nullptr;
+    CString path;               // file dialog: the answer to give
+    QWidget* widget = nullptr;  // the modal window, built and filled
+    int fromPage = 0;           // print dialog: a page range the hook picked
+    int toPage = 0;
+};
+
+// With a hook set, modal windows are built but not shown: the hook answers.
+using ModalHook = std::function<int(ModalRequest&)>;
+void AfxSetModalHook(ModalHook hook);
+const ModalHook& AfxGetModalHook();
+
+int AfxShowMessageBox(QWidget* owner, const char* text, const char* caption, UINT nType);

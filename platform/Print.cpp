@@ -1,0 +1,150 @@
+// Printing, print preview and print setup for views.
+#include "Print.h"
+
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "DcImpl.h"
+#include "Frame.h"
+#include "ModalHook.h"
+#include "View.h"
+#include "WinApp.h"
+#include "WndImpl.h"
+#include "resource.h"
+
+QPrinter& AfxPrinter() {
+    // The printer chosen in Print Setup stays chosen for the rest of the run.
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+namespace {
+
+QWidget* MainWidget() {
+    CFrameWnd* frame = AfxGetMainWnd();
+    return frame ? frame->GetImpl()->widget.data() : nullptr;
+}
+
+}  // namespace
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+    QPrinter& printer = AfxPrinter();
+    pInfo->m_pPrinter = &printer;
+    if (pInfo->m_bPreview || pInfo->m_bDirect) {
+        return TRUE;
+    }
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    QPrintDialog dialog(&printer, MainWidget());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
+    int result;
+    if (AfxGetModalHook()) {
+        ModalRequest request{ModalRequest::PrintDialog, "Print", "", 0};
+        request.widget = &dialog;
+        result = AfxGetModalHook()(request);
+        if (result == IDOK && request.fromPage > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(request.fromPage, request.toPage);
+        }
+    } else {
+        result = dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    }
+    if (result != IDOK) {
+        return FALSE;
+    }
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        pInfo->m_nFromPage = static_cast<UINT>(printer.fromPage());
+        pInfo->m_nToPage = static_cast<UINT>(printer.toPage());
+    } else {
+        pInfo->m_nFromPage = pInfo->GetMinPage();
+        pInfo->m_nToPage = pInfo->GetMaxPage();
+    }
+    return TRUE;
+}
+
+int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info) {
+    CDC dc;
+    dc.SetDeviceCaps(TRUE, printer->resolution(), printer->resolution());
+    view->OnBeginPrinting(&dc, info);
+    QPainter painter;
+    int printed = 0;
+    for (info->m_nCurPage = info->m_nFromPage; info->m_nCurPage <= info->m_nToPage;
+         info->m_nCurPage++) {
+        info->m_bContinuePrinting = TRUE;
+        view->OnPrepareDC(&dc, info);
+        if (!info->m_bContinuePrinting) {
+            break;
+        }
+        // The document starts with its first page, so a range that prints
+        // nothing leaves no empty document behind.
+        if (printed == 0) {
+            if (!painter.begin(printer)) {
+                break;
+            }
+        } else {
+            printer->newPage();
+        }
+        AfxAttachPainter(&dc, &painter, true, printer->resolution(), printer->resolution());
+        dc.SetMapMode(MM_TEXT);
+        dc.SetWindowOrg(0, 0);
+        dc.SetViewportOrg(0, 0);
+        view->OnPrepareDC(&dc, info);
+        const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+        info->m_rectDraw = {0, 0, page.width(), page.height()};
+        view->OnPrint(&dc, info);
+        printed++;
+    }
+    view->OnEndPrinting(&dc, info);
+    AfxAttachPainter(&dc, nullptr, true, printer->resolution(), printer->resolution());
+    if (painter.isActive()) {
+        painter.end();
+    }
+    return printed;
+}
+
+void CView::OnFilePrint() {
+    CPrintInfo info;
+    info.m_bDirect = AfxGetCurrentCommand() == ID_FILE_PRINT_DIRECT;
+    if (!OnPreparePrinting(&info)) {
+        return;
+    }
+    AfxPrintPages(this, &AfxPrinter(), &info);
+}
+
+void CView::OnFilePrintPreview() {
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    if (!OnPreparePrinting(&info)) {
+        return;
+    }
+    QPrintPreviewDialog dialog(&AfxPrinter(), MainWidget());
+    dialog.setWindowTitle(QString::fromUtf8(AfxGetAppName()) + " - Print Preview");
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this](QPrinter* printer) {
+                         CPrintInfo page;
+                         page.m_bPreview = TRUE;
+                         AfxPrintPages(this, printer, &page);
+                     });
+    if (AfxGetModalHook()) {
+        ModalRequest request{ModalRequest::PrintPreview, "Print Preview", "", 0};
+        request.widget = &dialog;
+        AfxGetModalHook()(request);
+    } else {
+        dialog.exec();
+    }
+}
+
+void CWinApp::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&AfxPrinter(), MainWidget());
+    if (AfxGetModalHook()) {
+        ModalRequest request{ModalRequest::PrintSetup, "Print Setup", "", 0};
+        request.widget = &dialog;
+        AfxGetModalHook()(request);
+    } else {
+        dialog.exec();
+    }
+}

@@ -1,0 +1,117 @@
+#include "ResourceImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <cmath>
+
+#include "AfxTypes.h"
+#include "WinApp.h"
+
+namespace {
+
+// The standard 16-colour palette.
+constexpr QRgb kPalette[16] = {
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+};
+constexpr QRgb kButtonFace = 0xFFC0C0C0;
+
+QRgb PaletteColour(char c) {
+    if (c >= '0' && c <= '9') {
+        return kPalette[c - '0'];
+    }
+    if (c >= 'a' && c <= 'f') {
+        return kPalette[c - 'a' + 10];
+    }
+    return kButtonFace;
+}
+
+}  // namespace
+
+const BitmapRes* AfxFindBitmap(UINT nID) {
+    const ResourceTables* res = AfxGetResources();
+    for (size_t i = 0; res && i < res->bitmapCount; i++) {
+        if (res->bitmaps[i].id == nID) {
+            return &res->bitmaps[i];
+        }
+    }
+    return nullptr;
+}
+
+QImage AfxBitmapImage(const BitmapRes& bitmap, int x0, int width) {
+    QImage image(width, bitmap.height, QImage::Format_ARGB32);
+    for (int y = 0; y < bitmap.height; y++) {
+        for (int x = 0; x < width; x++) {
+            const QRgb c = PaletteColour(bitmap.rows[y][x0 + x]);
+            // The face shows whatever the toolbar's own background is.
+            image.setPixel(x, y, c == kButtonFace ? 0 : c);
+        }
+    }
+    return image;
+}
+
+QImage AfxIndeterminateImage(const QImage& image) {
+    QImage out = image;
+    for (int y = 0; y < out.height(); y++) {
+        for (int x = 0; x < out.width(); x++) {
+            if ((x + y) % 2 == 0) {
+                out.setPixel(x, y, 0xFFFFFFFF);
+            } else if (qAlpha(out.pixel(x, y)) != 0) {
+                // Greyed drawing on a checkered face.
+                const int g = qGray(out.pixel(x, y)) / 2 + 64;
+                out.setPixel(x, y, qRgb(g, g, g));
+            }
+        }
+    }
+    return out;
+}
+
+QIcon AfxPixelIcon(const QImage& image) {
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(image));
+    QImage twice = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    twice.setDevicePixelRatio(2.0);
+    icon.addPixmap(QPixmap::fromImage(twice));
+    return icon;
+}
+
+QImage AfxIconImage(UINT nID, int size) {
+    const ResourceTables* res = AfxGetResources();
+    const IconRes* icon = nullptr;
+    for (size_t i = 0; res && i < res->iconCount; i++) {
+        if (res->icons[i].id == nID) {
+            icon = &res->icons[i];
+        }
+    }
+    QImage image(size, size, QImage::Format_ARGB32);
+    if (!icon) {
+        image.fill(Qt::transparent);
+        return image;
+    }
+    const COLORREF bg = icon->background;
+    const COLORREF fg = icon->colour;
+    image.fill(QColor(GetRValue(bg), GetGValue(bg), GetBValue(bg)));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, size > 24);
+    const double half = size / 2.0;
+    QPen pen(QColor(GetRValue(fg), GetGValue(fg), GetBValue(fg)),
+             std::max(1.0, icon->lineWidth * half), Qt::SolidLine, Qt::FlatCap);
+    p.setPen(pen);
+    for (size_t i = 0; i < icon->count; i++) {
+        const IconArcRes& arc = icon->arcs[i];
+        const double r = arc.radius * half;
+        const QRectF box(half - r, half - r, 2 * r, 2 * r);
+        // Qt counts angles anticlockwise from three o'clock in 1/16 degree.
+        p.drawArc(box, qRound((90 - arc.startDeg) * 16), qRound(-arc.spanDeg * 16));
+    }
+    return image;
+}
+
+QIcon AfxLoadIcon(UINT nID) {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(QPixmap::fromImage(AfxIconImage(nID, size)));
+    }
+    return icon;
+}

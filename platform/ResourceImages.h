@@ -1,0 +1,19 @@
+// Turns the resource tables' bitmaps and icon into images.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+#include "AfxTypes.h"
+#include "ResourceTypes.h"
+
+const BitmapRes* AfxFindBitmap(UINT nID);
+// One cut of a bitmap strip, in its 16 colours; the button face light grey.
+QImage AfxBitmapImage(const BitmapRes& bitmap, int x, int width);
+// The same cut with a dithered face, the look of a button in neither state.
+QImage AfxIndeterminateImage(const QImage& image);
+// A crisp icon for the toolbar: the image and its double, pixel for pixel.
+QIcon AfxPixelIcon(const QImage& image);
+// The application icon at a size in pixels.
+QImage AfxIconImage(UINT nID, int size);
+QIcon AfxLoadIcon(UINT nID);

@@ -1,0 +1,101 @@
+#include "View.h"
+
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QWidget>
+
+#include "Frame.h"
+#include "WndImpl.h"
+
+namespace {
+
+// The view's window: shows the retained picture and repaints it when invalid.
+class ViewWidget : public QWidget {
+public:
+    explicit ViewWidget(CView* view, QWidget* parent) : QWidget(parent), m_view(view) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMinimumSize(1, 1);
+    }
+    CView* m_view;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (m_view) {
+            AfxPaintWindow(m_view, this);
+        }
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        // Any change of width or height redraws the whole picture.
+        if (m_view && e->size() != e->oldSize()) {
+            m_view->Invalidate(TRUE);
+        }
+    }
+};
+
+}  // namespace
+
+CView::~CView() {
+    if (QWidget* w = m_pWndImpl->widget) {
+        if (auto* vw = dynamic_cast<ViewWidget*>(w)) {
+            vw->m_view = nullptr;
+        }
+        delete w;
+    }
+    if (m_pDocument && m_pDocument->m_pView == this) {
+        m_pDocument->m_pView = nullptr;
+    }
+}
+
+BOOL CView::Create(CFrameWnd* pFrame, CDocument* pDocument) {
+    CREATESTRUCT cs;
+    if (!PreCreateWindow(cs)) {
+        return FALSE;
+    }
+    m_pFrame = pFrame;
+    m_pDocument = pDocument;
+    if (pDocument) {
+        pDocument->m_pView = this;
+    }
+    auto* widget = new ViewWidget(this, pFrame ? pFrame->GetImpl()->widget.data() : nullptr);
+    m_pWndImpl->widget = widget;
+    return OnCreate(cs) != -1;
+}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo) {
+    // Without a page count, printing goes on only while on the first page.
+    if (pInfo && pInfo->GetMaxPage() == 0xFFFF) {
+        pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
+    }
+}
+
+void CView::OnInitialUpdate() {
+    Invalidate(TRUE);
+}
+
+void CView::OnPaint(CDC* pDC) {
+    OnPrepareDC(pDC, nullptr);
+    OnDraw(pDC);
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) {
+    return DoPreparePrinting(pInfo);
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*) {
+    OnDraw(pDC);
+}
+
+BOOL CView::OnCmdMsg(UINT nID, CCmdUI* pUpdate) {
+    if (CWnd::OnCmdMsg(nID, pUpdate)) {
+        return TRUE;
+    }
+    return m_pDocument && m_pDocument->OnCmdMsg(nID, pUpdate);
+}
+
+BOOL CView::HasCommandHandler(UINT nID) const {
+    return CWnd::HasCommandHandler(nID) || (m_pDocument && m_pDocument->HasCommandHandler(nID));
+}

@@ -1,0 +1,262 @@
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <cstring>
+#include <iterator>
+
+#include "ModalHook.h"
+#include "ResourceTypes.h"
+#include "WndImpl.h"
+#include "resource.h"
+
+namespace {
+
+// The one application object and the resource tables it runs with.
+CWinApp* g_pApp = nullptr;
+const ResourceTables* g_pResources = nullptr;
+
+}  // namespace
+
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
+
+CFrameWnd* AfxGetMainWnd() {
+    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
+
+const char* AfxGetAppName() {
+    return g_pApp ? g_pApp->m_pszAppName.c_str() : "";
+}
+
+const ResourceTables* AfxGetResources() {
+    return g_pResources;
+}
+
+CString AfxLoadString(UINT nID) {
+    for (size_t i = 0; g_pResources && i < g_pResources->stringCount; i++) {
+        if (g_pResources->strings[i].id == nID) {
+            return g_pResources->strings[i].text;
+        }
+    }
+    return CString();
+}
+
+int AfxMessageBox(const char* lpszText, UINT nType) {
+    CFrameWnd* main = AfxGetMainWnd();
+    return AfxShowMessageBox(main ? main->GetImpl()->widget.data() : nullptr, lpszText,
+                             AfxGetAppName(), nType);
+}
+
+void AfxIdleUpdate() {
+    if (CFrameWnd* frame = AfxGetMainWnd()) {
+        frame->OnIdleUpdate();
+    }
+}
+
+// ---- Command line --------------------------------------------------------
+
+void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL) {
+    if (bFlag) {
+        if (std::strcmp(pszParam, "p") == 0 || std::strcmp(pszParam, "P") == 0) {
+            m_bPrint = TRUE;
+            m_nShellCommand = FilePrint;
+        }
+        return;
+    }
+    if (m_strFileName.empty()) {
+        m_strFileName = pszParam;
+        if (m_nShellCommand == FileNew) {
+            m_nShellCommand = FileOpen;
+        }
+    }
+}
+
+// ---- Document template ---------------------------------------------------
+
+CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
+                                       const CRuntimeClass* pFrameClass,
+                                       const CRuntimeClass* pViewClass)
+    : m_nIDResource(nIDResource),
+      m_pDocClass(pDocClass),
+      m_pFrameClass(pFrameClass),
+      m_pViewClass(pViewClass) {}
+
+CSingleDocTemplate::~CSingleDocTemplate() = default;
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName) {
+    auto* doc = dynamic_cast<CDocument*>(m_pDocClass->CreateObject());
+    auto* frame = dynamic_cast<CFrameWnd*>(m_pFrameClass->CreateObject());
+    if (!doc || !frame) {
+        delete doc;
+        delete frame;
+        return nullptr;
+    }
+    CCreateContext context{m_pViewClass, doc};
+    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, &context)) {
+        delete frame;  // its view goes with it
+        delete doc;
+        return nullptr;
+    }
+    const BOOL ok = lpszPathName ? doc->OnOpenDocument(lpszPathName) : doc->OnNewDocument();
+    if (!ok) {
+        m_pOnlyDoc = doc;
+        frame->DestroyWindow();
+        m_pOnlyDoc = nullptr;
+        return nullptr;
+    }
+    m_pOnlyDoc = doc;
+    CWinApp* app = AfxGetApp();
+    if (app && !app->m_pMainWnd) {
+        app->m_pMainWnd = frame;
+    }
+    frame->InitialUpdateFrame(doc, FALSE);
+    return doc;
+}
+
+// ---- Application ---------------------------------------------------------
+
+const AFX_MSGMAP_ENTRY kAppEntries[] = {
+    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew),
+    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit),
+    ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup),
+};
+const AFX_MSGMAP CWinApp::messageMap = {&CCmdTarget::messageMap, kAppEntries,
+                                        std::size(kAppEntries)};
+
+CWinApp::CWinApp(const char* lpszAppName) {
+    if (lpszAppName) {
+        m_pszAppName = lpszAppName;
+    }
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+    Shutdown();
+    if (g_pApp == this) {
+        g_pApp = nullptr;
+    }
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+int CWinApp::ExitInstance() {
+    return 0;
+}
+
+void CWinApp::SetCommandLine(int argc, char** argv) {
+    m_argc = argc;
+    m_argv = argv;
+    if (m_pszAppName.empty()) {
+        m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+    }
+}
+
+void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
+    m_pszRegistryKey = lpszRegistryKey;
+    QCoreApplication::setOrganizationName(QString::fromUtf8(lpszRegistryKey));
+    QCoreApplication::setApplicationName(QString::fromStdString(m_pszAppName));
+}
+
+int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) {
+    if (m_pszRegistryKey.empty()) {
+        return nDefault;
+    }
+    QSettings settings;
+    const QString key = QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry);
+    return settings.value(key, nDefault).toInt();
+}
+
+void CWinApp::LoadStdProfileSettings(UINT) {
+    // Reads only; nothing is written here.
+    m_nNumPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
+    delete m_pDocTemplate;
+    m_pDocTemplate = pTemplate;
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+    for (int i = 1; i < m_argc; i++) {
+        const char* arg = m_argv[i];
+        const bool flag = arg[0] == '/' || (arg[0] == '-' && arg[1] != '\0');
+        rCmdInfo.ParseParam(flag ? arg + 1 : arg, flag, i == m_argc - 1);
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    switch (rCmdInfo.m_nShellCommand) {
+        case CCommandLineInfo::FileNew:
+            OnCmdMsg(ID_FILE_NEW, nullptr);
+            return m_pMainWnd != nullptr;
+        case CCommandLineInfo::FileOpen:
+            return m_pDocTemplate &&
+                   m_pDocTemplate->OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
+        case CCommandLineInfo::FilePrint: {
+            const char* path =
+                rCmdInfo.m_strFileName.empty() ? nullptr : rCmdInfo.m_strFileName.c_str();
+            if (!m_pDocTemplate || !m_pDocTemplate->OpenDocumentFile(path)) {
+                return FALSE;
+            }
+            m_pMainWnd->OnCommand(ID_FILE_PRINT_DIRECT);
+            // Printing from the command line ends the run once printed.
+            m_pMainWnd->DestroyWindow();
+            return FALSE;
+        }
+        default:
+            return TRUE;
+    }
+}
+
+void CWinApp::OnFileNew() {
+    if (m_pDocTemplate && !m_pDocTemplate->m_pOnlyDoc) {
+        m_pDocTemplate->OpenDocumentFile(nullptr);
+    } else if (m_pDocTemplate && m_pDocTemplate->m_pOnlyDoc) {
+        m_pDocTemplate->m_pOnlyDoc->OnNewDocument();
+    }
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd) {
+        m_pMainWnd->OnClose();
+    }
+}
+
+void CWinApp::Shutdown() {
+    if (m_pMainWnd) {
+        m_pMainWnd->DestroyWindow();
+    }
+    delete m_pDocTemplate;
+    m_pDocTemplate = nullptr;
+}
+
+void AfxWinInit(int argc, char** argv, const ResourceTables& resources) {
+    g_pResources = &resources;
+    if (!QCoreApplication::instance()) {
+        static int s_argc = argc;
+        new QApplication(s_argc, argv);
+    }
+    if (g_pApp) {
+        g_pApp->SetCommandLine(argc, argv);
+    }
+}
+
+int AfxWinMain(int argc, char** argv, const ResourceTables& resources) {
+    QApplication qapp(argc, argv);
+    AfxWinInit(argc, argv, resources);
+    CWinApp* app = AfxGetApp();
+    if (!app || !app->InitInstance()) {
+        if (app) {
+            app->Shutdown();
+        }
+        return app ? app->ExitInstance() : 1;
+    }
+    QApplication::exec();
+    const int code = app->ExitInstance();
+    app->Shutdown();
+    return code;
+}

@@ -1,0 +1,175 @@
+#include "Wnd.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QThread>
+
+#include "DcImpl.h"
+#include "ModalHook.h"
+#include "WinApp.h"
+#include "WndImpl.h"
+
+void TimerRelay::timerEvent(QTimerEvent* e) {
+    for (const auto& [id, qtId] : idToQt) {
+        if (qtId == e->timerId()) {
+            m_wnd->OnTimer(id);
+            AfxIdleUpdate();
+            return;
+        }
+    }
+}
+
+CWnd::CWnd() : m_pWndImpl(std::make_unique<Impl>(this)) {}
+
+CWnd::~CWnd() = default;
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
+    return TRUE;
+}
+
+int CWnd::OnCreate(CREATESTRUCT&) {
+    return 0;
+}
+
+void CWnd::OnTimer(UINT) {}
+
+void CWnd::OnPaint(CDC*) {}
+
+UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse, void*) {
+    KillTimer(nIDEvent);
+    const int qtId = m_pWndImpl->timers.startTimer(static_cast<int>(nElapse), Qt::PreciseTimer);
+    if (qtId == 0) {
+        return 0;
+    }
+    m_pWndImpl->timers.idToQt[nIDEvent] = qtId;
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT nIDEvent) {
+    auto it = m_pWndImpl->timers.idToQt.find(nIDEvent);
+    if (it == m_pWndImpl->timers.idToQt.end()) {
+        return FALSE;
+    }
+    m_pWndImpl->timers.killTimer(it->second);
+    m_pWndImpl->timers.idToQt.erase(it);
+    return TRUE;
+}
+
+void CWnd::InvalidateRgn(const void*, BOOL bErase) {
+    m_pWndImpl->needsPaint = true;
+    m_pWndImpl->erase = m_pWndImpl->erase || bErase;
+    if (m_pWndImpl->widget) {
+        m_pWndImpl->widget->update();
+    }
+}
+
+void CWnd::UpdateWindow() {
+    if (m_pWndImpl->widget) {
+        m_pWndImpl->widget->repaint();
+    }
+}
+
+BOOL CWnd::ShowWindow(int) {
+    QWidget* w = m_pWndImpl->widget;
+    const BOOL wasVisible = w && w->isVisible();
+    if (w) {
+        w->show();
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    return m_pWndImpl->widget && m_pWndImpl->widget->isVisible();
+}
+
+// The client area in device pixels, as a program that declares itself aware
+// of the display's density sees it.
+void CWnd::GetClientRect(CRect* lpRect) const {
+    QWidget* w = m_pWndImpl->widget;
+    if (!w) {
+        *lpRect = {};
+        return;
+    }
+    const qreal dpr = w->devicePixelRatioF();
+    *lpRect = {0, 0, qRound(w->width() * dpr), qRound(w->height() * dpr)};
+}
+
+namespace {
+
+void EnsureSurface(CWnd::Impl* impl) {
+    QWidget* w = impl->widget;
+    if (!w) {
+        return;
+    }
+    const qreal dpr = w->devicePixelRatioF();
+    const QSize size(qMax(1, qRound(w->width() * dpr)), qMax(1, qRound(w->height() * dpr)));
+    if (impl->surface.size() != size) {
+        impl->surface = QImage(size, QImage::Format_RGB32);
+        impl->surface.fill(QColor::fromRgb(0xFFFFFFFF));
+        impl->needsPaint = true;
+        impl->erase = true;
+    }
+}
+
+}  // namespace
+
+void CWnd::AttachClientDC(CDC* pDC) {
+    EnsureSurface(m_pWndImpl.get());
+    AfxAttachDevice(pDC, &m_pWndImpl->surface, false);
+    QPointer<QWidget> widget = m_pWndImpl->widget;
+    pDC->m_pImpl->onRelease = [widget]() {
+        if (widget) {
+            widget->update();
+        }
+    };
+}
+
+CDC* CWnd::GetDC() {
+    CDC* pDC = new CDC;
+    AttachClientDC(pDC);
+    return pDC;
+}
+
+int CWnd::ReleaseDC(CDC* pDC) {
+    delete pDC;
+    return 1;
+}
+
+void AfxPaintWindow(CWnd* wnd, QWidget* widget) {
+    CWnd::Impl* impl = wnd->GetImpl();
+    EnsureSurface(impl);
+    if (impl->needsPaint) {
+        impl->needsPaint = false;
+        {
+            CDC dc;
+            AfxAttachDevice(&dc, &impl->surface, false);
+            if (impl->erase) {
+                const COLORREF c = GetSysColor(COLOR_WINDOW);
+                dc.FillSolidRect(0, 0, impl->surface.width(), impl->surface.height(), c);
+            }
+            impl->erase = false;
+            wnd->OnPaint(&dc);
+        }
+        AfxIdleUpdate();
+    }
+    QPainter p(widget);
+    p.drawImage(QRect(0, 0, widget->width(), widget->height()), impl->surface);
+}
+
+int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
+    const CString caption = lpszCaption ? lpszCaption : AfxGetAppName();
+    return AfxShowMessageBox(m_pWndImpl->widget, lpszText, caption.c_str(), nType);
+}
+
+COLORREF GetSysColor(int nIndex) {
+    if (nIndex == COLOR_WINDOW && qApp) {
+        const QColor c = QApplication::palette().color(QPalette::Active, QPalette::Base);
+        return RGB(c.red(), c.green(), c.blue());
+    }
+    return RGB(255, 255, 255);
+}
+
+void Sleep(DWORD dwMilliseconds) {
+    QThread::msleep(dwMilliseconds);
+}

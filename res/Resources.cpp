@@ -1,0 +1,190 @@
+// Quenmar's resources: menu, accelerators, toolbar and its images, strings,
+// the icon and the two dialog templates.
+#include <iterator>
+
+#include "ResourceTypes.h"
+#include "resource.h"
+
+namespace {
+
+constexpr MenuItemRes kFileItems[] = {
+    {ID_FILE_SAVE, "&Save\tCtrl+S"},
+    {0, nullptr},
+    {ID_FILE_PRINT, "&Print...\tCtrl+P"},
+    {ID_FILE_PRINT_PREVIEW, "Print Pre&view"},
+    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    {0, nullptr},
+    {ID_APP_EXIT, "E&xit"},
+};
+constexpr MenuItemRes kViewItems[] = {
+    {ID_VIEW_TOOLBAR, "&Toolbar"},
+    {ID_VIEW_STATUS_BAR, "&Status Bar"},
+};
+constexpr MenuItemRes kGenerateItems[] = {
+    {ID_GENERATE_SIZE1, "size &1 maze"}, {ID_GENERATE_SIZE2, "size &2 maze"},
+    {ID_GENERATE_SIZE3, "size &3 maze"}, {ID_GENERATE_SIZE4, "size &4 maze"},
+    {ID_GENERATE_SIZE5, "size &5 maze"}, {ID_GENERATE_SIZE6, "size &6 maze"},
+    {ID_GENERATE_SIZE7, "size &7 maze"}, {ID_GENERATE_SIZE8, "size &8 maze"},
+    {ID_GENERATE_SIZE9, "size &9 maze"},
+};
+constexpr MenuItemRes kMazeItems[] = {
+    {ID_MAZE_CLEAR, "&Clear"},
+    {ID_MAZE_SOLVE, "&Solve"},
+};
+constexpr MenuItemRes kHelpItems[] = {
+    {ID_HELP_INSTRUCTIONS, "&Instructions..."},
+    {ID_HELP_TERMS, "&Terms of use..."},
+    {ID_HELP_WEBPAGE, "&Web Page..."},
+    {ID_APP_ABOUT, "&About Quenmar..."},
+};
+constexpr MenuPopupRes kMainMenuPopups[] = {
+    {"&File", kFileItems, std::size(kFileItems)},
+    {"&View", kViewItems, std::size(kViewItems)},
+    {"&Generate", kGenerateItems, std::size(kGenerateItems)},
+    {"&Maze", kMazeItems, std::size(kMazeItems)},
+    {"&Help", kHelpItems, std::size(kHelpItems)},
+};
+constexpr MenuRes kMenus[] = {{IDR_MAINFRAME, kMainMenuPopups, std::size(kMainMenuPopups)}};
+
+constexpr AccelRes kMainAccels[] = {{'S', ID_FILE_SAVE}, {'P', ID_FILE_PRINT}};
+constexpr AccelTableRes kAccels[] = {{IDR_MAINFRAME, kMainAccels, std::size(kMainAccels)}};
+
+constexpr unsigned kToolBarItems[] = {
+    ID_BUTTON_CLEAR, ID_SEPARATOR,    ID_BUTTON_SIZE1, ID_BUTTON_SIZE2, ID_BUTTON_SIZE3,
+    ID_BUTTON_SIZE4, ID_BUTTON_SIZE5, ID_BUTTON_SIZE6, ID_BUTTON_SIZE7, ID_BUTTON_SIZE8,
+    ID_BUTTON_SIZE9, ID_SEPARATOR,    ID_BUTTON_SOLVE, ID_SEPARATOR,    ID_FILE_PRINT,
+    ID_APP_ABOUT,
+};
+constexpr ToolBarRes kToolBars[] = {
+    {IDR_MAINFRAME, 16, 15, kToolBarItems, std::size(kToolBarItems), IDR_MAINFRAME}};
+
+// Thirteen 16 x 15 images side by side: the sheet, the digits 1 to 9, the
+// striped solve bar, the printer and the question mark. '.' is the button face.
+constexpr const char* kToolBarRows[] = {
+    "................" "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......aaaa......" "................" "................",
+    "...0000000......" "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......aaaa......" "....00000000...." ".....000000.....",
+    "...0fffff00....." "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......aaaa......" "....0ffffff0...." "....0bbbbbb0....",
+    "...0fffff0f0...." ".......00......." "......0000......" "......0000......" "........00......" ".....000000....." ".......000......"
+        ".....000000....." "......0000......" "......0000......" "......cccc......" "....0f0000f0...." "...0bb0000bb0...",
+    "...0fffff0ff0..." "......000......." ".....00..00....." ".....00..00....." ".......000......" ".....00........." "......00........"
+        ".........00....." ".....00..00....." ".....00..00....." "......cccc......" "....0ffffff0...." "...0bb0..0bb0...",
+    "...0fffff00000.." ".....0000......." ".........00....." ".........00....." "......0000......" ".....00........." ".....00........."
+        "........00......" ".....00..00....." ".....00..00....." "......cccc......" "..000000000000.." "....00..0bb0....",
+    "...0fffffffff0.." ".......00......." "........00......" ".......000......" ".....00.00......" ".....00000......" ".....00000......"
+        "........00......" "......0000......" ".....00..00....." "......cccc......" ".07777777777770." ".......0bb0.....",
+    "...0fffffffff0.." ".......00......." ".......00......." ".........00....." ".....00.00......" ".........00....." ".....00..00....."
+        ".......00......." ".....00..00....." "......00000....." "......aaaa......" ".0777777777aa70." "......0bb0......",
+    "...0fffffffff0.." ".......00......." "......00........" ".........00....." ".....000000....." ".........00....." ".....00..00....."
+        ".......00......." ".....00..00....." ".........00....." "......aaaa......" ".07777777777770." "......0bb0......",
+    "...0fffffffff0.." ".......00......." ".....00........." ".........00....." "........00......" ".........00....." ".....00..00....."
+        "......00........" ".....00..00....." ".........00....." "......aaaa......" ".08888888888880." "......0000......",
+    "...0fffffffff0.." ".......00......." ".....00........." ".....00..00....." "........00......" ".....00..00....." ".....00..00....."
+        "......00........" ".....00..00....." "........00......" "......aaaa......" ".00000000000000." "................",
+    "...0fffffffff0.." ".....000000....." ".....000000....." "......0000......" "........00......" "......0000......" "......0000......"
+        "......00........" "......0000......" "......000......." "......cccc......" "...0ffffffff0..." "......0000......",
+    "...0fffffffff0.." "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......cccc......" "...0f000000f0..." "......0bb0......",
+    "...00000000000.." "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......cccc......" "...0ffffffff0..." "......0bb0......",
+    "................" "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......cccc......" "...0000000000..." "......0000......",
+};
+constexpr BitmapRes kBitmaps[] = {{IDR_MAINFRAME, 208, 15, kToolBarRows}};
+
+constexpr StringRes kStrings[] = {
+    {IDR_MAINFRAME, "Quenmar 3.0\n\n\n\n\n\n"},
+    {AFX_IDS_APP_TITLE, "Zel212"},
+    {AFX_IDS_IDLEMESSAGE, "Ready"},
+    {ID_BUTTON_SIZE1, "Generate size 1 maze\nGenerate size 1 maze"},
+    {ID_BUTTON_SIZE2, "Generate size 2 maze\nGenerate size 2 maze"},
+    {ID_BUTTON_SIZE3, "Generate size 3 maze\nGenerate size 3 maze"},
+    {ID_BUTTON_SIZE4, "Generate size 4 maze\nGenerate size 4 maze"},
+    {ID_BUTTON_SIZE5, "Generate size 5 maze\nGenerate size 5 maze"},
+    {ID_BUTTON_SIZE6, "Generate size 6 maze\nGenerate size 6 maze"},
+    {ID_BUTTON_SIZE7, "Generate size 7 maze\nGenerate size 7 maze"},
+    {ID_BUTTON_SIZE8, "Generate size 8 maze\nGenerate size 8 maze"},
+    {ID_BUTTON_SIZE9, "Generate size 9 maze\nGenerate size 9 maze"},
+    {ID_BUTTON_SOLVE, "Show or hide the solution\nShow or hide the solution"},
+    {ID_BUTTON_CLEAR, "Clear the maze\nClear the maze"},
+    {ID_MAZE_SOLVE, "Show or hide the solution"},
+    {ID_GENERATE_SIZE1, "Generate size 1 maze"},
+    {ID_GENERATE_SIZE2, "Generate size 2 maze"},
+    {ID_GENERATE_SIZE3, "Generate size 3 maze"},
+    {ID_GENERATE_SIZE4, "Generate size 4 maze"},
+    {ID_GENERATE_SIZE5, "Generate size 5 maze"},
+    {ID_GENERATE_SIZE6, "Generate size 6 maze"},
+    {ID_GENERATE_SIZE7, "Generate size 7 maze"},
+    {ID_GENERATE_SIZE8, "Generate size 8 maze"},
+    {ID_GENERATE_SIZE9, "Generate size 9 maze"},
+    {ID_MAZE_CLEAR, "Clear the maze"},
+    {ID_HELP_INSTRUCTIONS, "Display instructions"},
+    {ID_HELP_TERMS, "Display terms of use"},
+    {ID_HELP_WEBPAGE, "Display web page information"},
+    {ID_FILE_SAVE, "Save the active document\nSave"},
+    {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
+    {ID_FILE_PRINT, "Print the active document\nPrint"},
+    {ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview"},
+    {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
+    {ID_APP_EXIT, "Quit the application\nExit"},
+    {ID_INDICATOR_CAPS, "CAP"},
+    {ID_INDICATOR_NUM, "NUM"},
+    {ID_INDICATOR_SCRL, "SCRL"},
+    {ID_VIEW_TOOLBAR, "Show or hide the toolbar"},
+    {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+};
+
+// Red arcs of a round maze on black: four rings, each broken by doorways.
+constexpr IconArcRes kIconArcs[] = {
+    {0.22, 40, 300},  {0.44, 100, 150}, {0.44, 280, 140}, {0.66, 10, 110},
+    {0.66, 150, 190}, {0.88, 20, 320},
+};
+constexpr IconRes kIcons[] = {
+    {IDR_MAINFRAME, 0x00000000, 0x000000FF, 0.12, kIconArcs, std::size(kIconArcs)}};
+
+constexpr unsigned kStaticLeft = 0x0000;
+constexpr unsigned kNoPrefix = 0x0080;
+constexpr unsigned kGroup = 0x00020000;
+constexpr unsigned kTabStop = 0x00010000;
+constexpr unsigned kBorder = 0x00800000;
+constexpr unsigned kAutoHScroll = 0x0080;
+
+constexpr ControlRes kAboutControls[] = {
+    {ControlKind::Icon, IDC_STATIC, nullptr, 11, 17, 20, 20, 0},
+    {ControlKind::Static, IDC_STATIC, "Quenmar Version 2.12", 40, 10, 119, 8,
+     kStaticLeft | kGroup | kNoPrefix},
+    {ControlKind::DefButton, IDOK, "OK", 178, 7, 50, 14, kGroup | kTabStop},
+};
+constexpr ControlRes kWebPageControls[] = {
+    {ControlKind::DefButton, IDCANCEL, "Cancel", 186, 115, 50, 15, kTabStop},
+    {ControlKind::Static, IDC_STATIC,
+     "Please visit the Quenmar web page to check the availability of version upgrades or "
+     "download other shareware.  Please click the MSIE button to launch Microsoft Internet "
+     "Explorer or the Chrome button to launch Google Chrome.",
+     7, 7, 229, 37, kStaticLeft | kGroup},
+    {ControlKind::Edit, IDC_EDIT_URL1, nullptr, 7, 50, 168, 15, kBorder | kTabStop | kAutoHScroll},
+    {ControlKind::Button, IDC_BUTTON_MSIE, "MSIE", 186, 50, 50, 15, kTabStop},
+    {ControlKind::Edit, IDC_EDIT_URL2, nullptr, 7, 70, 168, 15, kBorder | kTabStop | kAutoHScroll},
+    {ControlKind::Button, IDC_BUTTON_CHROME, "Chrome", 186, 70, 50, 15, kTabStop},
+    {ControlKind::Static, IDC_STATIC, "Please email questions or comments to:", 7, 100, 138, 10,
+     kStaticLeft | kGroup},
+    {ControlKind::Edit, IDC_EDIT_EMAIL, nullptr, 7, 115, 168, 15, kBorder | kTabStop | kAutoHScroll},
+};
+constexpr DialogRes kDialogs[] = {
+    {IDD_ABOUTBOX, "About Quenmar", 235, 55, "MS Sans Serif", 8, kAboutControls,
+     std::size(kAboutControls)},
+    {IDD_WEBPAGE, "Web Page", 243, 137, "MS Sans Serif", 8, kWebPageControls,
+     std::size(kWebPageControls)},
+};
+
+constexpr ResourceTables kTables = {
+    kMenus,   std::size(kMenus),   kAccels,  std::size(kAccels),  kToolBars, std::size(kToolBars),
+    kBitmaps, std::size(kBitmaps), kStrings, std::size(kStrings), kIcons,    std::size(kIcons),
+    kDialogs, std::size(kDialogs),
+};
+
+}  // namespace
+
+const ResourceTables& QuenmarResources() { return kTables; }

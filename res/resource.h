@@ -1,0 +1,65 @@
+// Command and resource identifiers.
+#pragma once
+
+// Resources.
+constexpr unsigned IDR_MAINFRAME = 128;
+constexpr unsigned IDD_ABOUTBOX = 100;
+constexpr unsigned IDD_WEBPAGE = 130;
+
+// The program's own commands.
+constexpr unsigned ID_BUTTON_SIZE1 = 32783;
+constexpr unsigned ID_BUTTON_SIZE2 = 32784;
+constexpr unsigned ID_BUTTON_SIZE3 = 32785;
+constexpr unsigned ID_BUTTON_SIZE4 = 32786;
+constexpr unsigned ID_BUTTON_SIZE5 = 32787;
+constexpr unsigned ID_BUTTON_SIZE6 = 32788;
+constexpr unsigned ID_BUTTON_SIZE7 = 32789;
+constexpr unsigned ID_BUTTON_SIZE8 = 32790;
+constexpr unsigned ID_BUTTON_SIZE9 = 32791;
+constexpr unsigned ID_BUTTON_SOLVE = 32792;
+constexpr unsigned ID_BUTTON_CLEAR = 32794;
+constexpr unsigned ID_MAZE_SOLVE = 32797;
+constexpr unsigned ID_GENERATE_SIZE1 = 32798;
+constexpr unsigned ID_GENERATE_SIZE2 = 32799;
+constexpr unsigned ID_GENERATE_SIZE3 = 32800;
+constexpr unsigned ID_GENERATE_SIZE4 = 32801;
+constexpr unsigned ID_GENERATE_SIZE5 = 32802;
+constexpr unsigned ID_GENERATE_SIZE6 = 32803;
+constexpr unsigned ID_GENERATE_SIZE7 = 32804;
+constexpr unsigned ID_GENERATE_SIZE8 = 32805;
+constexpr unsigned ID_GENERATE_SIZE9 = 32806;
+constexpr unsigned ID_MAZE_CLEAR = 32807;
+constexpr unsigned ID_HELP_INSTRUCTIONS = 32809;
+constexpr unsigned ID_HELP_TERMS = 32810;
+constexpr unsigned ID_HELP_WEBPAGE = 32811;
+
+// Controls of the Web Page dialog.
+constexpr unsigned IDC_EDIT_URL1 = 1062;
+constexpr unsigned IDC_BUTTON_MSIE = 1063;
+constexpr unsigned IDC_EDIT_URL2 = 1064;
+constexpr unsigned IDC_BUTTON_CHROME = 1065;
+constexpr unsigned IDC_EDIT_EMAIL = 1066;
+
+// The framework's standard identifiers.
+constexpr unsigned ID_SEPARATOR = 0;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr unsigned IDC_STATIC = 0xFFFF;  // -1 as a 16-bit control id
+constexpr unsigned ID_FILE_NEW = 57600;
+constexpr unsigned ID_FILE_OPEN = 57601;
+constexpr unsigned ID_FILE_SAVE = 57603;
+constexpr unsigned ID_FILE_PRINT_SETUP = 57606;
+constexpr unsigned ID_FILE_PRINT = 57607;
+constexpr unsigned ID_FILE_PRINT_DIRECT = 57608;
+constexpr unsigned ID_FILE_PRINT_PREVIEW = 57609;
+constexpr unsigned ID_APP_ABOUT = 57664;
+constexpr unsigned ID_APP_EXIT = 57665;
+constexpr unsigned ID_INDICATOR_CAPS = 59137;
+constexpr unsigned ID_INDICATOR_NUM = 59138;
+constexpr unsigned ID_INDICATOR_SCRL = 59139;
+constexpr unsigned ID_VIEW_TOOLBAR = 59392;
+constexpr unsigned ID_VIEW_STATUS_BAR = 59393;
+constexpr unsigned AFX_IDW_TOOLBAR = 59392;
+constexpr unsigned AFX_IDW_STATUS_BAR = 59393;
+constexpr unsigned AFX_IDS_APP_TITLE = 57344;
+constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;

@@ -1,0 +1,176 @@
+#include "MazePainter.h"
+
+#include <cmath>
+
+namespace {
+
+double Pi() {
+    return 4.0 * std::atan(1.0);
+}
+
+// Truncation toward zero first, then the offset.
+void PolarPoint(double r, double theta, int xOff, int yOff, int& x, int& y) {
+    x = xOff + static_cast<int>(r * std::sin(theta));
+    y = yOff + static_cast<int>(r * std::cos(theta));
+}
+
+void MoveToPolar(CDC* pDC, double r, double theta, int xOff, int yOff) {
+    int x, y;
+    PolarPoint(r, theta, xOff, yOff, x, y);
+    pDC->MoveTo(x, y);
+}
+
+void LineToPolar(CDC* pDC, double r, double theta, int xOff, int yOff) {
+    int x, y;
+    PolarPoint(r, theta, xOff, yOff, x, y);
+    pDC->LineTo(x, y);
+}
+
+// A point inside a cell: u across the ring (0 inner edge, 1 outer), v across
+// the cell (0 counter-clockwise edge, 1 clockwise edge).
+struct CellPoint {
+    double u, v;
+};
+
+struct StepShape {
+    int entryDir, exitDir;
+    int nPoints;
+    CellPoint points[5];
+};
+
+// A cell whose outer neighbour has the same span.
+constexpr StepShape kPlainShapes[] = {
+    {0, 2, 3, {{0.5, 1}, {0.64645, 0.64645}, {1, 0.5}}},
+    {0, 3, 3, {{0.5, 1}, {0.5, 0.5}, {0.5, 0}}},
+    {0, 4, 3, {{0.5, 1}, {0.35355, 0.64645}, {0, 0.5}}},
+    {2, 0, 3, {{1, 0.5}, {0.64645, 0.64645}, {0.5, 1}}},
+    {2, 3, 3, {{1, 0.5}, {0.64645, 0.35355}, {0.5, 0}}},
+    {2, 4, 3, {{1, 0.5}, {0.5, 0.5}, {0, 0.5}}},
+    {3, 0, 3, {{0.5, 0}, {0.5, 0.5}, {0.5, 1}}},
+    {3, 2, 3, {{0.5, 0}, {0.64645, 0.35355}, {1, 0.5}}},
+    {3, 4, 3, {{0.5, 0}, {0.35355, 0.35355}, {0, 0.5}}},
+    {4, 0, 3, {{0, 0.5}, {0.35355, 0.64645}, {0.5, 1}}},
+    {4, 2, 3, {{0, 0.5}, {0.5, 0.5}, {1, 0.5}}},
+    {4, 3, 3, {{0, 0.5}, {0.35355, 0.35355}, {0.5, 0}}},
+};
+
+// A cell with two outer neighbours, under its first and its second half.
+constexpr StepShape kSplitShapes[] = {
+    {0, 1, 3, {{0.5, 1}, {0.64644, 0.82322}, {1, 0.75}}},
+    {0, 2, 5, {{0.5, 1}, {0.5, 0.75}, {0.56699, 0.5}, {0.75, 0.31699}, {1, 0.25}}},
+    {0, 3, 5, {{0.5, 1}, {0.5, 0.75}, {0.5, 0.5}, {0.5, 0.25}, {0.5, 0}}},
+    {0, 4, 3, {{0.5, 1}, {0.35355, 0.64645}, {0, 0.5}}},
+    {1, 0, 3, {{1, 0.75}, {0.64644, 0.82322}, {0.5, 1}}},
+    {1, 2, 5, {{1, 0.75}, {0.64644, 0.67678}, {0.5, 0.5}, {0.64644, 0.32322}, {1, 0.25}}},
+    {1, 3, 5, {{1, 0.75}, {0.75, 0.68301}, {0.56699, 0.5}, {0.5, 0.25}, {0.5, 0}}},
+    {1, 4, 5, {{1, 0.75}, {0.7294, 0.73097}, {0.5, 0.625}, {0.2706, 0.51903}, {0, 0.5}}},
+    {2, 0, 5, {{1, 0.25}, {0.75, 0.31699}, {0.56699, 0.5}, {0.5, 0.75}, {0.5, 1}}},
+    {2, 1, 5, {{1, 0.25}, {0.64644, 0.32322}, {0.5, 0.5}, {0.64644, 0.67678}, {1, 0.75}}},
+    {2, 3, 3, {{1, 0.25}, {0.64644, 0.17678}, {0.5, 0}}},
+    {2, 4, 5, {{1, 0.25}, {0.7294, 0.26903}, {0.5, 0.375}, {0.2706, 0.48097}, {0, 0.5}}},
+    {3, 0, 5, {{0.5, 0}, {0.5, 0.25}, {0.5, 0.5}, {0.5, 0.75}, {0.5, 1}}},
+    {3, 1, 5, {{0.5, 0}, {0.5, 0.25}, {0.56699, 0.5}, {0.75, 0.68301}, {1, 0.75}}},
+    {3, 2, 3, {{0.5, 0}, {0.64644, 0.17678}, {1, 0.25}}},
+    {3, 4, 3, {{0.5, 0}, {0.35355, 0.35355}, {0, 0.5}}},
+    {4, 0, 3, {{0, 0.5}, {0.35355, 0.64645}, {0.5, 1}}},
+    {4, 1, 5, {{0, 0.5}, {0.2706, 0.51903}, {0.5, 0.625}, {0.7294, 0.73097}, {1, 0.75}}},
+    {4, 2, 5, {{0, 0.5}, {0.2706, 0.48097}, {0.5, 0.375}, {0.7294, 0.26903}, {1, 0.25}}},
+    {4, 3, 3, {{0, 0.5}, {0.35355, 0.35355}, {0.5, 0}}},
+};
+
+constexpr StepShape kBoundaryShape = {4, 5, 2, {{0, 0.5}, {0.5, 0.5}}};
+
+template <size_t N>
+const StepShape* FindShape(const StepShape (&table)[N], int entryDir, int exitDir) {
+    for (const StepShape& s : table) {
+        if (s.entryDir == entryDir && s.exitDir == exitDir) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+double SlotAngle(const CMaze& maze) {
+    const double pi = Pi();
+    return (pi + pi) / maze.m_nSlots;
+}
+
+void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
+                   CPen* pPenA, CPen* pPenB, int xOff, int yOff) {
+    const PathStep& rec = maze.m_path[step];
+    const int ring = rec.ring;
+    const StepShape* shape;
+    if (ring == maze.m_nRings - 1) {
+        shape = &kBoundaryShape;
+    } else if (maze.m_span[ring + 1] == maze.m_span[ring]) {
+        shape = FindShape(kPlainShapes, rec.entryDir, rec.exitDir);
+    } else {
+        shape = FindShape(kSplitShapes, rec.entryDir, rec.exitDir);
+    }
+    if (!shape) {
+        return;
+    }
+    const int span = maze.m_span[ring];
+    for (int k = 0; k < shape->nPoints; k++) {
+        const CellPoint& p = shape->points[k];
+        const double radius = (ring + p.u) * ringWidth;
+        const double angle = (rec.slot + p.v * span) * slotAngle;
+        if (k == 0) {
+            MoveToPolar(pDC, radius, angle, xOff, yOff);
+        } else {
+            pDC->SelectObject(k % 2 == 1 ? pPenA : pPenB);
+            LineToPolar(pDC, radius, angle, xOff, yOff);
+        }
+    }
+}
+
+void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
+               int yOff) {
+    const int w = RingWidth(maze);
+    CPen wallPen(PS_SOLID, kWallWidth, kWallColour);
+    CPen greenPen(PS_SOLID, kPathWidth, kGreenPathColour);
+    CPen bluePen(PS_SOLID, kPathWidth, kBluePathColour);
+    CPen* pOldPen = pDC->SelectObject(&wallPen);
+    if (bHaveMaze) {
+        const double pi = Pi();
+        const int n = maze.m_nSlots;
+        for (int r = 0; r < maze.m_nRings; r++) {
+            const double rIn = r * w;
+            const double rOut = (r + 1) * w;
+            for (int s = 0; s < n; s++) {
+                const double theta0 = 2.0 * pi * s / n;
+                const double theta1 = 2.0 * pi * (s + 1) / n;
+                if (maze.HasWallIn(s, r)) {
+                    MoveToPolar(pDC, rIn, theta0, xOff, yOff);
+                    LineToPolar(pDC, rIn, theta1, xOff, yOff);
+                }
+                if (maze.HasWallCcw(s, r)) {
+                    MoveToPolar(pDC, rIn, theta0, xOff, yOff);
+                    LineToPolar(pDC, rOut, theta0, xOff, yOff);
+                }
+            }
+        }
+
+        // The exit posts, at the edges of the opening in the outer wall.
+        const int boundary = maze.m_nRings - 1;
+        const double rB = boundary * w;
+        const double rE = (boundary + 0.5) * w;
+        const double thetaEdge = 2.0 * pi * maze.m_span[boundary] / n;
+        MoveToPolar(pDC, rB, 0.0, xOff, yOff);
+        LineToPolar(pDC, rE, 0.0, xOff, yOff);
+        MoveToPolar(pDC, rB, thetaEdge, xOff, yOff);
+        LineToPolar(pDC, rE, thetaEdge, xOff, yOff);
+
+        // The overlay pass: the steps of the solution shown at this moment.
+        if (shown.bSolved && shown.state != 0) {
+            const int last = shown.step < maze.m_nPathLen ? shown.step : maze.m_nPathLen - 1;
+            const double slotAngle = SlotAngle(maze);
+            for (int i = 0; i <= last; i++) {
+                PaintPathStep(maze, i, pDC, w, slotAngle, &greenPen, &bluePen, xOff, yOff);
+            }
+        }
+    }
+    pDC->SelectObject(pOldPen);
+}

@@ -1,0 +1,35 @@
+// Drawing a maze: its walls, exit posts and the shown part of its solution,
+// onto any device context (window, printer, bitmap, file).
+#pragma once
+
+#include "Dc.h"
+#include "Maze.h"
+
+// Which steps of the solution the overlay pass draws.
+struct SolutionShown {
+    BOOL bSolved = FALSE;
+    int state = 0;  // 0 hidden, 1 drawing, 2 erasing, 3 shown
+    int step = -1;
+};
+
+constexpr COLORREF kWallColour = RGB(255, 128, 64);
+constexpr COLORREF kGreenPathColour = RGB(64, 255, 64);
+constexpr COLORREF kBluePathColour = RGB(64, 64, 255);
+constexpr int kWallWidth = 6;
+constexpr int kPathWidth = 3;
+
+// Ring width in logical units: the picture fits within radius 350.
+inline int RingWidth(const CMaze& maze) {
+    return 350 / maze.m_nRings;
+}
+double SlotAngle(const CMaze& maze);
+
+// The whole picture: walls, exit posts, then the shown steps of the path.
+// Draws nothing without a maze; leaves the context with the pen it had.
+void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
+               int yOff);
+
+// One step of the solution as its short polyline, segments alternating pen A
+// and pen B; a direction pair with no drawing makes no call at all.
+void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
+                   CPen* pPenA, CPen* pPenB, int xOff, int yOff);

@@ -1,0 +1,74 @@
+// Solve shows or hides the path one step per timer tick, and reverses it
+// when given again mid-way.
+#include "MazePainter.h"
+#include "ZelView.h"
+
+void CZelView::OnSolve() {
+    if (!m_bHaveMaze) {
+        return;
+    }
+    if (!m_bSolved) {
+        m_maze.Solve();
+        m_bSolved = TRUE;
+        m_solveState = 1;
+        m_solveStep = 0;
+        return;
+    }
+    switch (m_solveState) {
+        case 0:
+            m_solveState = 1;
+            m_solveStep = 0;
+            break;
+        case 1:
+            m_solveState = 2;
+            break;
+        case 2:
+            m_solveState = 1;
+            break;
+        case 3:
+            m_solveStep--;
+            m_solveState = 2;
+            break;
+    }
+}
+
+void CZelView::OnUpdateSolveMenu(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_bHaveMaze && m_solveState != 0 ? 1 : 0);
+}
+
+void CZelView::OnUpdateSolveButton(CCmdUI* pCmdUI) {
+    if (!m_bHaveMaze) {
+        pCmdUI->SetCheck(2);
+    } else {
+        pCmdUI->SetCheck(m_solveState != 0 ? 1 : 0);
+    }
+}
+
+void CZelView::OnTimer(UINT) {
+    CDC* pDC = GetDC();
+    OnPrepareDC(pDC, nullptr);
+    const double ringWidth = RingWidth(m_maze);
+    const double slotAngle = SlotAngle(m_maze);
+    CPen greenPen(PS_SOLID, kPathWidth, kGreenPathColour);
+    CPen bluePen(PS_SOLID, kPathWidth, kBluePathColour);
+    CPen erasePen(PS_SOLID, kPathWidth, GetSysColor(COLOR_WINDOW));
+    const int length = m_maze.m_nPathLen;
+    if (m_solveStep >= 0 && m_solveStep < length) {
+        const int i = m_solveStep;
+        if (m_solveState == 1) {
+            m_solveStep = i + 1;
+            DrawPathStep(i, pDC, ringWidth, slotAngle, &greenPen, &bluePen, 0, 0);
+            if (m_solveStep >= length) {
+                m_solveState = 3;
+            }
+        } else if (m_solveState == 2) {
+            m_solveStep = i - 1;
+            DrawPathStep(i, pDC, ringWidth, slotAngle, &erasePen, &erasePen, 0, 0);
+            if (m_solveStep < 0) {
+                m_solveState = 0;
+            }
+        }
+    }
+    ReleaseDC(pDC);
+    Default();
+}

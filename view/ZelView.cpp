@@ -1,0 +1,133 @@
+#include "ZelView.h"
+
+#include <iterator>
+
+#include "FileDialog.h"
+#include "Frame.h"
+#include "MazePainter.h"
+#include "WinApp.h"
+#include "resource.h"
+
+namespace {
+
+constexpr UINT kTimerId = 1;
+constexpr UINT kTimerPeriodMs = 15;
+constexpr int kImageSize = 700;
+
+}  // namespace
+
+const AFX_MSGMAP_ENTRY kViewEntries[] = {
+    ON_COMMAND(ID_GENERATE_SIZE1, &CZelView::OnSize1),
+    ON_COMMAND(ID_BUTTON_SIZE1, &CZelView::OnSize1),
+    ON_COMMAND(ID_GENERATE_SIZE2, &CZelView::OnSize2),
+    ON_COMMAND(ID_BUTTON_SIZE2, &CZelView::OnSize2),
+    ON_COMMAND(ID_GENERATE_SIZE3, &CZelView::OnSize3),
+    ON_COMMAND(ID_BUTTON_SIZE3, &CZelView::OnSize3),
+    ON_COMMAND(ID_GENERATE_SIZE4, &CZelView::OnSize4),
+    ON_COMMAND(ID_BUTTON_SIZE4, &CZelView::OnSize4),
+    ON_COMMAND(ID_GENERATE_SIZE5, &CZelView::OnSize5),
+    ON_COMMAND(ID_BUTTON_SIZE5, &CZelView::OnSize5),
+    ON_COMMAND(ID_GENERATE_SIZE6, &CZelView::OnSize6),
+    ON_COMMAND(ID_BUTTON_SIZE6, &CZelView::OnSize6),
+    ON_COMMAND(ID_GENERATE_SIZE7, &CZelView::OnSize7),
+    ON_COMMAND(ID_BUTTON_SIZE7, &CZelView::OnSize7),
+    ON_COMMAND(ID_GENERATE_SIZE8, &CZelView::OnSize8),
+    ON_COMMAND(ID_BUTTON_SIZE8, &CZelView::OnSize8),
+    ON_COMMAND(ID_GENERATE_SIZE9, &CZelView::OnSize9),
+    ON_COMMAND(ID_BUTTON_SIZE9, &CZelView::OnSize9),
+    ON_COMMAND(ID_MAZE_CLEAR, &CZelView::OnClear),
+    ON_COMMAND(ID_BUTTON_CLEAR, &CZelView::OnClear),
+    ON_COMMAND(ID_MAZE_SOLVE, &CZelView::OnSolve),
+    ON_UPDATE_COMMAND_UI(ID_MAZE_SOLVE, &CZelView::OnUpdateSolveMenu),
+    ON_COMMAND(ID_BUTTON_SOLVE, &CZelView::OnSolve),
+    ON_UPDATE_COMMAND_UI(ID_BUTTON_SOLVE, &CZelView::OnUpdateSolveButton),
+    ON_COMMAND(ID_FILE_SAVE, &CZelView::OnFileSave),
+    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint),
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint),
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview),
+};
+const AFX_MSGMAP CZelView::messageMap = {&CCmdTarget::messageMap, kViewEntries,
+                                         std::size(kViewEntries)};
+
+CZelView::CZelView() = default;
+
+CZelView::~CZelView() {
+    delete m_pMemDC;
+    delete m_pMemBitmap;
+}
+
+BOOL CZelView::PreCreateWindow(CREATESTRUCT& cs) {
+    return CView::PreCreateWindow(cs);
+}
+
+void CZelView::NewMaze(int mazeRings) {
+    m_maze.m_nSlots = 128;
+    m_maze.m_nRings = mazeRings + 3;
+    m_maze.Clear();
+    m_maze.Generate();
+    m_bHaveMaze = TRUE;
+    m_bSolved = FALSE;
+    m_solveState = 0;
+    m_solveStep = -1;
+    InvalidateRgn(nullptr, TRUE);
+}
+
+void CZelView::OnClear() {
+    m_maze.Clear();
+    m_bHaveMaze = FALSE;
+    m_bSolved = FALSE;
+    m_solveState = 0;
+    InvalidateRgn(nullptr, TRUE);
+}
+
+void CZelView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    SetTimer(kTimerId, kTimerPeriodMs, nullptr);
+    CClientDC dc(this);
+    m_pMemBitmap = new CBitmap;
+    m_pMemBitmap->CreateCompatibleBitmap(&dc, kImageSize, kImageSize);
+    m_pMemDC = new CDC;
+    m_pMemDC->CreateCompatibleDC(&dc);
+    m_pMemDC->SelectObject(m_pMemBitmap);
+}
+
+void CZelView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    if (pDC->IsPrinting()) {
+        // 0.01 inch a unit; the centre 4 inches right of and 5.25 inches below
+        // the printable area's corner, whatever the window.
+        pDC->SetMapMode(MM_LOENGLISH);
+        pDC->SetWindowOrg(-400, 525);
+    } else {
+        CRect rect;
+        GetClientRect(&rect);
+        const int cx = rect.Width();
+        const int cy = rect.Height();
+        pDC->SetMapMode(MM_ISOTROPIC);
+        pDC->SetWindowExt(700, 700);
+        pDC->SetViewportExt(cx, -cy);
+        pDC->SetViewportOrg(cx / 2, cy / 2);
+    }
+    CView::OnPrepareDC(pDC, pInfo);
+}
+
+void CZelView::OnDraw(CDC* pDC) {
+    DrawMaze(pDC, 0, 0);
+}
+
+void CZelView::DrawMaze(CDC* pDC, int xOff, int yOff) {
+    PaintMaze(pDC, m_maze, m_bHaveMaze, SolutionShown{m_bSolved, m_solveState, m_solveStep}, xOff,
+              yOff);
+}
+
+void CZelView::DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,
+                            CPen* pPenB, int xOff, int yOff) {
+    PaintPathStep(m_maze, step, pDC, ringWidth, slotAngle, pPenA, pPenB, xOff, yOff);
+}
+
+BOOL CZelView::OnPreparePrinting(CPrintInfo* pInfo) {
+    return DoPreparePrinting(pInfo);
+}
+
+void CZelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CZelView::OnEndPrinting(CDC*, CPrintInfo*) {}

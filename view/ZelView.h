@@ -1,0 +1,61 @@
+// The maze view: owns the maze, answers the size, Clear, Solve and Save
+// commands, draws the maze, animates its solution and prints it.
+#pragma once
+
+#include <cstdio>
+
+#include "Dc.h"
+#include "Maze.h"
+#include "View.h"
+
+class CZelView : public CView {
+public:
+    static constexpr const char* kClassName = "CZelView";
+    CZelView();
+    ~CZelView() override;
+    const CRuntimeClass* GetRuntimeClass() const override { return RUNTIME_CLASS(CZelView); }
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnTimer(UINT nIDEvent) override;
+
+    void DrawMaze(CDC* pDC, int xOff, int yOff);
+    void DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,
+                      CPen* pPenB, int xOff, int yOff);
+    void NewMaze(int mazeRings);
+
+    // Commands.
+    void OnSize1() { NewMaze(4); }
+    void OnSize2() { NewMaze(6); }
+    void OnSize3() { NewMaze(8); }
+    void OnSize4() { NewMaze(10); }
+    void OnSize5() { NewMaze(12); }
+    void OnSize6() { NewMaze(14); }
+    void OnSize7() { NewMaze(16); }
+    void OnSize8() { NewMaze(18); }
+    void OnSize9() { NewMaze(20); }
+    void OnClear();
+    void OnSolve();
+    void OnUpdateSolveMenu(CCmdUI* pCmdUI);
+    void OnUpdateSolveButton(CCmdUI* pCmdUI);
+    void OnFileSave();
+
+    static void PutWord(unsigned value, std::FILE* stream);
+    static void PutDword(unsigned value, std::FILE* stream);
+
+    static const AFX_MSGMAP messageMap;
+    const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
+
+    CMaze m_maze;
+    BOOL m_bHaveMaze = FALSE;
+    BOOL m_bSolved = FALSE;
+    int m_solveState = 0;  // 0 hidden, 1 drawing, 2 erasing, 3 shown
+    int m_solveStep = -1;
+    CBitmap* m_pMemBitmap = nullptr;
+    CDC* m_pMemDC = nullptr;
+};
