@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 
@@ -180,10 +181,30 @@ void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
     m_pDocTemplate = pTemplate;
 }
 
+namespace {
+
+// "-p" or "/p"; but "/home/x.txt" is a path, so a slash flag is letters only.
+bool IsFlag(const char* arg) {
+    if (arg[0] == '-') {
+        return arg[1] != '\0';
+    }
+    if (arg[0] != '/' || arg[1] == '\0') {
+        return false;
+    }
+    for (const char* p = arg + 1; *p; p++) {
+        if (!std::isalpha(static_cast<unsigned char>(*p))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     for (int i = 1; i < m_argc; i++) {
         const char* arg = m_argv[i];
-        const bool flag = arg[0] == '/' || (arg[0] == '-' && arg[1] != '\0');
+        const bool flag = IsFlag(arg);
         rCmdInfo.ParseParam(flag ? arg + 1 : arg, flag, i == m_argc - 1);
     }
 }

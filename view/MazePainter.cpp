@@ -1,6 +1,7 @@
 #include "MazePainter.h"
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -25,18 +26,6 @@ void LineToPolar(CDC* pDC, double r, double theta, int xOff, int yOff) {
     PolarPoint(r, theta, xOff, yOff, x, y);
     pDC->LineTo(x, y);
 }
-
-// A point inside a cell: u across the ring (0 inner edge, 1 outer), v across
-// the cell (0 counter-clockwise edge, 1 clockwise edge).
-struct CellPoint {
-    double u, v;
-};
-
-struct StepShape {
-    int entryDir, exitDir;
-    int nPoints;
-    CellPoint points[5];
-};
 
 // A cell whose outer neighbour has the same span.
 constexpr StepShape kPlainShapes[] = {
@@ -80,8 +69,11 @@ constexpr StepShape kSplitShapes[] = {
 
 constexpr StepShape kBoundaryShape = {4, 5, 2, {{0, 0.5}, {0.5, 0.5}}};
 
-template <size_t N>
-const StepShape* FindShape(const StepShape (&table)[N], int entryDir, int exitDir) {
+}  // namespace
+
+const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir) {
+    const std::span<const StepShape> table = bSplit ? std::span<const StepShape>(kSplitShapes)
+                                                    : std::span<const StepShape>(kPlainShapes);
     for (const StepShape& s : table) {
         if (s.entryDir == entryDir && s.exitDir == exitDir) {
             return &s;
@@ -89,8 +81,6 @@ const StepShape* FindShape(const StepShape (&table)[N], int entryDir, int exitDi
     }
     return nullptr;
 }
-
-}  // namespace
 
 double SlotAngle(const CMaze& maze) {
     const double pi = Pi();
@@ -104,10 +94,9 @@ void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, doub
     const StepShape* shape;
     if (ring == maze.m_nRings - 1) {
         shape = &kBoundaryShape;
-    } else if (maze.m_span[ring + 1] == maze.m_span[ring]) {
-        shape = FindShape(kPlainShapes, rec.entryDir, rec.exitDir);
     } else {
-        shape = FindShape(kSplitShapes, rec.entryDir, rec.exitDir);
+        shape =
+            FindStepShape(maze.m_span[ring + 1] != maze.m_span[ring], rec.entryDir, rec.exitDir);
     }
     if (!shape) {
         return;

@@ -18,6 +18,23 @@ constexpr COLORREF kBluePathColour = RGB(64, 64, 255);
 constexpr int kWallWidth = 6;
 constexpr int kPathWidth = 3;
 
+// A point inside a cell: u across the ring (0 inner edge, 1 outer), v across
+// the cell (0 its counter-clockwise edge, 1 its clockwise edge).
+struct CellPoint {
+    double u, v;
+};
+
+// The polyline a path step draws in its cell, from its entry to its exit.
+struct StepShape {
+    int entryDir, exitDir;
+    int nPoints;
+    CellPoint points[5];
+};
+
+// The shape for a direction pair in a plain or a split cell; null where the
+// pair draws nothing.
+const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir);
+
 // Ring width in logical units: the picture fits within radius 350.
 inline int RingWidth(const CMaze& maze) {
     return 350 / maze.m_nRings;

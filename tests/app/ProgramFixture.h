@@ -1,0 +1,75 @@
+// Runs the real program headless: the application starts as it does from the
+// command line, and tests send commands by id along the menu's path.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "MainFrm.h"
+#include "ModalHook.h"
+#include "ResourceTypes.h"
+#include "WndImpl.h"
+#include "ZelApp.h"
+#include "ZelView.h"
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start({})); }
+
+    void TearDown() override {
+        theApp.Shutdown();
+        AfxSetModalHook(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Starts the program with these arguments; false when start-up fails.
+    bool Start(const std::vector<std::string>& args) {
+        theApp.Shutdown();
+        m_args = {"quenmar"};
+        m_args.insert(m_args.end(), args.begin(), args.end());
+        m_argv.clear();
+        for (std::string& a : m_args) {
+            m_argv.push_back(a.data());
+        }
+        m_argv.push_back(nullptr);
+        AfxWinInit(static_cast<int>(m_args.size()), m_argv.data(), QuenmarResources());
+        if (!theApp.InitInstance()) {
+            return false;
+        }
+        SetClientSize(700, 500);
+        return true;
+    }
+
+    CMainFrame* Frame() const { return static_cast<CMainFrame*>(theApp.m_pMainWnd); }
+    CZelView* View() const { return static_cast<CZelView*>(Frame()->GetActiveView()); }
+    QMainWindow* Window() const {
+        return static_cast<QMainWindow*>(Frame()->GetImpl()->widget.data());
+    }
+    QWidget* ViewWidget() const { return View()->GetImpl()->widget; }
+
+    void Command(UINT id) { Frame()->OnCommand(id); }
+    void Tick() { View()->OnTimer(1); }
+    // A paint, as the window system asks for one.
+    QImage Paint() {
+        ViewWidget()->repaint();
+        return View()->GetImpl()->surface.copy();
+    }
+    void SetClientSize(int cx, int cy) {
+        QWidget* view = ViewWidget();
+        Window()->show();
+        for (int i = 0; i < 3 && view->size() != QSize(cx, cy); i++) {
+            Window()->resize(Window()->size() + QSize(cx, cy) - view->size());
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(view->size(), QSize(cx, cy));
+    }
+
+private:
+    std::vector<std::string> m_args;
+    std::vector<char*> m_argv;
+};

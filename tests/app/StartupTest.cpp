@@ -1,0 +1,200 @@
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <cstring>
+
+#include "ProgramFixture.h"
+#include "resource.h"
+
+namespace {
+
+QAction* FindAction(const QList<QAction*>& actions, UINT id) {
+    for (QAction* a : actions) {
+        if (!a->isSeparator() && a->data().toUInt() == id) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+QList<QAction*> ToolBarActions(QMainWindow* window) {
+    return window->findChild<QToolBar*>()->actions();
+}
+
+TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
+    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");
+
+    const std::vector<std::pair<std::string, std::vector<std::string>>> menus = {
+        {"&File",
+         {"&Save\tCtrl+S", "", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "",
+          "E&xit"}},
+        {"&View", {"&Toolbar", "&Status Bar"}},
+        {"&Generate",
+         {"size &1 maze", "size &2 maze", "size &3 maze", "size &4 maze", "size &5 maze",
+          "size &6 maze", "size &7 maze", "size &8 maze", "size &9 maze"}},
+        {"&Maze", {"&Clear", "&Solve"}},
+        {"&Help", {"&Instructions...", "&Terms of use...", "&Web Page...", "&About Quenmar..."}},
+    };
+    const QList<QAction*> popups = Window()->menuBar()->actions();
+    ASSERT_EQ(popups.size(), static_cast<int>(menus.size()));
+    for (size_t p = 0; p < menus.size(); p++) {
+        EXPECT_EQ(popups[p]->text().toStdString(), menus[p].first);
+        const QList<QAction*> items = popups[p]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<int>(menus[p].second.size()));
+        for (int i = 0; i < items.size(); i++) {
+            EXPECT_EQ(items[i]->text().toStdString(), menus[p].second[i]);
+            EXPECT_FALSE(items[i]->isChecked());
+        }
+    }
+
+    const UINT toolbar[] = {ID_BUTTON_CLEAR, 0,
+                            ID_BUTTON_SIZE1, ID_BUTTON_SIZE2,
+                            ID_BUTTON_SIZE3, ID_BUTTON_SIZE4,
+                            ID_BUTTON_SIZE5, ID_BUTTON_SIZE6,
+                            ID_BUTTON_SIZE7, ID_BUTTON_SIZE8,
+                            ID_BUTTON_SIZE9, 0,
+                            ID_BUTTON_SOLVE, 0,
+                            ID_FILE_PRINT,   ID_APP_ABOUT};
+    const QList<QAction*> buttons = ToolBarActions(Window());
+    ASSERT_EQ(buttons.size(), 16);
+    for (int i = 0; i < 16; i++) {
+        if (toolbar[i] == 0) {
+            EXPECT_TRUE(buttons[i]->isSeparator()) << i;
+        } else {
+            EXPECT_EQ(buttons[i]->data().toUInt(), toolbar[i]) << i;
+        }
+    }
+
+    ASSERT_EQ(Frame()->m_wndStatusBar.GetCount(), 4);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(0), ID_SEPARATOR);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(1), ID_INDICATOR_CAPS);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(2), ID_INDICATOR_NUM);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(3), ID_INDICATOR_SCRL);
+    EXPECT_EQ(Frame()->GetMessageText(), "Ready");
+
+    const CZelView* view = View();
+    EXPECT_FALSE(view->m_bHaveMaze);
+    EXPECT_FALSE(view->m_bSolved);
+    EXPECT_EQ(view->m_solveState, 0);
+    EXPECT_EQ(view->m_solveStep, -1);
+    EXPECT_EQ(view->m_maze.m_nRings, 7);
+    EXPECT_EQ(view->GetImpl()->timers.idToQt.count(1u), 1u);
+    ASSERT_NE(view->m_pMemBitmap, nullptr);
+    ASSERT_NE(view->m_pMemDC, nullptr);
+    EXPECT_EQ(view->m_pMemBitmap->GetSize(), (CSize{700, 700}));
+
+    // Nothing is drawn until a size is picked.
+    const QImage surface = Paint();
+    const QRgb window = surface.pixel(0, 0);
+    for (int y = 0; y < surface.height(); y += 3) {
+        for (int x = 0; x < surface.width(); x += 3) {
+            ASSERT_EQ(surface.pixel(x, y), window);
+        }
+    }
+}
+
+TEST_F(ProgramTest, SizeCommandsFromMenuAndToolbarSetTheGeometry) {
+    for (int n = 1; n <= 9; n++) {
+        for (UINT id : {ID_GENERATE_SIZE1 + n - 1, ID_BUTTON_SIZE1 + n - 1}) {
+            const uint32_t seedBefore = View()->m_maze.LastSeed();
+            Command(id);
+            const CZelView* view = View();
+            EXPECT_EQ(view->m_maze.m_nRings, 2 * n + 5) << id;
+            EXPECT_EQ(view->m_maze.m_nSlots, 128);
+            EXPECT_TRUE(view->m_bHaveMaze);
+            EXPECT_FALSE(view->m_bSolved);
+            EXPECT_EQ(view->m_solveState, 0);
+            EXPECT_EQ(view->m_solveStep, -1);
+            EXPECT_NE(view->m_maze.LastSeed(), seedBefore) << "the same maze again";
+            EXPECT_EQ(view->m_maze.m_nVisited, view->m_maze.m_nCellsToVisit);
+        }
+    }
+    Command(ID_BUTTON_SOLVE);
+    Command(ID_MAZE_CLEAR);
+    EXPECT_FALSE(View()->m_bHaveMaze);
+    EXPECT_FALSE(View()->m_bSolved);
+    EXPECT_EQ(View()->m_solveState, 0);
+    EXPECT_EQ(View()->m_maze.m_nRings, 23);
+    EXPECT_EQ(View()->m_maze.HasWallCcw(8, 5), 0) << "a blank board after Clear";
+}
+
+TEST_F(ProgramTest, PromptsAndToolTipsComeFromTheStringTable) {
+    QAction* button = FindAction(ToolBarActions(Window()), ID_BUTTON_SIZE3);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip().toStdString(), "Generate size 3 maze");
+    QStatusTipEvent tip(button->statusTip());
+    QApplication::sendEvent(Window(), &tip);
+    EXPECT_EQ(Window()->statusBar()->currentMessage().toStdString(), "Generate size 3 maze");
+
+    QAction* item = nullptr;
+    for (QAction* popup : Window()->menuBar()->actions()) {
+        item = item ? item : FindAction(popup->menu()->actions(), ID_GENERATE_SIZE3);
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->statusTip().toStdString(), "Generate size 3 maze");
+    EXPECT_EQ(FindAction(ToolBarActions(Window()), ID_APP_ABOUT)->toolTip().toStdString(), "About");
+}
+
+TEST_F(ProgramTest, ViewMenuTogglesTheBarsWithCheckMarks) {
+    for (UINT id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+        CCmdUI ui(id);
+        Frame()->UpdateCommandUI(&ui);
+        EXPECT_EQ(ui.m_nCheck, 1);
+        Command(id);
+        Frame()->UpdateCommandUI(&ui);
+        EXPECT_EQ(ui.m_nCheck, 0);
+        Command(id);
+        Frame()->UpdateCommandUI(&ui);
+        EXPECT_EQ(ui.m_nCheck, 1);
+    }
+}
+
+TEST_F(ProgramTest, ClosingNeverAsksToSave) {
+    int asked = 0;
+    AfxSetModalHook([&](ModalRequest&) {
+        asked++;
+        return IDOK;
+    });
+    Command(ID_GENERATE_SIZE2);
+    Window()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(ProgramTest, AFileThatCannotBeOpenedEndsStartUpWithAMessage) {
+    std::vector<std::string> shown;
+    AfxSetModalHook([&](ModalRequest& r) {
+        shown.push_back(r.text);
+        return IDOK;
+    });
+    EXPECT_FALSE(Start({"/no/such/folder/maze.txt"}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("/no/such/folder/maze.txt"), std::string::npos);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    // An existing file opens as a document that holds nothing.
+    EXPECT_TRUE(Start({"/etc/hostname"}));
+    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");
+}
+
+TEST_F(ProgramTest, CommandsReachTheViewFirst) {
+    // Both the view and the application could take Save; the view does.
+    AfxSetModalHook(
+        [&](ModalRequest& r) { return r.kind == ModalRequest::FileDialog ? IDCANCEL : IDOK; });
+    EXPECT_TRUE(View()->HasCommandHandler(ID_FILE_SAVE));
+    EXPECT_TRUE(View()->HasCommandHandler(ID_BUTTON_SIZE7));
+    EXPECT_FALSE(View()->HasCommandHandler(ID_APP_ABOUT));
+    EXPECT_TRUE(Frame()->HasCommandHandler(ID_APP_ABOUT));
+    // Commands nobody handles are greyed in menus.
+    CCmdUI none(12345);
+    Frame()->UpdateCommandUI(&none);
+    EXPECT_FALSE(none.m_bEnabled);
+    CCmdUI about(ID_APP_ABOUT);
+    Frame()->UpdateCommandUI(&about);
+    EXPECT_TRUE(about.m_bEnabled);
+}
+
+}  // namespace
