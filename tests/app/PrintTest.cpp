@@ -1,0 +1,159 @@
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "Print.h"
+#include "ProgramFixture.h"
+#include "resource.h"
+
+namespace {
+
+class Printing : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        pdf = dir.filePath("page.pdf");
+        QPrinter& printer = AfxPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        AfxSetModalHook([this](ModalRequest& r) {
+            if (r.kind == ModalRequest::PrintDialog) {
+                r.fromPage = fromPage;
+                r.toPage = toPage;
+                return answer;
+            }
+            if (r.kind == ModalRequest::PrintPreview) {
+                auto* preview = r.widget->findChild<QPrintPreviewWidget*>();
+                preview->updatePreview();
+                previewPages = preview->pageCount();
+            }
+            return IDOK;
+        });
+    }
+
+    // Prints and renders the page at 100 pixels an inch, without smoothing.
+    QImage PrintAndRender() {
+        QFile::remove(pdf);
+        Command(ID_FILE_PRINT);
+        if (!QFile::exists(pdf)) {
+            return {};
+        }
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        info.waitForFinished(20000);
+        pages = QString::fromUtf8(info.readAllStandardOutput())
+                        .contains(QRegularExpression("Pages:\\s+1\\n"))
+                    ? 1
+                    : -1;
+        const QString png = dir.filePath("page");
+        QProcess::execute("pdftoppm", {"-r", "100", "-aa", "no", "-aaVector", "no", "-png",
+                                       "-singlefile", pdf, png});
+        return QImage(png + ".png");
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    int answer = IDOK;
+    int fromPage = 0, toPage = 0;
+    int pages = 0;
+    int previewPages = 0;
+};
+
+struct Box {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+
+Box Find(const QImage& image, bool (*match)(QRgb)) {
+    Box b;
+    for (int y = 0; y < image.height(); y++) {
+        for (int x = 0; x < image.width(); x++) {
+            if (match(image.pixel(x, y))) {
+                b.left = std::min(b.left, x);
+                b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y);
+                b.bottom = std::max(b.bottom, y);
+            }
+        }
+    }
+    return b;
+}
+
+bool IsWall(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 160 && qBlue(c) < 100;
+}
+bool IsGreen(QRgb c) {
+    return qGreen(c) > 200 && qRed(c) < 100 && qBlue(c) < 100;
+}
+bool IsInk(QRgb c) {
+    return c != qRgb(255, 255, 255);
+}
+
+TEST_F(Printing, OneBlankPageBeforeAnyMaze) {
+    const QImage page = PrintAndRender();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(Find(page, IsInk).right, -1);
+}
+
+TEST_F(Printing, TheMazeSitsAtTheFixedPlaceAndSizeOnPaperForAnyWindow) {
+    Command(ID_GENERATE_SIZE9);
+    const QImage first = PrintAndRender();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(pages, 1);
+    const QRectF area = AfxPrinter().pageLayout().paintRect(QPageLayout::Inch);
+    const Box b = Find(first, IsWall);
+    // The centre 4.00 inches right of and 5.25 inches below the printable
+    // corner; the outer wall 3.30 inches out, the wall pen 0.06 inch wide.
+    EXPECT_NEAR((b.left + b.right) / 2.0, (area.left() + 4.00) * 100, 2.0);
+    EXPECT_NEAR(b.bottom, (area.top() + 5.25 + 3.33) * 100, 2.0);
+    EXPECT_NEAR(b.top, (area.top() + 5.25 - 3.405) * 100, 2.0);
+    EXPECT_LE(b.right - b.left, 700);
+
+    SetClientSize(250, 180);
+    EXPECT_EQ(PrintAndRender(), first);
+    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");
+}
+
+TEST_F(Printing, TheShownPathIsPrintedWithTheMaze) {
+    Command(ID_GENERATE_SIZE3);
+    EXPECT_EQ(Find(PrintAndRender(), IsGreen).right, -1);
+    Command(ID_MAZE_SOLVE);
+    for (int i = 0; i < 10; i++) {
+        Tick();
+    }
+    EXPECT_GE(Find(PrintAndRender(), IsGreen).right, 0);
+}
+
+TEST_F(Printing, OnlyPageOneIsEverPrinted) {
+    Command(ID_GENERATE_SIZE1);
+    fromPage = 2;
+    toPage = 3;
+    EXPECT_TRUE(PrintAndRender().isNull()) << "a range without page 1 prints nothing";
+    fromPage = 1;
+    toPage = 5;
+    EXPECT_FALSE(PrintAndRender().isNull());
+    EXPECT_EQ(pages, 1);
+    fromPage = toPage = 0;
+    answer = IDCANCEL;
+    EXPECT_TRUE(PrintAndRender().isNull()) << "cancelled";
+}
+
+TEST_F(Printing, PreviewShowsThePage) {
+    Command(ID_GENERATE_SIZE5);
+    Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(previewPages, 1);
+}
+
+TEST_F(Printing, APrintRequestOnTheCommandLinePrintsWithoutADialog) {
+    answer = IDCANCEL;  // a dialog would cancel
+    QFile::remove(pdf);
+    EXPECT_FALSE(Start({"/p"}));
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+}  // namespace
