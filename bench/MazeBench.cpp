@@ -31,3 +31,35 @@ void BM_Solve(benchmark::State& state) {
 BENCHMARK(BM_Solve)->Arg(1)->Arg(5)->Arg(9);
 
 }  // namespace
+
+namespace {
+
+// The same generation with a source that costs next to nothing, to show how
+// much of the time is the standard library's rand().
+class CheapRandom : public CMazeRandom {
+public:
+    void Seed(uint32_t seed) override { m_state = seed; }
+    int Next() override {
+        m_state = m_state * 1103515245u + 12345u;
+        return static_cast<int>((m_state >> 16) & 0x7fff);
+    }
+
+private:
+    uint32_t m_state = 1;
+};
+
+void BM_GenerateCheapRandom(benchmark::State& state) {
+    CheapRandom source;
+    auto maze = std::make_unique<CMaze>();
+    maze->SetRandomSource(&source);
+    maze->m_nRings = 2 * static_cast<int>(state.range(0)) + 5;
+    maze->Clear();
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        maze->GenerateFromSeed(seed++);
+        benchmark::DoNotOptimize(maze->m_cell);
+    }
+}
+BENCHMARK(BM_GenerateCheapRandom)->Arg(9);
+
+}  // namespace

@@ -56,7 +56,32 @@ public:
     void Clear();
     void InitSpans();
     static int SpanExponent(int nSlots, int ring);
-    void Step(int& slot, int& ring, int dir) const;
+    void Step(int& slot, int& ring, int dir) const {
+        // Spans are powers of two, so a cell's first slot is a mask away.
+        const int r = ring;
+        const int sp = m_span[r];
+        const int c = slot & -sp;
+        switch (dir % 5) {
+            case DIR_CW:
+                slot = c + sp >= m_nSlots ? c + sp - m_nSlots : c + sp;
+                break;
+            case DIR_OUT_CW:
+                ring = r + 1;
+                slot = (c + sp - 1) & -m_span[r + 1];
+                break;
+            case DIR_OUT_CCW:
+                ring = r + 1;
+                slot = c;
+                break;
+            case DIR_CCW:
+                slot = c < sp ? c - sp + m_nSlots : c - sp;
+                break;
+            case DIR_IN:
+                ring = r - 1;
+                slot = c & -m_span[r - 1];
+                break;
+        }
+    }
     int IsShut(int slot, int ring, int dir) const;
     int CanMove(int slot, int ring, int dir) const;
     int HasMove(int slot, int ring) const;
@@ -88,10 +113,13 @@ public:
     static int32_t s_nGenerations;
 
 private:
+    void Neighbours(int slot, int ring, int slots[5], int rings[5]) const;
+    void MarkVisited(int slot, int ring);
+    void SetFrontier(int slot, int ring, bool on);
+
     void Build();
     void InitBoard();
     void Hunt(int& slot, int& ring);
-    void NextCell(int& slot, int& ring) const;
     void Walk(int& slot, int& ring);
     void ChooseDirection(int slot, int ring, int& dir);
     void Carve(int& slot, int& ring, int dir);
@@ -99,4 +127,10 @@ private:
 
     CMazeRandom* m_pRandom = nullptr;
     uint32_t m_lastSeed = 0;
+
+    // While generating: for each visited cell, the directions that lead into
+    // unvisited cells, a bit each, and a bit per visited cell where there is
+    // any (the cells a hunt looks for).
+    uint8_t m_openDirs[MAZE_MAX_RINGS][MAZE_MAX_SLOTS] = {};
+    uint64_t m_frontier[MAZE_MAX_RINGS * MAZE_MAX_SLOTS / 64] = {};
 };

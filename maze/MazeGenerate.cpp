@@ -2,6 +2,7 @@
 // scan from a random cell finds where to walk on.
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 
 #include "Maze.h"
 
@@ -43,6 +44,7 @@ void CMaze::Build() {
     for (int j = 0; j < m_span[2]; j++) {
         m_cell[2][j] &= ~UNVISITED;
     }
+    MarkVisited(0, 2);
     m_nVisited = 1;
 
     if (m_nCellsToVisit > 1) {
@@ -86,30 +88,96 @@ void CMaze::InitBoard() {
         m_cell[1][s] = WALL_OUT;
         m_cell[m_nRings - 1][s] = WALL_IN;
     }
+    for (uint64_t& word : m_frontier) {
+        word = 0;
+    }
+}
+
+// The five neighbours of a cell's first slot, as Step gives them, computed
+// without a branch on the direction: the walk's directions are random, and a
+// mispredicted branch per step costs more than the arithmetic.
+void CMaze::Neighbours(int slot, int ring, int slots[5], int rings[5]) const {
+    const int sp = m_span[ring];
+    const int cw = slot + sp;
+    const int ccw = slot - sp;
+    slots[DIR_CW] = cw >= m_nSlots ? cw - m_nSlots : cw;
+    rings[DIR_CW] = ring;
+    slots[DIR_OUT_CW] = (slot + sp - 1) & -m_span[ring + 1];
+    rings[DIR_OUT_CW] = ring + 1;
+    slots[DIR_OUT_CCW] = slot;
+    rings[DIR_OUT_CCW] = ring + 1;
+    slots[DIR_CCW] = ccw < 0 ? ccw + m_nSlots : ccw;
+    rings[DIR_CCW] = ring;
+    slots[DIR_IN] = slot & -m_span[ring - 1];
+    rings[DIR_IN] = ring - 1;
+}
+
+void CMaze::SetFrontier(int slot, int ring, bool on) {
+    const unsigned bit = static_cast<unsigned>(ring * MAZE_MAX_SLOTS + slot);
+    const uint64_t mask = uint64_t{1} << (bit % 64);
+    m_frontier[bit / 64] = on ? (m_frontier[bit / 64] | mask) : (m_frontier[bit / 64] & ~mask);
+}
+
+// Keeps every visited cell's open directions (CanMove, one bit each) and the
+// hunt's cells true once a cell has been entered: the cell notes its own ways
+// on, and every visited neighbour loses the one way that led into it.
+void CMaze::MarkVisited(int slot, int ring) {
+    int slots[5], rings[5];
+    Neighbours(slot, ring, slots, rings);
+    // From a plain cell both outward directions name one cell, which only
+    // DIR_OUT_CCW reaches.
+    const bool plain = m_span[ring] == m_span[ring + 1];
+    const int back[5] = {DIR_CCW, DIR_IN, DIR_IN, DIR_CW,
+                         slots[DIR_IN] == slot ? DIR_OUT_CCW : DIR_OUT_CW};
+    unsigned open = 0;
+    for (int d = 0; d < 5; d++) {
+        if (d == DIR_OUT_CW && plain) {
+            continue;
+        }
+        const int s = slots[d];
+        const int r = rings[d];
+        // Without branches: whether a neighbour was visited is a coin toss.
+        const unsigned unvisited = (m_cell[r][s] & UNVISITED) >> 4;
+        const unsigned visitedMazeCell = (1 - unvisited) & (r >= 2) & (r <= m_nRings - 2);
+        open |= unvisited << d;
+        m_openDirs[r][s] = static_cast<uint8_t>(m_openDirs[r][s] & ~(visitedMazeCell << back[d]));
+        const unsigned bit = static_cast<unsigned>(r * MAZE_MAX_SLOTS + s);
+        const uint64_t done = visitedMazeCell & (m_openDirs[r][s] == 0);
+        m_frontier[bit / 64] &= ~(done << (bit % 64));
+    }
+    m_openDirs[ring][slot] = static_cast<uint8_t>(open);
+    SetFrontier(slot, ring, open != 0);
 }
 
 void CMaze::Hunt(int& slot, int& ring) {
     slot = (Draw() & 0x7fff) % m_nSlots;
     ring = (Draw() & 0x7fff) % (m_nRings - 3) + 2;
     slot -= slot % m_span[ring];
-    while ((m_cell[ring][slot] & UNVISITED) || !HasMove(slot, ring)) {
-        NextCell(slot, ring);
-    }
-}
 
-void CMaze::NextCell(int& slot, int& ring) const {
-    slot += m_span[ring];
-    if (slot >= m_nSlots) {
-        slot = 0;
-        ring++;
-        if (ring > m_nRings - 2) {
-            ring = 2;
+    // The first visited cell with a way into an unvisited one, scanning
+    // clockwise ring by ring outward from here and wrapping to ring 2: in
+    // bit order from here, then from the first maze ring.
+    const int first = 2 * MAZE_MAX_SLOTS;
+    const int end = (m_nRings - 1) * MAZE_MAX_SLOTS;
+    for (int from : {ring * MAZE_MAX_SLOTS + slot, first}) {
+        for (int word = from / 64; word * 64 < end; word++) {
+            uint64_t bits = m_frontier[word];
+            if (word == from / 64) {
+                bits &= ~uint64_t{0} << (from % 64);
+            }
+            if (bits) {
+                const int bit = word * 64 + __builtin_ctzll(bits);
+                slot = bit % MAZE_MAX_SLOTS;
+                ring = bit / MAZE_MAX_SLOTS;
+                return;
+            }
         }
     }
 }
 
 void CMaze::Walk(int& slot, int& ring) {
-    while (HasMove(slot, ring)) {
+    // A visited cell's open directions are HasMove, kept up to date.
+    while (m_openDirs[ring][slot] != 0) {
         int dir = 0;
         ChooseDirection(slot, ring, dir);
         Carve(slot, ring, dir);
@@ -119,14 +187,12 @@ void CMaze::Walk(int& slot, int& ring) {
 
 void CMaze::ChooseDirection(int slot, int ring, int& dir) {
     dir = kDirectionForDraw[Draw() % 10];
-    if (CanMove(slot, ring, dir)) {
-        return;
-    }
-    for (int i = 0; i < 5; i++) {
-        dir = (dir + 1) % 5;
-        if (CanMove(slot, ring, dir)) {
-            return;
-        }
+    // The first open direction from the drawn one on, in the order 0, 1, 2,
+    // 3, 4, 0, ...: rotate the mask so the drawn direction is bit 0.
+    const unsigned open = m_openDirs[ring][slot];
+    const unsigned rotated = ((open >> dir) | (open << (5 - dir))) & 0x1f;
+    if (rotated) {
+        dir = (dir + __builtin_ctz(rotated)) % 5;
     }
 }
 
@@ -181,6 +247,7 @@ void CMaze::Carve(int& slot, int& ring, int dir) {
     for (int j = next; j < next + m_span[nextRing]; j++) {
         m_cell[nextRing][j] &= ~UNVISITED;
     }
+    MarkVisited(next, nextRing);
     slot = next;
     ring = nextRing;
 }

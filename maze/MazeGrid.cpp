@@ -34,39 +34,12 @@ void CMaze::InitSpans() {
     for (int r = 0; r < m_nRings; r++) {
         m_span[r] = 1 << SpanExponent(m_nSlots, r);
     }
+
     m_nCellsToVisit = 0;
     if (m_nRings - 1 > 2) {
         for (int r = 2; r <= m_nRings - 2; r++) {
             m_nCellsToVisit += m_nSlots / m_span[r];
         }
-    }
-}
-
-void CMaze::Step(int& slot, int& ring, int dir) const {
-    const int n = m_nSlots;
-    const int r = ring;
-    const int c = slot - slot % m_span[r];
-    switch (dir % 5) {
-        case DIR_CW:
-            slot = (c + m_span[r]) % n;
-            break;
-        case DIR_OUT_CW: {
-            const int t = c + m_span[r] - 1;
-            ring = r + 1;
-            slot = t - t % m_span[r + 1];
-            break;
-        }
-        case DIR_OUT_CCW:
-            ring = r + 1;
-            slot = c;
-            break;
-        case DIR_CCW:
-            slot = (c - m_span[r] + n) % n;
-            break;
-        case DIR_IN:
-            ring = r - 1;
-            slot = c - c % m_span[r - 1];
-            break;
     }
 }
 

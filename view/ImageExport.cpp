@@ -34,25 +34,15 @@ void CZelView::PutDword(unsigned value, std::FILE* stream) {
     }
 }
 
-void CZelView::OnFileSave() {
-    CFileDialog dialog(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr,
-                       nullptr);
-    if (dialog.DoModal() != IDOK) {
-        return;
-    }
-    ShowStatus("Wait...");
-    Sleep(200);
-    CWaitCursor wait;
-
+BOOL CZelView::WriteBitmapFile(const char* lpszPathName, CString& error) {
     m_pMemDC->FillSolidRect(0, 0, kSide, kSide, RGB(255, 255, 255));
     DrawMaze(m_pMemDC, kSide / 2, kSide / 2);
 
     // Written beside the target and moved over it only when complete, so a
     // failed save never leaves a short file in place of the old one.
-    const CString path = dialog.GetPathName();
     CAtomicFile file;
-    std::FILE* stream = file.Open(path.c_str());
-    bool saved = false;
+    std::FILE* stream = file.Open(lpszPathName);
+    BOOL saved = FALSE;
     if (stream) {
         PutWord(0x4D42, stream);  // "BM"
         PutDword(kFileSize, stream);
@@ -82,10 +72,28 @@ void CZelView::OnFileSave() {
         }
         saved = file.Commit();
     }
+    if (!saved) {
+        error = file.GetError();
+    }
+    return saved;
+}
+
+void CZelView::OnFileSave() {
+    CFileDialog dialog(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr,
+                       nullptr);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    ShowStatus("Wait...");
+    Sleep(200);
+    CWaitCursor wait;
+
+    CString error;
+    const CString path = dialog.GetPathName();
+    const BOOL saved = WriteBitmapFile(path.c_str(), error);
     ShowStatus("Ready");
     if (!saved) {
-        const CString text =
-            "The picture could not be saved as\n" + path + "\n\n" + file.GetError() + ".";
+        const CString text = "The picture could not be saved as\n" + path + "\n\n" + error + ".";
         MessageBox(text.c_str(), AfxGetAppName(), kIconWarning);
     }
 }

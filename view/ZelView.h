@@ -44,6 +44,9 @@ public:
     void OnUpdateSolveMenu(CCmdUI* pCmdUI);
     void OnUpdateSolveButton(CCmdUI* pCmdUI);
     void OnFileSave();
+    // Draws the picture into the off-screen bitmap and writes it as a BMP
+    // file; on failure the reason is in error and any old file is kept.
+    BOOL WriteBitmapFile(const char* lpszPathName, CString& error);
 
     static void PutWord(unsigned value, std::FILE* stream);
     static void PutDword(unsigned value, std::FILE* stream);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "LiteralMaze.h"
 #include "Maze.h"
 #include "MazeChecks.h"
 
@@ -162,6 +163,33 @@ TEST(Solve, ALoopStopsAtTheTablesEndWithoutWritingPastIt) {
     EXPECT_EQ(m->m_startRing, 2);
     EXPECT_EQ(m->m_nVisited, 1234);
     EXPECT_EQ(0, std::memcmp(cells, m->m_cell, sizeof cells));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Reference, GeneratorAndSolverMatchTheWordForWordReadingExactly) {
+    for (int nRings = 4; nRings <= 28; nRings++) {
+        for (uint32_t seed = 1; seed <= 24; seed++) {
+            auto fast = std::make_unique<CMaze>();
+            auto slow = std::make_unique<CMaze>();
+            fast->m_nRings = slow->m_nRings = nRings;
+            fast->Clear();
+            slow->Clear();
+            fast->GenerateFromSeed(seed * 2654435761u);
+            LiteralGenerate(*slow, seed * 2654435761u);
+            SCOPED_TRACE(testing::Message() << nRings << " rings, seed " << seed);
+            ASSERT_EQ(0, std::memcmp(fast->m_cell, slow->m_cell, sizeof fast->m_cell));
+            ASSERT_EQ(fast->m_startSlot, slow->m_startSlot);
+            ASSERT_EQ(fast->m_nVisited, slow->m_nVisited);
+            fast->Solve();
+            LiteralSolve(*slow);
+            ASSERT_EQ(fast->m_nPathLen, slow->m_nPathLen);
+            ASSERT_EQ(0, std::memcmp(fast->m_path, slow->m_path,
+                                     sizeof(PathStep) * static_cast<size_t>(fast->m_nPathLen)));
+        }
+    }
 }
 
 }  // namespace
