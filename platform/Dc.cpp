@@ -196,13 +196,18 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
 
 COLORREF CDC::GetPixel(int x, int y) {
     // Finish pending drawing so the pixels are there to read.
-    m_pImpl->EndPainting();
-    const QImage* image = dynamic_cast<QImage*>(m_pImpl->device);
+    if (m_pImpl->painter) {
+        m_pImpl->EndPainting();
+    }
+    const QImage* image =
+        m_pBitmap ? &m_pBitmap->m_pImpl->image : dynamic_cast<const QImage*>(m_pImpl->device);
     const CPoint p = LPtoDP({x, y});
     if (!image || !image->valid(p.x, p.y)) {
         return 0xFFFFFFFF;  // CLR_INVALID
     }
-    const QRgb rgb = image->pixel(p.x, p.y);
+    const QRgb rgb = image->format() == QImage::Format_RGB32
+                         ? reinterpret_cast<const QRgb*>(image->constScanLine(p.y))[p.x]
+                         : image->pixel(p.x, p.y);
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 

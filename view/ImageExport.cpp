@@ -10,6 +10,12 @@
 
 namespace {
 
+// One byte to the stream. The file is written a byte at a time; the stream is
+// locked once for the whole file instead of once a byte.
+void PutByte(unsigned value, std::FILE* stream) {
+    putc_unlocked(static_cast<int>(value & 0xff), stream);
+}
+
 constexpr int kSide = 700;
 constexpr unsigned kHeaderSize = 54;
 constexpr unsigned kFileSize = kHeaderSize + kSide * kSide * 3;  // 1470054
@@ -24,13 +30,13 @@ void ShowStatus(const char* text) {
 }  // namespace
 
 void CZelView::PutWord(unsigned value, std::FILE* stream) {
-    std::fputc(value & 0xff, stream);
-    std::fputc((value >> 8) & 0xff, stream);
+    PutByte(value, stream);
+    PutByte(value >> 8, stream);
 }
 
 void CZelView::PutDword(unsigned value, std::FILE* stream) {
     for (int shift = 0; shift < 32; shift += 8) {
-        std::fputc((value >> shift) & 0xff, stream);
+        PutByte(value >> shift, stream);
     }
 }
 
@@ -44,6 +50,7 @@ BOOL CZelView::WriteBitmapFile(const char* lpszPathName, CString& error) {
     std::FILE* stream = file.Open(lpszPathName);
     BOOL saved = FALSE;
     if (stream) {
+        flockfile(stream);
         PutWord(0x4D42, stream);  // "BM"
         PutDword(kFileSize, stream);
         PutWord(0, stream);
@@ -65,11 +72,12 @@ BOOL CZelView::WriteBitmapFile(const char* lpszPathName, CString& error) {
         for (int y = 0; y < kSide; y++) {
             for (int x = 0; x < kSide; x++) {
                 const COLORREF c = m_pMemDC->GetPixel(x, y);
-                std::fputc((c >> 16) & 0xff, stream);
-                std::fputc((c >> 8) & 0xff, stream);
-                std::fputc(c & 0xff, stream);
+                PutByte(c >> 16, stream);
+                PutByte(c >> 8, stream);
+                PutByte(c, stream);
             }
         }
+        funlockfile(stream);
         saved = file.Commit();
     }
     if (!saved) {
