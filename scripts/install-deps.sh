@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(xvfb xauth imagemagick poppler-utils libxml2-utils clang-format)
+    packages+=(xvfb xauth imagemagick poppler-utils libxml2-utils clang-format
+               desktop-file-utils appstream)
 fi
 
 missing=()
