@@ -115,12 +115,24 @@ void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, doub
     }
 }
 
+void SetScreenMapping(CDC* pDC, int cx, int cy) {
+    pDC->SetMapMode(MM_ISOTROPIC);
+    pDC->SetWindowExt(700, 700);  // before the viewport: the fit depends on it
+    pDC->SetViewportExt(cx, -cy);
+    pDC->SetViewportOrg(cx / 2, cy / 2);
+}
+
+void SetPaperMapping(CDC* pDC) {
+    pDC->SetMapMode(MM_LOENGLISH);
+    pDC->SetWindowOrg(-400, 525);
+}
+
 void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
-               int yOff) {
+               int yOff, const MazeInk& ink) {
     const int w = RingWidth(maze);
-    CPen wallPen(PS_SOLID, kWallWidth, kWallColour);
-    CPen greenPen(PS_SOLID, kPathWidth, kGreenPathColour);
-    CPen bluePen(PS_SOLID, kPathWidth, kBluePathColour);
+    CPen wallPen(PS_SOLID, kWallWidth, ink.wall);
+    CPen greenPen(PS_SOLID, kPathWidth, ink.pathA);
+    CPen bluePen(PS_SOLID, kPathWidth, ink.pathB);
     CPen* pOldPen = pDC->SelectObject(&wallPen);
     if (bHaveMaze) {
         const double pi = Pi();

@@ -5,6 +5,18 @@
 #include "Dc.h"
 #include "Maze.h"
 
+// The picture's 700 x 700 units fitted to a cx by cy area, centred, y up.
+void SetScreenMapping(CDC* pDC, int cx, int cy);
+// Paper: 0.01 inch a unit, the centre 4 inches right of and 5.25 inches below
+// the printable area's corner, so the maze is at most 7 inches across.
+void SetPaperMapping(CDC* pDC);
+
+// The colours of the picture: the program's own, or black ink for printers
+// without colour.
+struct MazeInk {
+    COLORREF wall, pathA, pathB;
+};
+
 // Which steps of the solution the overlay pass draws.
 struct SolutionShown {
     BOOL bSolved = FALSE;
@@ -15,6 +27,8 @@ struct SolutionShown {
 constexpr COLORREF kWallColour = RGB(255, 128, 64);
 constexpr COLORREF kGreenPathColour = RGB(64, 255, 64);
 constexpr COLORREF kBluePathColour = RGB(64, 64, 255);
+constexpr MazeInk kColourInk = {kWallColour, kGreenPathColour, kBluePathColour};
+constexpr MazeInk kBlackInk = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(110, 110, 110)};
 constexpr int kWallWidth = 6;
 constexpr int kPathWidth = 3;
 
@@ -44,7 +58,7 @@ double SlotAngle(const CMaze& maze);
 // The whole picture: walls, exit posts, then the shown steps of the path.
 // Draws nothing without a maze; leaves the context with the pen it had.
 void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
-               int yOff);
+               int yOff, const MazeInk& ink = kColourInk);
 
 // One step of the solution as its short polyline, segments alternating pen A
 // and pen B; a direction pair with no drawing makes no call at all.

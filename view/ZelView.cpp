@@ -93,19 +93,11 @@ void CZelView::OnInitialUpdate() {
 
 void CZelView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     if (pDC->IsPrinting()) {
-        // 0.01 inch a unit; the centre 4 inches right of and 5.25 inches below
-        // the printable area's corner, whatever the window.
-        pDC->SetMapMode(MM_LOENGLISH);
-        pDC->SetWindowOrg(-400, 525);
+        SetPaperMapping(pDC);
     } else {
         CRect rect;
         GetClientRect(&rect);
-        const int cx = rect.Width();
-        const int cy = rect.Height();
-        pDC->SetMapMode(MM_ISOTROPIC);
-        pDC->SetWindowExt(700, 700);
-        pDC->SetViewportExt(cx, -cy);
-        pDC->SetViewportOrg(cx / 2, cy / 2);
+        SetScreenMapping(pDC, rect.Width(), rect.Height());
     }
     CView::OnPrepareDC(pDC, pInfo);
 }
