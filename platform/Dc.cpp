@@ -1,5 +1,7 @@
 #include "Dc.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPen>
 #include <cmath>
 #include <cstdlib>
@@ -192,6 +194,24 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     painter->fillRect(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
                             QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1)),
                       ToQColor(clr));
+}
+
+void CDC::DrawCentredText(int x, int y, const char* lpszText, int nHeight, COLORREF clr) {
+    QPainter* painter = m_pImpl->Painter();
+    if (!painter) {
+        return;
+    }
+    const CPoint top = LPtoDP({x, y});
+    const CPoint bottom = LPtoDP({x, y - nHeight});
+    const int pixels = std::max(1, std::abs(bottom.y - top.y));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    painter->setFont(font);
+    painter->setPen(ToQColor(clr));
+    const QString text = QString::fromUtf8(lpszText);
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    painter->drawText(QRect(top.x - width, std::min(top.y, bottom.y), 2 * width, pixels * 2),
+                      Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
 COLORREF CDC::GetPixel(int x, int y) {

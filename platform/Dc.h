@@ -71,6 +71,9 @@ public:
     virtual BOOL LineTo(int x, int y);
     virtual void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
     COLORREF GetPixel(int x, int y);
+    // A line of text in the default sans face, nHeight logical units tall,
+    // centred on x with its top at y.
+    void DrawCentredText(int x, int y, const char* lpszText, int nHeight, COLORREF clr);
     CPoint GetCurrentPosition() const { return m_pos; }
 
     BOOL CreateCompatibleDC(CDC* pDC);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <cctype>
+#include <csignal>
 #include <cstring>
 #include <iterator>
 
@@ -267,6 +268,9 @@ void AfxWinInit(int argc, char** argv, const ResourceTables& resources) {
 }
 
 int AfxWinMain(int argc, char** argv, const ResourceTables& resources) {
+    // A file size limit fails a write, which is then reported, instead of
+    // killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication qapp(argc, argv);
     AfxWinInit(argc, argv, resources);
     CWinApp* app = AfxGetApp();

@@ -26,9 +26,9 @@ void PutDword(unsigned value, std::FILE* stream) {
 }
 
 BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown,
-                     const char* lpszPathName, CString& error) {
+                     const char* lpszPathName, CString& error, const MazeInk& ink) {
     pMemDC->FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
-    PaintMaze(pMemDC, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2);
+    PaintMaze(pMemDC, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
 
     CAtomicFile file;
     std::FILE* stream = file.Open(lpszPathName);

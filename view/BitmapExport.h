@@ -18,4 +18,4 @@ void PutDword(unsigned value, std::FILE* stream);
 // target and moved over it only when complete; on failure error says why and
 // any file that was there is left as it was.
 BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown,
-                     const char* lpszPathName, CString& error);
+                     const char* lpszPathName, CString& error, const MazeInk& ink = kColourInk);

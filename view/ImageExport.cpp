@@ -21,9 +21,13 @@ void ShowStatus(const char* text) {
 
 }  // namespace
 
-void CZelView::PutWord(unsigned value, std::FILE* stream) { ::PutWord(value, stream); }
+void CZelView::PutWord(unsigned value, std::FILE* stream) {
+    ::PutWord(value, stream);
+}
 
-void CZelView::PutDword(unsigned value, std::FILE* stream) { ::PutDword(value, stream); }
+void CZelView::PutDword(unsigned value, std::FILE* stream) {
+    ::PutDword(value, stream);
+}
 
 BOOL CZelView::WriteBitmapFile(const char* lpszPathName, CString& error) {
     return WriteMazeBitmap(m_pMemDC, m_maze, m_bHaveMaze,

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -161,6 +162,28 @@ TEST_F(Save, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_NE(messages[1].find(old), std::string::npos) << messages[1];
     // No half-written file is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Save, TheBatchToolWritesTheWindowsFileByteForByte) {
+    Command(ID_GENERATE_SIZE9);
+    const uint32_t seed = View()->m_maze.LastSeed();
+    const auto window = SaveAs(Path("window.bmp"));
+    Command(ID_MAZE_SOLVE);
+    for (int i = 0; i < View()->m_maze.m_nPathLen; i++) {
+        Tick();
+    }
+    const auto solved = SaveAs(Path("solved.bmp"));
+    const std::string cli = std::string(QUENMAR_CLI_PATH) + " -q --size 9 --seed " +
+                            std::to_string(seed) + " --out " + Path("cli.bmp") + " && " +
+                            QUENMAR_CLI_PATH + " -q --size 9 --solution --seed " +
+                            std::to_string(seed) + " --out " + Path("cli-solved.bmp");
+    ASSERT_EQ(std::system(cli.c_str()), 0);
+    EXPECT_EQ(ReadFile(Path("cli.bmp")), window);
+    EXPECT_EQ(ReadFile(Path("cli-solved.bmp")), solved);
 }
 
 }  // namespace

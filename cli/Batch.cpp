@@ -1,0 +1,260 @@
+#include "Batch.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "BitmapExport.h"
+#include "Documents.h"
+#include "Maze.h"
+#include "MazePainter.h"
+
+namespace {
+
+enum class Format { Bmp, Png, Svg, Pdf, Unknown };
+
+std::string Extension(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return {};
+    }
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return ext;
+}
+
+Format FormatOf(const std::string& path) {
+    const std::string ext = Extension(path);
+    if (ext == "bmp")
+        return Format::Bmp;
+    if (ext == "png")
+        return Format::Png;
+    if (ext == "svg")
+        return Format::Svg;
+    if (ext == "pdf")
+        return Format::Pdf;
+    return Format::Unknown;
+}
+
+std::string Folder(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool CheckFolder(const std::string& path, std::string& error) {
+    const std::string folder = Folder(path);
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        error = "cannot write into " + folder + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+const MazeInk& InkOf(const CliOptions& o) {
+    return o.ink == Ink::Black ? kBlackInk : kColourInk;
+}
+
+SolutionShown Shown(const CMaze& maze, bool solution) {
+    return solution ? SolutionShown{TRUE, 3, maze.m_nPathLen} : SolutionShown{};
+}
+
+std::string Describe(const CliOptions& o) {
+    return o.size ? "size " + std::to_string(o.size) : std::to_string(o.mazeRings) + " rings";
+}
+
+// Everything one run draws with, made once.
+struct Painters {
+    CBitmap bmp;
+    CDC bmpDC;
+    CBitmap png;
+    CDC pngDC;
+
+    explicit Painters(int pixels) {
+        bmp.CreateCompatibleBitmap(nullptr, kBitmapSide, kBitmapSide);
+        bmpDC.CreateCompatibleDC(nullptr);
+        bmpDC.SelectObject(&bmp);
+        png.CreateCompatibleBitmap(nullptr, pixels, pixels);
+        pngDC.CreateCompatibleDC(nullptr);
+        pngDC.SelectObject(&png);
+    }
+};
+
+bool WritePicture(const CliOptions& o, Painters& p, const CMaze& maze, const std::string& path,
+                  std::string& error) {
+    const SolutionShown shown = Shown(maze, o.solution);
+    switch (FormatOf(path)) {
+        case Format::Bmp:
+            return WriteMazeBitmap(&p.bmpDC, maze, TRUE, shown, path.c_str(), error, InkOf(o));
+        case Format::Png: {
+            p.pngDC.SetMapMode(MM_TEXT);
+            p.pngDC.SetViewportOrg(0, 0);
+            p.pngDC.FillSolidRect(0, 0, o.pixels, o.pixels, RGB(255, 255, 255));
+            SetScreenMapping(&p.pngDC, o.pixels, o.pixels);
+            PaintMaze(&p.pngDC, maze, TRUE, shown, 0, 0, InkOf(o));
+            p.pngDC.GetPixel(0, 0);  // finishes the drawing
+            return AfxSaveBitmap(p.png, path.c_str(), "png", error);
+        }
+        case Format::Svg: {
+            CSvgDocument svg;
+            CDC* dc = svg.Open(path.c_str(), kBitmapSide, "Round maze", error);
+            if (!dc) {
+                return false;
+            }
+            dc->FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
+            SetScreenMapping(dc, kBitmapSide, kBitmapSide);
+            PaintMaze(dc, maze, TRUE, shown, 0, 0, InkOf(o));
+            return svg.Close(error);
+        }
+        case Format::Pdf: {
+            CPdfDocument pdf;
+            if (!pdf.Open(path.c_str(), o.paper == Paper::A4 ? PaperSize::A4 : PaperSize::Letter,
+                          "Round maze", error)) {
+                return false;
+            }
+            CDC* dc = pdf.StartPage();
+            if (!dc) {
+                error = "the document could not be started";
+                return false;
+            }
+            SetPaperMapping(dc);
+            PaintMaze(dc, maze, TRUE, shown, 0, 0, InkOf(o));
+            return pdf.Close(error);
+        }
+        case Format::Unknown:
+            break;
+    }
+    error = "cannot write " + path + ": use .bmp, .png, .svg or .pdf";
+    return false;
+}
+
+void MakeMaze(CMaze& maze, const CliOptions& o, std::optional<uint32_t> seed) {
+    maze.m_nSlots = 128;
+    maze.m_nRings = o.mazeRings + 3;
+    maze.Clear();
+    if (seed) {
+        maze.GenerateFromSeed(*seed);
+    } else {
+        maze.Generate();
+    }
+    maze.Solve();
+}
+
+bool WriteWorksheet(const CliOptions& o, CMaze& maze, const std::vector<uint32_t>& seeds,
+                    std::string& error) {
+    CPdfDocument pdf;
+    if (!pdf.Open(o.worksheet.c_str(), o.paper == Paper::A4 ? PaperSize::A4 : PaperSize::Letter,
+                  "Round mazes", error)) {
+        return false;
+    }
+    const int passes = o.answers ? 2 : 1;
+    for (int pass = 0; pass < passes; pass++) {
+        const bool answer = pass == 1;
+        for (size_t k = 0; k < seeds.size(); k++) {
+            MakeMaze(maze, o, seeds[k]);
+            CDC* dc = pdf.StartPage();
+            if (!dc) {
+                error = "the worksheet could not be started";
+                return false;
+            }
+            SetPaperMapping(dc);
+            PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkOf(o));
+            const std::string which = std::to_string(k + 1);
+            const std::string details = Describe(o) + ", seed " + std::to_string(seeds[k]);
+            if (answer) {
+                const std::string text = "Solution to maze " + which + " (" + details + ")";
+                dc->DrawCentredText(0, -385, text.c_str(), 16, RGB(0, 0, 0));
+            } else if (o.caption) {
+                const std::string text = "Maze " + which + "  \u00b7  " + details;
+                dc->DrawCentredText(0, -385, text.c_str(), 16, RGB(0, 0, 0));
+            }
+        }
+    }
+    return pdf.Close(error);
+}
+
+}  // namespace
+
+std::string NumberedName(const std::string& path, int k, int count) {
+    if (count == 1) {
+        return path;
+    }
+    const int digits = std::max(3, static_cast<int>(std::to_string(count).size()));
+    std::string number = std::to_string(k);
+    number.insert(0, static_cast<size_t>(digits) - std::min<size_t>(digits, number.size()), '0');
+    const std::string ext = Extension(path);
+    const std::string stem = ext.empty() ? path : path.substr(0, path.size() - ext.size() - 1);
+    return stem + "-" + number + (ext.empty() ? "" : "." + path.substr(path.size() - ext.size()));
+}
+
+bool CheckOutputs(const CliOptions& o, std::string& error) {
+    if (!o.out.empty()) {
+        if (FormatOf(o.out) == Format::Unknown) {
+            error = "cannot write " + o.out + ": use .bmp, .png, .svg or .pdf";
+            return false;
+        }
+        if (!CheckFolder(o.out, error)) {
+            return false;
+        }
+    }
+    if (!o.worksheet.empty()) {
+        if (FormatOf(o.worksheet) != Format::Pdf) {
+            error = "the worksheet is a PDF: its name must end in .pdf";
+            return false;
+        }
+        if (!CheckFolder(o.worksheet, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error) {
+    if (!CheckOutputs(o, error)) {
+        return false;
+    }
+    auto maze = std::make_unique<CMaze>();
+    std::unique_ptr<Painters> painters;
+    if (!o.out.empty()) {
+        painters = std::make_unique<Painters>(o.pixels);
+    }
+    std::vector<uint32_t> seeds;
+    const int step = std::max(1, o.count / 10);
+    for (int k = 1; k <= o.count; k++) {
+        std::optional<uint32_t> seed;
+        if (o.seed) {
+            seed = *o.seed + static_cast<uint32_t>(k - 1);
+        }
+        MakeMaze(*maze, o, seed);
+        seeds.push_back(maze->LastSeed());
+        if (seedsOut) {
+            std::fprintf(seedsOut, "maze %d: %s, seed %u\n", k, Describe(o).c_str(),
+                         maze->LastSeed());
+        }
+        if (!o.out.empty()) {
+            const std::string path = NumberedName(o.out, k, o.count);
+            if (!WritePicture(o, *painters, *maze, path, error)) {
+                error = path + ": " + error;
+                return false;
+            }
+        }
+        if (progress && o.count >= 50 && (k % step == 0 || k == o.count)) {
+            std::fprintf(progress, "quenmar-cli: %d of %d mazes\n", k, o.count);
+        }
+    }
+    if (!o.worksheet.empty() && !WriteWorksheet(o, *maze, seeds, error)) {
+        error = o.worksheet + ": " + error;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,193 @@
+#include "CliOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool ParseNumber(const char* text, long long low, long long high, long long& value) {
+    if (!text || !*text) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high) {
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string& error) {
+    bool sizeGiven = false;
+    bool ringsGiven = false;
+    for (int i = 1; i < argc; i++) {
+        const std::string arg = argv[i];
+        // Options with a value take it from the next argument or after '='.
+        std::string name = arg;
+        const char* value = nullptr;
+        std::string inlineValue;
+        if (const size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+            value = inlineValue.c_str();
+        }
+        auto next = [&]() -> const char* {
+            if (value) {
+                return value;
+            }
+            return i + 1 < argc ? argv[++i] : nullptr;
+        };
+        long long n = 0;
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
+        } else if (name == "--size") {
+            if (!ParseNumber(next(), 1, 9, n)) {
+                error = "--size takes a whole number from 1 to 9";
+                return false;
+            }
+            o.size = static_cast<int>(n);
+            o.mazeRings = 2 * o.size + 2;
+            sizeGiven = true;
+        } else if (name == "--rings") {
+            if (!ParseNumber(next(), kMinMazeRings, kMaxMazeRings, n)) {
+                error = "--rings takes a whole number of maze rings from 1 to 37";
+                return false;
+            }
+            o.mazeRings = static_cast<int>(n);
+            o.size = 0;
+            ringsGiven = true;
+        } else if (name == "--count") {
+            if (!ParseNumber(next(), 1, kMaxCount, n)) {
+                error = "--count takes a whole number from 1 to 10000";
+                return false;
+            }
+            o.count = static_cast<int>(n);
+        } else if (name == "--seed") {
+            if (!ParseNumber(next(), 0, 0xFFFFFFFFll, n)) {
+                error = "--seed takes a whole number from 0 to 4294967295";
+                return false;
+            }
+            o.seed = static_cast<uint32_t>(n);
+        } else if (name == "--out" || name == "-o") {
+            const char* v = next();
+            if (!v || !*v) {
+                error = "--out needs a file name";
+                return false;
+            }
+            o.out = v;
+        } else if (name == "--worksheet") {
+            const char* v = next();
+            if (!v || !*v) {
+                error = "--worksheet needs a file name ending in .pdf";
+                return false;
+            }
+            o.worksheet = v;
+        } else if (name == "--pixels") {
+            if (!ParseNumber(next(), 16, 8192, n)) {
+                error = "--pixels takes a whole number from 16 to 8192";
+                return false;
+            }
+            o.pixels = static_cast<int>(n);
+        } else if (name == "--paper") {
+            const char* v = next();
+            if (v && std::strcmp(v, "a4") == 0) {
+                o.paper = Paper::A4;
+            } else if (v && std::strcmp(v, "letter") == 0) {
+                o.paper = Paper::Letter;
+            } else {
+                error = "--paper takes a4 or letter";
+                return false;
+            }
+        } else if (name == "--ink") {
+            const char* v = next();
+            if (v && std::strcmp(v, "colour") == 0) {
+                o.ink = Ink::Colour;
+            } else if (v && std::strcmp(v, "black") == 0) {
+                o.ink = Ink::Black;
+            } else {
+                error = "--ink takes colour or black";
+                return false;
+            }
+        } else if (name == "--solution") {
+            o.solution = true;
+        } else if (name == "--answers") {
+            o.answers = true;
+        } else if (name == "--caption") {
+            o.caption = true;
+        } else if (name == "--quiet" || name == "-q") {
+            o.quiet = true;
+        } else {
+            error = "unknown option " + arg + " (see --help)";
+            return false;
+        }
+    }
+    if (o.help || o.version) {
+        return true;
+    }
+    if (sizeGiven && ringsGiven) {
+        error = "give either --size or --rings, not both";
+        return false;
+    }
+    if (o.out.empty() && o.worksheet.empty()) {
+        error = "nothing to write: give --out FILE or --worksheet FILE.pdf (see --help)";
+        return false;
+    }
+    if (o.answers && o.worksheet.empty()) {
+        error = "--answers goes with --worksheet";
+        return false;
+    }
+    return true;
+}
+
+const char* UsageText() {
+    return R"(Usage: quenmar-cli [OPTION]... --out FILE | --worksheet FILE.pdf
+
+Generates round mazes without a window and writes them as pictures or as a
+printable worksheet.
+
+What to make:
+  --size N          maze size 1 to 9, as in the window (default 5)
+  --rings N         or the number of maze rings directly, 1 to 37
+  --count N         how many mazes, 1 to 10000 (default 1)
+  --seed S          the first maze's seed; maze k uses S + k - 1, so any maze
+                    of a batch can be made again alone. Without it the clock
+                    seeds the mazes, and their seeds are printed.
+  --solution        draw the solution on the pictures
+
+Where to write:
+  --out FILE        one picture per maze; the format comes from the ending:
+                    .bmp (700 x 700, as the window saves), .png, .svg, .pdf.
+                    With --count above 1 the files are numbered: FILE-001.png
+  --pixels N        the size of a PNG picture, 16 to 8192 (default 700)
+  --worksheet FILE.pdf
+                    all mazes in one PDF, a maze a page, placed as the window
+                    prints them
+  --answers         add a solution page for every maze after the puzzles
+  --caption         write the maze's number, size and seed under it
+  --paper a4|letter the worksheet's paper (default a4)
+  --ink colour|black
+                    black prints well without colour (default colour)
+
+Other:
+  --quiet           print no seeds and no progress
+  --help            this text
+  --version         the version
+
+Examples:
+  quenmar-cli --size 7 --out maze.png
+  quenmar-cli --size 3 --count 30 --seed 2024 --worksheet class.pdf --answers --caption
+  quenmar-cli --size 9 --seed 77 --solution --out answer.svg
+  quenmar-cli --rings 30 --pixels 2000 --ink black --out poster.png
+
+A file is written whole under a temporary name and moved into place, so a
+failed run never leaves a half-written file. Exit status: 0 done, 1 a file
+could not be written, 2 the command line was wrong.
+)";
+}

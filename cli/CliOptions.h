@@ -1,0 +1,37 @@
+// What the batch tool was asked to do, read from its command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class Paper { A4, Letter };
+enum class Ink { Colour, Black };
+
+struct CliOptions {
+    int mazeRings = 12;  // size 5
+    int size = 5;        // 0 when given as rings
+    int count = 1;
+    std::optional<uint32_t> seed;
+    std::string out;        // one picture file per maze
+    std::string worksheet;  // all mazes in one PDF
+    bool solution = false;
+    bool answers = false;
+    bool caption = false;
+    int pixels = 700;
+    Paper paper = Paper::A4;
+    Ink ink = Ink::Colour;
+    bool quiet = false;
+    bool help = false;
+    bool version = false;
+};
+
+constexpr int kMaxCount = 10000;
+constexpr int kMinMazeRings = 1;
+constexpr int kMaxMazeRings = 37;  // 40 rings with the centre and the boundary
+
+// Reads the arguments; on a mistake returns false with a message in error.
+bool ParseOptions(int argc, const char* const* argv, CliOptions& options, std::string& error);
+
+// The text --help prints.
+const char* UsageText();

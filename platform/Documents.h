@@ -1,0 +1,52 @@
+// Pictures and documents written to files for tools that run without a
+// window: images in Qt's formats, SVG drawings and PDF documents. Each is
+// written whole under a temporary name and moved into place only when
+// complete, so a failure never leaves a half-written file.
+#pragma once
+
+#include <memory>
+
+#include "Dc.h"
+
+// Sets up drawing without a display; call once before the rest.
+void AfxToolInit(int& argc, char** argv);
+
+// Saves a bitmap in a format named by its usual extension ("png", "jpg"...).
+BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
+                   CString& error);
+// Whether AfxSaveBitmap can write that format.
+BOOL AfxCanSaveFormat(const char* lpszFormat);
+
+// A vector drawing of size x size units, one unit a pixel, y down.
+class CSvgDocument {
+public:
+    CSvgDocument();
+    ~CSvgDocument();
+    // The context to draw into, or null with the reason in error.
+    CDC* Open(const char* lpszPathName, int size, const char* lpszTitle, CString& error);
+    BOOL Close(CString& error);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_pImpl;
+};
+
+enum class PaperSize { A4, Letter };
+
+// A PDF document printed page by page, the pages laid out as a printer lays
+// them out: each page's context is a printing one, its origin at the
+// printable area's corner.
+class CPdfDocument {
+public:
+    CPdfDocument();
+    ~CPdfDocument();
+    BOOL Open(const char* lpszPathName, PaperSize paper, const char* lpszTitle, CString& error);
+    CDC* StartPage();
+    BOOL Close(CString& error);
+    // The printable area's corner from the paper's corner, in 0.01 inch.
+    CPoint PrintableOrigin() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_pImpl;
+};

@@ -1,0 +1,211 @@
+// The batch tool as a person runs it: a process with arguments, files out.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+// Runs a shell command line (stderr joined to stdout) in a folder.
+Result Shell(const std::string& folder, const std::string& commandLine) {
+    const std::string full = "cd '" + folder + "' && " + commandLine + " 2>&1";
+    Result r{-1, {}};
+    std::FILE* pipe = popen(full.c_str(), "r");
+    if (!pipe) {
+        return r;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        r.out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string Cli() {
+    return QUENMAR_CLI_PATH;
+}
+
+// The page count pdfinfo reports, or -1.
+int Pages(const std::string& pdfinfo) {
+    const size_t at = pdfinfo.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(pdfinfo.c_str() + at + 6);
+}
+
+std::vector<unsigned char> Bytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Tool : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    Result Cli(const std::string& args) {
+        return Shell(dir.path().toStdString(), ::Cli() + " " + args);
+    }
+    QString Path(const char* name) const { return dir.filePath(name); }
+    QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files); }
+    QTemporaryDir dir;
+};
+
+TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--size 0 --out a.png", "--size"},
+        {"--size 10 --out a.png", "--size"},
+        {"--count 0 --out a.png", "--count"},
+        {"--count 20000 --out a.png", "--count"},
+        {"--seed -1 --out a.png", "--seed"},
+        {"--rings 38 --out a.png", "--rings"},
+        {"--pixels 5 --out a.png", "--pixels"},
+        {"--paper a5 --worksheet a.pdf", "--paper"},
+        {"--ink blue --out a.png", "--ink"},
+        {"--size 3 --rings 5 --out a.png", "either"},
+        {"--frobnicate --out a.png", "unknown option --frobnicate"},
+        {"--size 3", "nothing to write"},
+        {"--out a.gif", "cannot write a.gif"},
+        {"--out /nonexistent/folder/a.png", "cannot write into /nonexistent/folder"},
+        {"--worksheet sheet.png", "must end in .pdf"},
+        {"--answers --out a.png", "--answers goes with --worksheet"},
+        {"--out", "--out needs a file name"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(c.args);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_TRUE(Files().isEmpty()) << c.args;
+    }
+}
+
+TEST_F(Tool, HelpShowsExamples) {
+    const Result r = Cli("--help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Examples:"), std::string::npos);
+    EXPECT_NE(r.out.find("--worksheet"), std::string::npos);
+}
+
+TEST_F(Tool, EveryFormatIsWrittenAndReadsBack) {
+    const Result r = Cli("--size 4 --seed 5 --solution -q --out m.bmp && " + ::Cli() +
+                         " --size 4 --seed 5 --solution -q --pixels 300 --out m.png && " + ::Cli() +
+                         " --size 4 --seed 5 --solution -q --out m.svg && " + ::Cli() +
+                         " --size 4 --seed 5 --solution -q --out m.pdf");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(Bytes(Path("m.bmp")).size(), 1470054u);
+    const QImage png(Path("m.png"));
+    EXPECT_EQ(png.size(), QSize(300, 300));
+    EXPECT_EQ(Shell(dir.path().toStdString(), "xmllint --noout m.svg").status, 0);
+    const Result info = Shell(dir.path().toStdString(), "pdfinfo m.pdf");
+    EXPECT_EQ(Pages(info.out), 1) << info.out;
+    // The SVG holds the drawing as vector lines in the wall colour.
+    std::ifstream svg(Path("m.svg").toStdString());
+    const std::string text{std::istreambuf_iterator<char>(svg), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("#ff8040"), std::string::npos);
+}
+
+TEST_F(Tool, ABatchIsNumberedAndAnyMazeOfItCanBeMadeAgain) {
+    const Result r = Cli("--size 2 --count 3 --seed 100 --out m.bmp");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("maze 2: size 2, seed 101"), std::string::npos) << r.out;
+    EXPECT_EQ(Files(), (QStringList{"m-001.bmp", "m-002.bmp", "m-003.bmp"}));
+    ASSERT_EQ(Cli("--size 2 --seed 101 -q --out again.bmp").status, 0);
+    EXPECT_EQ(Bytes(Path("again.bmp")), Bytes(Path("m-002.bmp")));
+    EXPECT_NE(Bytes(Path("m-001.bmp")), Bytes(Path("m-002.bmp")));
+    // Without a seed the clock seeds them, and the seeds are told.
+    const Result clock = Cli("--size 2 --count 2 --out c.png");
+    EXPECT_NE(clock.out.find("maze 2: size 2, seed "), std::string::npos) << clock.out;
+}
+
+TEST_F(Tool, AWorksheetHasThePuzzlesThenTheAnswersInThePrintedPlace) {
+    const Result r =
+        Cli("--size 5 --count 3 --seed 9 --answers --caption --paper letter -q "
+            "--worksheet sheet.pdf");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string folder = dir.path().toStdString();
+    const Result info = Shell(folder, "pdfinfo sheet.pdf");
+    EXPECT_EQ(Pages(info.out), 6) << info.out;
+    EXPECT_NE(info.out.find("612 x 792 pts (letter)"), std::string::npos) << info.out;
+    const char* expected[] = {"Maze 1",
+                              "Maze 2",
+                              "Maze 3",
+                              "Solution to maze 1",
+                              "Solution to maze 2",
+                              "Solution to maze 3"};
+    for (int page = 1; page <= 6; page++) {
+        const Result text = Shell(folder, "pdftotext -f " + std::to_string(page) + " -l " +
+                                              std::to_string(page) + " sheet.pdf -");
+        EXPECT_NE(text.out.find(expected[page - 1]), std::string::npos) << page << text.out;
+        EXPECT_NE(text.out.find("seed " + std::to_string(9 + (page - 1) % 3)), std::string::npos);
+    }
+    // Page 1 at 100 pixels an inch: the maze centre 4.00 inches right of and
+    // 5.25 inches below the printable corner, as the window prints it.
+    ASSERT_EQ(Shell(folder,
+                    "pdftoppm -r 100 -aa no -aaVector no -png -f 1 -l 1 -singlefile "
+                    "sheet.pdf page")
+                  .status,
+              0);
+    const QImage page(Path("page.png"));
+    int left = page.width(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); y++) {
+        for (int x = 0; x < page.width(); x++) {
+            const QRgb c = page.pixel(x, y);
+            if (qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 160 && qBlue(c) < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
+    EXPECT_NEAR((left + right) / 2.0, (area.left() + 4.00) * 100, 2.0);
+    // Size 5: outer wall 3.22 inches out, the pen 0.06 inch wide.
+    EXPECT_NEAR(bottom, (area.top() + 5.25 + 3.25) * 100, 2.0);
+}
+
+TEST_F(Tool, BlackInkHasNoColour) {
+    ASSERT_EQ(Cli("--size 6 --seed 3 --solution --ink black -q --out m.png").status, 0);
+    const QImage png(Path("m.png"));
+    int black = 0;
+    for (int y = 0; y < png.height(); y++) {
+        for (int x = 0; x < png.width(); x++) {
+            const QRgb c = png.pixel(x, y);
+            ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << x << "," << y;
+            black += c == qRgb(0, 0, 0);
+        }
+    }
+    EXPECT_GT(black, 5000);
+}
+
+TEST_F(Tool, AFailedWriteLeavesNoFileBehind) {
+    std::ofstream(Path("m.bmp").toStdString()) << "old";
+    // A file size limit of 100 KB: the 1.4 MB picture cannot be written.
+    const Result r =
+        Shell(dir.path().toStdString(), "ulimit -f 100; " + ::Cli() + " --size 3 -q --out m.bmp");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("m.bmp"), std::string::npos) << r.out;
+    EXPECT_EQ(Files(), QStringList{"m.bmp"});
+    EXPECT_EQ(Bytes(Path("m.bmp")).size(), 3u);
+}
+
+}  // namespace
