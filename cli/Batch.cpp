@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -190,11 +191,11 @@ std::string NumberedName(const std::string& path, int k, int count) {
         return path;
     }
     const int digits = std::max(3, static_cast<int>(std::to_string(count).size()));
-    std::string number = std::to_string(k);
-    number.insert(0, static_cast<size_t>(digits) - std::min<size_t>(digits, number.size()), '0');
+    char number[16];
+    std::snprintf(number, sizeof number, "-%0*d", digits, k);
     const std::string ext = Extension(path);
-    const std::string stem = ext.empty() ? path : path.substr(0, path.size() - ext.size() - 1);
-    return stem + "-" + number + (ext.empty() ? "" : "." + path.substr(path.size() - ext.size()));
+    const size_t stem = ext.empty() ? path.size() : path.size() - ext.size() - 1;
+    return path.substr(0, stem) + number + path.substr(stem);
 }
 
 bool CheckOutputs(const CliOptions& o, std::string& error) {

@@ -50,7 +50,13 @@ BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* 
         error = file.errorString().toStdString();
         return FALSE;
     }
-    if (!bitmap.m_pImpl->image.save(&file, lpszFormat)) {
+    // Mazes have a handful of colours: a palette image of them compresses
+    // quickly and exactly, and light compression keeps big batches fast.
+    const QImage& image = bitmap.m_pImpl->image;
+    const bool png = QByteArray(lpszFormat).toLower() == "png";
+    const QImage out =
+        png ? image.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither) : image;
+    if (!out.save(&file, lpszFormat, png ? 80 : -1)) {
         error = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
                                                      : "the image could not be encoded";
         file.cancelWriting();

@@ -1,0 +1,56 @@
+// The batch tool's big jobs: a class worksheet and a folder of pictures.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "Batch.h"
+#include "Documents.h"
+
+namespace {
+
+void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
+    QTemporaryDir dir;
+    CliOptions o;
+    o.size = 9;
+    o.mazeRings = 20;
+    o.count = 100;
+    o.seed = 1;
+    o.answers = true;
+    o.caption = true;
+    o.worksheet = dir.filePath("sheet.pdf").toStdString();
+    for (auto _ : state) {
+        std::string error;
+        if (!RunBatch(o, nullptr, nullptr, error)) {
+            state.SkipWithError(error.c_str());
+        }
+    }
+}
+BENCHMARK(BM_Worksheet100Size9WithAnswers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Png1000Size9At700(benchmark::State& state) {
+    QTemporaryDir dir;
+    CliOptions o;
+    o.size = 9;
+    o.mazeRings = 20;
+    o.count = 1000;
+    o.seed = 1;
+    o.out = dir.filePath("maze.png").toStdString();
+    for (auto _ : state) {
+        std::string error;
+        if (!RunBatch(o, nullptr, nullptr, error)) {
+            state.SkipWithError(error.c_str());
+        }
+    }
+}
+BENCHMARK(BM_Png1000Size9At700)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AfxToolInit(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
