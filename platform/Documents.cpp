@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "DcImpl.h"
+#include "ResourceImages.h"
 
 namespace {
 
@@ -210,4 +211,30 @@ BOOL CPdfDocument::Close(CString& error) {
 CPoint CPdfDocument::PrintableOrigin() const {
     const QRectF area = m_pImpl->printer.pageLayout().paintRect(QPageLayout::Inch);
     return {qRound(area.left() * 100), qRound(area.top() * 100)};
+}
+
+BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& error) {
+    QSaveFile file(QString::fromUtf8(lpszPathName));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return FALSE;
+    }
+    if (file.fileName().endsWith(QStringLiteral(".svg"))) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(QSize(size, size));
+        svg.setViewBox(QRect(0, 0, size, size));
+        svg.setTitle(QStringLiteral("Quenmar"));
+        QPainter p(&svg);
+        AfxPaintIcon(nID, p, size);
+    } else if (!AfxIconImage(nID, size).save(&file, "png")) {
+        error = "the icon could not be encoded";
+        file.cancelWriting();
+        return FALSE;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return FALSE;
+    }
+    return TRUE;
 }

@@ -50,3 +50,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_pImpl;
 };
+
+// Writes the application icon at a size in pixels: a PNG picture, or a
+// scalable SVG drawing when the name ends in .svg.
+BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& error);

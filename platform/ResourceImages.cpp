@@ -76,35 +76,50 @@ QIcon AfxPixelIcon(const QImage& image) {
     return icon;
 }
 
-QImage AfxIconImage(UINT nID, int size) {
+namespace {
+
+const IconRes* FindIcon(UINT nID) {
     const ResourceTables* res = AfxGetResources();
-    const IconRes* icon = nullptr;
     for (size_t i = 0; res && i < res->iconCount; i++) {
         if (res->icons[i].id == nID) {
-            icon = &res->icons[i];
+            return &res->icons[i];
         }
     }
-    QImage image(size, size, QImage::Format_ARGB32);
+    return nullptr;
+}
+
+}  // namespace
+
+void AfxPaintIcon(UINT nID, QPainter& p, int size) {
+    const IconRes* icon = FindIcon(nID);
     if (!icon) {
-        image.fill(Qt::transparent);
-        return image;
+        return;
     }
     const COLORREF bg = icon->background;
     const COLORREF fg = icon->colour;
-    image.fill(QColor(GetRValue(bg), GetGValue(bg), GetBValue(bg)));
-    QPainter p(&image);
+    p.fillRect(QRect(0, 0, size, size), QColor(GetRValue(bg), GetGValue(bg), GetBValue(bg)));
     p.setRenderHint(QPainter::Antialiasing, size > 24);
     const double half = size / 2.0;
-    QPen pen(QColor(GetRValue(fg), GetGValue(fg), GetBValue(fg)),
-             std::max(1.0, icon->lineWidth * half), Qt::SolidLine, Qt::FlatCap);
-    p.setPen(pen);
+    p.setPen(QPen(QColor(GetRValue(fg), GetGValue(fg), GetBValue(fg)),
+                  std::max(1.0, icon->lineWidth * half), Qt::SolidLine, Qt::FlatCap));
     for (size_t i = 0; i < icon->count; i++) {
         const IconArcRes& arc = icon->arcs[i];
+        // Small icons keep every other ring, so the rings stay apart.
+        if (size <= 24 && arc.radius > 0.3 && arc.radius < 0.6) {
+            continue;
+        }
         const double r = arc.radius * half;
         const QRectF box(half - r, half - r, 2 * r, 2 * r);
         // Qt counts angles anticlockwise from three o'clock in 1/16 degree.
         p.drawArc(box, qRound((90 - arc.startDeg) * 16), qRound(-arc.spanDeg * 16));
     }
+}
+
+QImage AfxIconImage(UINT nID, int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    AfxPaintIcon(nID, p, size);
     return image;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 
 #include "AfxTypes.h"
 #include "ResourceTypes.h"
@@ -14,6 +15,8 @@ QImage AfxBitmapImage(const BitmapRes& bitmap, int x, int width);
 QImage AfxIndeterminateImage(const QImage& image);
 // A crisp icon for the toolbar: the image and its double, pixel for pixel.
 QIcon AfxPixelIcon(const QImage& image);
+// The application icon drawn at a size in pixels.
+void AfxPaintIcon(UINT nID, QPainter& painter, int size);
 // The application icon at a size in pixels.
 QImage AfxIconImage(UINT nID, int size);
 QIcon AfxLoadIcon(UINT nID);

@@ -36,6 +36,10 @@ const ResourceTables* AfxGetResources() {
     return g_pResources;
 }
 
+void AfxSetResources(const ResourceTables* pResources) {
+    g_pResources = pResources;
+}
+
 CString AfxLoadString(UINT nID) {
     for (size_t i = 0; g_pResources && i < g_pResources->stringCount; i++) {
         if (g_pResources->strings[i].id == nID) {
@@ -262,6 +266,8 @@ void AfxWinInit(int argc, char** argv, const ResourceTables& resources) {
         static int s_argc = argc;
         new QApplication(s_argc, argv);
     }
+    // Desktops match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quenmar"));
     if (g_pApp) {
         g_pApp->SetCommandLine(argc, argv);
     }

@@ -87,5 +87,7 @@ int AfxMessageBox(const char* lpszText, UINT nType = MB_OK);
 // The entry point: sets up the windowing system, runs InitInstance and the
 // message loop.
 int AfxWinMain(int argc, char** argv, const ResourceTables& resources);
+// The resource tables, for tools that draw the program's pictures.
+void AfxSetResources(const ResourceTables* pResources);
 // Sets up the windowing system without a message loop (tests, tools).
 void AfxWinInit(int argc, char** argv, const ResourceTables& resources);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop expects:
+# programs, desktop entry, AppStream metadata, icons and the manual page.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+test -x "$prefix/bin/quenmar"
+test -x "$prefix/bin/quenmar-cli"
+desktop-file-validate "$prefix/share/applications/com.example.Quenmar.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/com.example.Quenmar.png"
+    [[ $(identify -format '%m %w %h' "$icon") == "PNG $size $size" ]] || {
+        echo "bad icon $icon"
+        exit 1
+    }
+done
+xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/com.example.Quenmar.svg"
+grep -q '^\.TH QUENMAR-CLI 1' "$prefix/share/man/man1/quenmar-cli.1"
+# The installed tool runs from its own place.
+"$prefix/bin/quenmar-cli" --help | grep -q -- '--worksheet'
+echo "installation checked"
