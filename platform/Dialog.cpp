@@ -9,6 +9,7 @@
 #include "Frame.h"
 #include "ModalHook.h"
 #include "ResourceImages.h"
+#include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "WinApp.h"
 #include "WndImpl.h"
@@ -34,16 +35,6 @@ public:
     void FinishWith(int result) { QDialog::done(result); }
 };
 
-const DialogRes* FindDialog(UINT nID) {
-    const ResourceTables* res = AfxGetResources();
-    for (size_t i = 0; res && i < res->dialogCount; i++) {
-        if (res->dialogs[i].id == nID) {
-            return &res->dialogs[i];
-        }
-    }
-    return nullptr;
-}
-
 QWidget* FindControl(QWidget* dialog, int nID) {
     return dialog ? dialog->findChild<QWidget*>(QStringLiteral("ctl%1").arg(nID)) : nullptr;
 }
@@ -68,7 +59,9 @@ CDialog::~CDialog() {
 }
 
 bool CDialog::Build() {
-    const DialogRes* tmpl = FindDialog(m_nIDTemplate);
+    const ResourceTables* res = AfxGetResources();
+    const DialogRes* tmpl =
+        res ? AfxFindResource(res->dialogs, res->dialogCount, m_nIDTemplate) : nullptr;
     if (!tmpl) {
         return false;
     }

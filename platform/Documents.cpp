@@ -44,20 +44,17 @@ BOOL AfxCanSaveFormat(const char* lpszFormat) {
     return QImageWriter::supportedImageFormats().contains(QByteArray(lpszFormat).toLower());
 }
 
-BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
-                   CString& error) {
-    QSaveFile file(QString::fromUtf8(lpszPathName));
+namespace {
+
+// Writes an image whole to a temporary file and moves it into place.
+BOOL SaveImage(const QImage& image, const QString& path, const char* format, int quality,
+               CString& error) {
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString().toStdString();
         return FALSE;
     }
-    // Mazes have a handful of colours: a palette image of them compresses
-    // quickly and exactly, and light compression keeps big batches fast.
-    const QImage& image = bitmap.m_pImpl->image;
-    const bool png = QByteArray(lpszFormat).toLower() == "png";
-    const QImage out =
-        png ? image.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither) : image;
-    if (!out.save(&file, lpszFormat, png ? 80 : -1)) {
+    if (!image.save(&file, format, quality)) {
         error = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
                                                      : "the image could not be encoded";
         file.cancelWriting();
@@ -68,6 +65,18 @@ BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* 
         return FALSE;
     }
     return TRUE;
+}
+
+}  // namespace
+
+BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
+                   CString& error) {
+    // Mazes have a handful of colours: a palette image of them compresses
+    // quickly and exactly, and light compression keeps big batches fast.
+    const QImage& image = bitmap.m_pImpl->image;
+    const bool png = QByteArray(lpszFormat).toLower() == "png";
+    return SaveImage(png ? image.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither) : image,
+                     QString::fromUtf8(lpszPathName), lpszFormat, png ? 80 : -1, error);
 }
 
 // ---- SVG -----------------------------------------------------------------
@@ -214,12 +223,16 @@ CPoint CPdfDocument::PrintableOrigin() const {
 }
 
 BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& error) {
-    QSaveFile file(QString::fromUtf8(lpszPathName));
+    const QString path = QString::fromUtf8(lpszPathName);
+    if (!path.endsWith(QStringLiteral(".svg"))) {
+        return SaveImage(AfxIconImage(nID, size), path, "png", -1, error);
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString().toStdString();
         return FALSE;
     }
-    if (file.fileName().endsWith(QStringLiteral(".svg"))) {
+    {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(QSize(size, size));
@@ -227,10 +240,6 @@ BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& err
         svg.setTitle(QStringLiteral("Quenmar"));
         QPainter p(&svg);
         AfxPaintIcon(nID, p, size);
-    } else if (!AfxIconImage(nID, size).save(&file, "png")) {
-        error = "the icon could not be encoded";
-        file.cancelWriting();
-        return FALSE;
     }
     if (!file.commit()) {
         error = file.errorString().toStdString();

@@ -12,9 +12,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <chrono>
 #include <iterator>
 
+#include "LockKeys.h"
 #include "ResourceImages.h"
+#include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "WinApp.h"
 #include "WndImpl.h"
@@ -88,23 +91,17 @@ private:
     QAction* m_action;
 };
 
-const StringRes* FindString(UINT nID) {
-    const ResourceTables* res = AfxGetResources();
-    for (size_t i = 0; res && i < res->stringCount; i++) {
-        if (res->strings[i].id == nID) {
-            return &res->strings[i];
-        }
-    }
-    return nullptr;
-}
-
 // The status prompt is the text before the first "\n", the tooltip after it.
 QString Prompt(UINT nID) {
-    const StringRes* s = FindString(nID);
+    const StringRes* s = AfxGetResources() ? AfxFindResource(AfxGetResources()->strings,
+                                                             AfxGetResources()->stringCount, nID)
+                                           : nullptr;
     return s ? QString::fromUtf8(s->text).section('\n', 0, 0) : QString();
 }
 QString ToolTip(UINT nID) {
-    const StringRes* s = FindString(nID);
+    const StringRes* s = AfxGetResources() ? AfxFindResource(AfxGetResources()->strings,
+                                                             AfxGetResources()->stringCount, nID)
+                                           : nullptr;
     return s ? QString::fromUtf8(s->text).section('\n', 1, 1) : QString();
 }
 
@@ -152,16 +149,6 @@ void BuildAccelerators(CFrameWnd* frame, QMainWindow* window, const AccelTableRe
     }
 }
 
-template <class T>
-const T* FindById(const T* table, size_t count, UINT nID) {
-    for (size_t i = 0; i < count; i++) {
-        if (table[i].id == nID) {
-            return &table[i];
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 UINT AfxGetCurrentCommand() {
@@ -194,7 +181,8 @@ BOOL CToolBar::CreateEx(CFrameWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     auto* bar = qobject_cast<QToolBar*>(m_pWndImpl->widget.data());
     const ResourceTables* res = AfxGetResources();
-    const ToolBarRes* tb = res ? FindById(res->toolbars, res->toolbarCount, nIDResource) : nullptr;
+    const ToolBarRes* tb =
+        res ? AfxFindResource(res->toolbars, res->toolbarCount, nIDResource) : nullptr;
     const BitmapRes* bitmap = tb ? AfxFindBitmap(tb->bitmapId) : nullptr;
     if (!bar || !tb || !bitmap) {
         return FALSE;
@@ -315,11 +303,34 @@ CString CStatusBar::GetPaneText(int nIndex) const {
 }
 
 void CStatusBar::UpdateIndicators() {
-    // The windowing system here does not report the lock keys, so the panes
-    // stay blank rather than guess.
+    // Asking the window system costs a round trip: a few times a second is
+    // plenty for a person pressing a key.
+    if (m_lastLockCheck.isValid() && m_lastLockCheck.elapsed() < 250) {
+        return;
+    }
+    m_lastLockCheck.start();
+    LockKeys keys;
+    const bool known = AfxQueryLockKeys(keys);
     for (int i = 0; i < m_nCount; i++) {
-        if (m_ids[i] != ID_SEPARATOR && !GetPaneText(i).empty()) {
-            SetPaneText(i, "");
+        bool on = false;
+        switch (m_ids[i]) {
+            case ID_INDICATOR_CAPS:
+                on = keys.caps;
+                break;
+            case ID_INDICATOR_NUM:
+                on = keys.num;
+                break;
+            case ID_INDICATOR_SCRL:
+                on = keys.scroll;
+                break;
+            default:
+                continue;
+        }
+        // The pane shows its text while the key is on, and stays blank when
+        // the window system does not say.
+        const CString text = known && on ? AfxLoadString(m_ids[i]) : CString();
+        if (GetPaneText(i) != text) {
+            SetPaneText(i, text.c_str());
         }
     }
 }
@@ -366,10 +377,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CCreateContext
 
     const ResourceTables* res = AfxGetResources();
     if (res) {
-        if (const MenuRes* menu = FindById(res->menus, res->menuCount, nIDResource)) {
+        if (const MenuRes* menu = AfxFindResource(res->menus, res->menuCount, nIDResource)) {
             BuildMenu(this, window, *menu);
         }
-        if (const AccelTableRes* acc = FindById(res->accels, res->accelCount, nIDResource)) {
+        if (const AccelTableRes* acc = AfxFindResource(res->accels, res->accelCount, nIDResource)) {
             BuildAccelerators(this, window, *acc);
         }
     }
@@ -537,4 +548,14 @@ void CFrameWnd::DestroyWindow() {
     if (isMain && QCoreApplication::instance()) {
         QCoreApplication::quit();
     }
+}
+
+long long CStatusBar::LockCheck::elapsed() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() - last;
+}
+
+void CStatusBar::LockCheck::start() {
+    using namespace std::chrono;
+    last = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }

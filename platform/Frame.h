@@ -49,6 +49,12 @@ private:
     static constexpr int kMaxPanes = 8;
     UINT m_ids[kMaxPanes] = {};
     int m_nCount = 0;
+    struct LockCheck {
+        long long last = -1;  // milliseconds on a steady clock
+        bool isValid() const { return last >= 0; }
+        long long elapsed() const;
+        void start();
+    } m_lastLockCheck;
 };
 
 struct CCreateContext {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "AfxTypes.h"
+#include "ResourceLookup.h"
 #include "WinApp.h"
 
 namespace {
@@ -31,12 +32,7 @@ QRgb PaletteColour(char c) {
 
 const BitmapRes* AfxFindBitmap(UINT nID) {
     const ResourceTables* res = AfxGetResources();
-    for (size_t i = 0; res && i < res->bitmapCount; i++) {
-        if (res->bitmaps[i].id == nID) {
-            return &res->bitmaps[i];
-        }
-    }
-    return nullptr;
+    return res ? AfxFindResource(res->bitmaps, res->bitmapCount, nID) : nullptr;
 }
 
 QImage AfxBitmapImage(const BitmapRes& bitmap, int x0, int width) {
@@ -80,12 +76,7 @@ namespace {
 
 const IconRes* FindIcon(UINT nID) {
     const ResourceTables* res = AfxGetResources();
-    for (size_t i = 0; res && i < res->iconCount; i++) {
-        if (res->icons[i].id == nID) {
-            return &res->icons[i];
-        }
-    }
-    return nullptr;
+    return res ? AfxFindResource(res->icons, res->iconCount, nID) : nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "ModalHook.h"
+#include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "WndImpl.h"
 #include "resource.h"
@@ -41,12 +42,10 @@ void AfxSetResources(const ResourceTables* pResources) {
 }
 
 CString AfxLoadString(UINT nID) {
-    for (size_t i = 0; g_pResources && i < g_pResources->stringCount; i++) {
-        if (g_pResources->strings[i].id == nID) {
-            return g_pResources->strings[i].text;
-        }
-    }
-    return CString();
+    const StringRes* s =
+        g_pResources ? AfxFindResource(g_pResources->strings, g_pResources->stringCount, nID)
+                     : nullptr;
+    return s ? CString(s->text) : CString();
 }
 
 int AfxMessageBox(const char* lpszText, UINT nType) {

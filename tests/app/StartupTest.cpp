@@ -74,6 +74,10 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
     EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(2), ID_INDICATOR_NUM);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(3), ID_INDICATOR_SCRL);
     EXPECT_EQ(Frame()->GetMessageText(), "Ready");
+    // Headless, nothing reports the lock keys: their panes stay blank.
+    for (int pane = 1; pane <= 3; pane++) {
+        EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(pane), "") << pane;
+    }
 
     const CZelView* view = View();
     EXPECT_FALSE(view->m_bHaveMaze);
