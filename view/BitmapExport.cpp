@@ -1,6 +1,6 @@
 #include "BitmapExport.h"
 
-#include "FileDialog.h"
+#include "AtomicFile.h"
 
 namespace {
 
