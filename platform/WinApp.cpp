@@ -65,7 +65,6 @@ void AfxIdleUpdate() {
 void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL) {
     if (bFlag) {
         if (std::strcmp(pszParam, "p") == 0 || std::strcmp(pszParam, "P") == 0) {
-            m_bPrint = TRUE;
             m_nShellCommand = FilePrint;
         }
         return;

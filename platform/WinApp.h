@@ -17,7 +17,6 @@ public:
 
     int m_nShellCommand = FileNew;
     CString m_strFileName;
-    BOOL m_bPrint = FALSE;
 };
 
 class CSingleDocTemplate : public CCmdTarget {
