@@ -135,21 +135,36 @@ void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown&
     CPen bluePen(PS_SOLID, kPathWidth, ink.pathB);
     CPen* pOldPen = pDC->SelectObject(&wallPen);
     if (bHaveMaze) {
+        // Every wall starts and ends on a slot boundary: the sines and cosines
+        // of those angles once, instead of once per wall.
         const double pi = Pi();
         const int n = maze.m_nSlots;
+        double sinAt[MAZE_MAX_SLOTS + 1];
+        double cosAt[MAZE_MAX_SLOTS + 1];
+        for (int s = 0; s <= n; s++) {
+            const double theta = 2.0 * pi * s / n;
+            sinAt[s] = std::sin(theta);
+            cosAt[s] = std::cos(theta);
+        }
+        auto point = [&](double r, int s, CPoint& p) {
+            p = {xOff + static_cast<int>(r * sinAt[s]), yOff + static_cast<int>(r * cosAt[s])};
+        };
+        CPoint a, b;
         for (int r = 0; r < maze.m_nRings; r++) {
             const double rIn = r * w;
             const double rOut = (r + 1) * w;
             for (int s = 0; s < n; s++) {
-                const double theta0 = 2.0 * pi * s / n;
-                const double theta1 = 2.0 * pi * (s + 1) / n;
                 if (maze.HasWallIn(s, r)) {
-                    MoveToPolar(pDC, rIn, theta0, xOff, yOff);
-                    LineToPolar(pDC, rIn, theta1, xOff, yOff);
+                    point(rIn, s, a);
+                    point(rIn, s + 1, b);
+                    pDC->MoveTo(a.x, a.y);
+                    pDC->LineTo(b.x, b.y);
                 }
                 if (maze.HasWallCcw(s, r)) {
-                    MoveToPolar(pDC, rIn, theta0, xOff, yOff);
-                    LineToPolar(pDC, rOut, theta0, xOff, yOff);
+                    point(rIn, s, a);
+                    point(rOut, s, b);
+                    pDC->MoveTo(a.x, a.y);
+                    pDC->LineTo(b.x, b.y);
                 }
             }
         }
