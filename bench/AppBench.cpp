@@ -142,6 +142,21 @@ BENCHMARK(BM_PrintPageToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+namespace {
+
+// The same paint with nothing to draw: the erase and showing the picture.
+void BM_FullPaintBlankAt1080p(benchmark::State& state) {
+    StartProgram(1920, 1080);
+    for (auto _ : state) {
+        View()->Invalidate(TRUE);
+        ViewWidget()->repaint();
+    }
+    theApp.Shutdown();
+}
+BENCHMARK(BM_FullPaintBlankAt1080p)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     AfxWinInit(1, g_argv, QuenmarResources());
