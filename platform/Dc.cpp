@@ -87,24 +87,22 @@ int CDC::SetMapMode(int nMapMode) {
     return old;
 }
 
-CSize CDC::SetWindowExt(int cx, int cy) {
-    const CSize old = m_windowExt;
-    if (m_nMapMode != MM_ISOTROPIC || cx == 0 || cy == 0) {
-        return old;
+// Extents only count in the isotropic mode; the other modes fix their own.
+CSize CDC::SetExtent(CSize& extent, int cx, int cy) {
+    const CSize old = extent;
+    if (m_nMapMode == MM_ISOTROPIC && cx != 0 && cy != 0) {
+        extent = {cx, cy};
+        FixIsotropicExtents();
     }
-    m_windowExt = {cx, cy};
-    FixIsotropicExtents();
     return old;
 }
 
+CSize CDC::SetWindowExt(int cx, int cy) {
+    return SetExtent(m_windowExt, cx, cy);
+}
+
 CSize CDC::SetViewportExt(int cx, int cy) {
-    const CSize old = m_viewportExt;
-    if (m_nMapMode != MM_ISOTROPIC || cx == 0 || cy == 0) {
-        return old;
-    }
-    m_viewportExt = {cx, cy};
-    FixIsotropicExtents();
-    return old;
+    return SetExtent(m_viewportExt, cx, cy);
 }
 
 // Both axes get one scale: the larger viewport extent shrinks, keeping its sign.

@@ -86,6 +86,7 @@ public:
     std::unique_ptr<Impl> m_pImpl;
 
 protected:
+    CSize SetExtent(CSize& extent, int cx, int cy);
     void FixIsotropicExtents();
     int DevicePenWidth() const;
 
