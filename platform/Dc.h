@@ -48,15 +48,11 @@ public:
 
     // Mapping.
     int SetMapMode(int nMapMode);
-    int GetMapMode() const { return m_nMapMode; }
     CSize SetWindowExt(int cx, int cy);
     CSize SetViewportExt(int cx, int cy);
     CPoint SetWindowOrg(int x, int y);
     CPoint SetViewportOrg(int x, int y);
-    CSize GetWindowExt() const { return m_windowExt; }
     CSize GetViewportExt() const { return m_viewportExt; }
-    CPoint GetWindowOrg() const { return m_windowOrg; }
-    CPoint GetViewportOrg() const { return m_viewportOrg; }
     CPoint LPtoDP(CPoint pt) const;
     // Device pixels per logical unit along x.
     double ScaleX() const;
@@ -74,13 +70,10 @@ public:
     // A line of text in the default sans face, nHeight logical units tall,
     // centred on x with its top at y.
     void DrawCentredText(int x, int y, const char* lpszText, int nHeight, COLORREF clr);
-    CPoint GetCurrentPosition() const { return m_pos; }
 
     BOOL CreateCompatibleDC(CDC* pDC);
     // Set by the platform when it gives the context a device.
     void SetDeviceCaps(BOOL bPrinting, int dpiX, int dpiY);
-    int GetDpiX() const { return m_dpiX; }
-    int GetDpiY() const { return m_dpiY; }
 
     struct Impl;  // the device and its painter
     std::unique_ptr<Impl> m_pImpl;

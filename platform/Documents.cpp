@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -38,10 +37,6 @@ void AfxToolInit(int& argc, char** argv) {
         }
         new QApplication(argc, argv);
     }
-}
-
-BOOL AfxCanSaveFormat(const char* lpszFormat) {
-    return QImageWriter::supportedImageFormats().contains(QByteArray(lpszFormat).toLower());
 }
 
 namespace {

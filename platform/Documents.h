@@ -14,8 +14,6 @@ void AfxToolInit(int& argc, char** argv);
 // Saves a bitmap in a format named by its usual extension ("png", "jpg"...).
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
                    CString& error);
-// Whether AfxSaveBitmap can write that format.
-BOOL AfxCanSaveFormat(const char* lpszFormat);
 
 // A vector drawing of size x size units, one unit a pixel, y down.
 class CSvgDocument {

@@ -173,7 +173,6 @@ BOOL CToolBar::CreateEx(CFrameWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     m_pWndImpl->widget = bar;
     m_nID = nID;
-    m_dwStyle = dwStyle;
     pParentWnd->m_pToolBar = this;
     return TRUE;
 }

@@ -29,7 +29,6 @@ public:
     // Runs the buttons' update handlers.
     void UpdateButtons();
     UINT m_nID = 0;
-    DWORD m_dwStyle = 0;
     DWORD m_dwDockStyle = 0;
 };
 

@@ -79,10 +79,6 @@ BOOL CWnd::ShowWindow(int) {
     return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const {
-    return m_pWndImpl->widget && m_pWndImpl->widget->isVisible();
-}
-
 // The client area in device pixels, as a program that declares itself aware
 // of the display's density sees it.
 void CWnd::GetClientRect(CRect* lpRect) const {

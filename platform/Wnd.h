@@ -28,7 +28,6 @@ public:
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
     int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);
-    BOOL IsWindowVisible() const;
     void Default() {}
 
     // Platform use: the window's inside, and pointing a context at its picture.
