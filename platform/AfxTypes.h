@@ -56,7 +56,18 @@ constexpr int COLOR_WINDOW = 5;
 
 // Message boxes and dialogs.
 constexpr UINT MB_OK = 0x0;
+constexpr UINT MB_OKCANCEL = 0x1;
+constexpr UINT MB_YESNO = 0x4;
+constexpr UINT MB_TYPEMASK = 0xF;
+constexpr UINT MB_ICONSTOP = 0x10;
+constexpr UINT MB_ICONQUESTION = 0x20;
+constexpr UINT MB_ICONEXCLAMATION = 0x30;
 constexpr UINT MB_ICONINFORMATION = 0x40;
+constexpr UINT MB_ICONERROR = MB_ICONSTOP;
+constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
+constexpr UINT MB_ICONMASK = 0xF0;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 
 // Window styles and show commands.
 constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;

@@ -39,7 +39,7 @@ CDC::CDC() : m_pImpl(std::make_unique<Impl>()) {}
 CDC::~CDC() {
     m_pImpl->EndPainting();
     if (m_pImpl->onRelease) {
-        m_pImpl->onRelease();
+        m_pImpl->onRelease(m_pImpl->drawn);
     }
 }
 
@@ -177,6 +177,10 @@ BOOL CDC::LineTo(int x, int y) {
                  Qt::RoundJoin);
         painter->setPen(pen);
         painter->drawLine(a.x, a.y, b.x, b.y);
+        const int reach = pen.width() / 2 + 1;
+        m_pImpl->drawn |= QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
+                              .adjusted(-reach, -reach, reach, reach);
     }
     m_pos = {x, y};
     return painter != nullptr;
@@ -189,9 +193,10 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     }
     const CPoint a = LPtoDP({x, y});
     const CPoint b = LPtoDP({x + cx, y + cy});
-    painter->fillRect(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
-                            QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1)),
-                      ToQColor(clr));
+    const QRect rect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                     QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1));
+    painter->fillRect(rect, ToQColor(clr));
+    m_pImpl->drawn |= rect;
 }
 
 void CDC::DrawCentredText(int x, int y, const char* lpszText, int nHeight, COLORREF clr) {
@@ -208,8 +213,9 @@ void CDC::DrawCentredText(int x, int y, const char* lpszText, int nHeight, COLOR
     painter->setPen(ToQColor(clr));
     const QString text = QString::fromUtf8(lpszText);
     const int width = QFontMetrics(font).horizontalAdvance(text);
-    painter->drawText(QRect(top.x - width, std::min(top.y, bottom.y), 2 * width, pixels * 2),
-                      Qt::AlignHCenter | Qt::AlignTop, text);
+    const QRect box(top.x - width, std::min(top.y, bottom.y), 2 * width, pixels * 2);
+    painter->drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
+    m_pImpl->drawn |= box;
 }
 
 COLORREF CDC::GetPixel(int x, int y) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -17,7 +18,8 @@ struct CDC::Impl {
     QPaintDevice* device = nullptr;
     QPainter* external = nullptr;       // a painter owned by someone else (printing)
     std::unique_ptr<QPainter> painter;  // begun on first use
-    std::function<void()> onRelease;
+    QRect drawn;                        // device pixels touched since the context got its device
+    std::function<void(const QRect& drawn)> onRelease;
 
     QPainter* Painter() {
         if (external) {

@@ -6,6 +6,7 @@
 #include "Frame.h"
 #include "ModalHook.h"
 #include "WinApp.h"
+#include "WindowSystem.h"
 #include "WndImpl.h"
 #include "resource.h"
 
@@ -57,6 +58,8 @@ int CFileDialog::DoModal() {
 CWaitCursor::CWaitCursor() {
     if (qApp) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The work that follows keeps the event loop from sending it.
+        AfxFlushWindowSystem();
     }
 }
 

@@ -9,17 +9,18 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <chrono>
 #include <iterator>
 
-#include "LockKeys.h"
 #include "ResourceImages.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "WinApp.h"
+#include "WindowSystem.h"
 #include "WndImpl.h"
 #include "resource.h"
 
@@ -30,17 +31,46 @@ UINT g_currentCommand = 0;
 class FrameWindow : public QMainWindow {
 public:
     explicit FrameWindow(CFrameWnd* frame) : m_frame(frame) {}
-    CFrameWnd* m_frame;
+    CFrameWnd* m_frame;  // null once the frame is gone
+
+    // Runs a command for the frame, if it is still there.
+    void Command(UINT nID) {
+        if (m_frame) {
+            m_frame->OnCommand(nID);
+        }
+    }
+
+    // Closing deletes this window, its menus and its view, so it never
+    // happens inside one of their events: it is posted, once, and runs from
+    // the top of the event loop. A posted call goes with the window.
+    void PostClose() {
+        if (m_closePosted || !m_frame) {
+            return;
+        }
+        m_closePosted = true;
+        QTimer::singleShot(0, this, [this]() { CloseNow(); });
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
+        PostClose();
+    }
+
+private:
+    void CloseNow() {
+        // A modal dialog's loop has a command handler below it on the stack;
+        // the close waits until that handler has returned.
+        if (QThread::currentThread()->loopLevel() > 1) {
+            QTimer::singleShot(50, this, [this]() { CloseNow(); });
+            return;
+        }
+        m_closePosted = false;
         if (m_frame) {
-            // Deleting the frame deletes this window, so not from inside its event.
-            CFrameWnd* frame = m_frame;
-            QTimer::singleShot(0, qApp, [frame]() { frame->OnClose(); });
+            m_frame->OnClose();  // may delete this window
         }
     }
+    bool m_closePosted = false;
 };
 
 // Updates a menu item from its update handler.
@@ -109,7 +139,7 @@ QMainWindow* MainWindowOf(const CWnd* wnd) {
     return qobject_cast<QMainWindow*>(wnd->GetImpl()->widget.data());
 }
 
-void BuildMenu(CFrameWnd* frame, QMainWindow* window, const MenuRes& menu) {
+void BuildMenu(FrameWindow* window, const MenuRes& menu) {
     for (size_t p = 0; p < menu.count; p++) {
         const MenuPopupRes& popup = menu.popups[p];
         QMenu* qmenu = window->menuBar()->addMenu(QString::fromUtf8(popup.label));
@@ -123,13 +153,13 @@ void BuildMenu(CFrameWnd* frame, QMainWindow* window, const MenuRes& menu) {
             action->setData(item.id);
             action->setStatusTip(Prompt(item.id));
             QObject::connect(action, &QAction::triggered, window,
-                             [frame, id = item.id]() { frame->OnCommand(id); });
+                             [window, id = item.id]() { window->Command(id); });
         }
-        QObject::connect(qmenu, &QMenu::aboutToShow, window, [frame, qmenu]() {
+        QObject::connect(qmenu, &QMenu::aboutToShow, window, [window, qmenu]() {
             for (QAction* action : qmenu->actions()) {
-                if (!action->isSeparator()) {
+                if (!action->isSeparator() && window->m_frame) {
                     ActionCmdUI ui(action->data().toUInt(), action);
-                    frame->UpdateCommandUI(&ui);
+                    window->m_frame->UpdateCommandUI(&ui);
                 }
             }
         });
@@ -139,13 +169,13 @@ void BuildMenu(CFrameWnd* frame, QMainWindow* window, const MenuRes& menu) {
     }
 }
 
-void BuildAccelerators(CFrameWnd* frame, QMainWindow* window, const AccelTableRes& table) {
+void BuildAccelerators(FrameWindow* window, const AccelTableRes& table) {
     for (size_t i = 0; i < table.count; i++) {
         const AccelRes& a = table.entries[i];
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(a.key)), window);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, window,
-                         [frame, id = a.id]() { frame->OnCommand(id); });
+                         [window, id = a.id]() { window->Command(id); });
     }
 }
 
@@ -186,10 +216,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     if (!bar || !tb || !bitmap) {
         return FALSE;
     }
-    CFrameWnd* owner = nullptr;
-    if (auto* fw = dynamic_cast<FrameWindow*>(bar->parentWidget())) {
-        owner = fw->m_frame;
-    }
+    auto* owner = dynamic_cast<FrameWindow*>(bar->parentWidget());
     int image = 0;
     for (size_t i = 0; i < tb->count; i++) {
         const UINT id = tb->items[i];
@@ -207,7 +234,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
                             QVariant::fromValue(AfxPixelIcon(AfxIndeterminateImage(face))));
         if (owner) {
             QObject::connect(action, &QAction::triggered, bar,
-                             [owner, id]() { owner->OnCommand(id); });
+                             [owner, id]() { owner->Command(id); });
         }
     }
     return TRUE;
@@ -292,6 +319,11 @@ BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
         return FALSE;
     }
     label->setText(QString::fromUtf8(lpszNewText));
+    // The pane is drawn at once: a command that keeps the event loop busy
+    // (Save's "Wait...") is seen while it works.
+    if (label->isVisible()) {
+        label->repaint();
+    }
     return TRUE;
 }
 
@@ -377,10 +409,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CCreateContext
     const ResourceTables* res = AfxGetResources();
     if (res) {
         if (const MenuRes* menu = AfxFindResource(res->menus, res->menuCount, nIDResource)) {
-            BuildMenu(this, window, *menu);
+            BuildMenu(window, *menu);
         }
         if (const AccelTableRes* acc = AfxFindResource(res->accels, res->accelCount, nIDResource)) {
-            BuildAccelerators(this, window, *acc);
+            BuildAccelerators(window, *acc);
         }
     }
     m_pContext = pContext;
@@ -517,6 +549,12 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
         bar && bar->GetImpl()->widget && bar->GetImpl()->widget->isVisibleTo(MainWindowOf(this));
     pCmdUI->Enable(bar != nullptr);
     pCmdUI->SetCheck(shown ? 1 : 0);
+}
+
+void CFrameWnd::PostClose() {
+    if (auto* window = dynamic_cast<FrameWindow*>(m_pWndImpl->widget.data())) {
+        window->PostClose();
+    }
 }
 
 void CFrameWnd::OnClose() {

@@ -82,6 +82,9 @@ public:
     void ShowControlBar(CWnd* pBar, BOOL bShow);
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void OnClose();
+    // Asks the frame to close once the event being handled has returned, as
+    // a posted close message does.
+    void PostClose();
     // Closes the window and deletes the frame, its view and its document.
     void DestroyWindow();
 

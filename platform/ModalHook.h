@@ -30,4 +30,13 @@ using ModalHook = std::function<int(ModalRequest&)>;
 void AfxSetModalHook(ModalHook hook);
 const ModalHook& AfxGetModalHook();
 
+// How a message box style looks: its icon and its buttons.
+struct MessageBoxLook {
+    int icon;     // QMessageBox::Icon
+    int buttons;  // QMessageBox::StandardButtons
+};
+MessageBoxLook AfxMessageBoxLook(UINT nType);
+// The command id a pressed standard button answers with.
+int AfxMessageBoxResult(int standardButton);
+
 int AfxShowMessageBox(QWidget* owner, const char* text, const char* caption, UINT nType);

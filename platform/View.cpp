@@ -19,9 +19,9 @@ public:
     CView* m_view;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         if (m_view) {
-            AfxPaintWindow(m_view, this);
+            AfxPaintWindow(m_view, this, e->rect());
         }
     }
     void resizeEvent(QResizeEvent* e) override {

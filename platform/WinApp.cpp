@@ -245,8 +245,9 @@ void CWinApp::OnFileNew() {
 }
 
 void CWinApp::OnAppExit() {
+    // Exit is chosen from the frame's own menu: the frame closes after it.
     if (m_pMainWnd) {
-        m_pMainWnd->OnClose();
+        m_pMainWnd->PostClose();
     }
 }
 

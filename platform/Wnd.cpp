@@ -114,9 +114,15 @@ void CWnd::AttachClientDC(CDC* pDC) {
     EnsureSurface(m_pWndImpl.get());
     AfxAttachDevice(pDC, &m_pWndImpl->surface, false);
     QPointer<QWidget> widget = m_pWndImpl->widget;
-    pDC->m_pImpl->onRelease = [widget]() {
-        if (widget) {
-            widget->update();
+    pDC->m_pImpl->drawn = QRect();
+    // Only what the context drew is shown again; a context that drew
+    // nothing costs the window system nothing.
+    pDC->m_pImpl->onRelease = [widget](const QRect& drawn) {
+        if (widget && !drawn.isEmpty()) {
+            const qreal dpr = widget->devicePixelRatioF();
+            const QRectF logical(drawn.x() / dpr, drawn.y() / dpr, drawn.width() / dpr,
+                                 drawn.height() / dpr);
+            widget->update(logical.toAlignedRect());
         }
     };
 }
@@ -132,7 +138,7 @@ int CWnd::ReleaseDC(CDC* pDC) {
     return 1;
 }
 
-void AfxPaintWindow(CWnd* wnd, QWidget* widget) {
+void AfxPaintWindow(CWnd* wnd, QWidget* widget, const QRect& exposed) {
     CWnd::Impl* impl = wnd->GetImpl();
     EnsureSurface(impl);
     if (impl->needsPaint) {
@@ -149,8 +155,12 @@ void AfxPaintWindow(CWnd* wnd, QWidget* widget) {
         }
         AfxIdleUpdate();
     }
+    // Only the exposed part of the picture goes to the window.
+    const qreal dpr = impl->surface.width() / qMax<qreal>(1, widget->width());
+    const QRectF source(exposed.x() * dpr, exposed.y() * dpr, exposed.width() * dpr,
+                        exposed.height() * dpr);
     QPainter p(widget);
-    p.drawImage(QRect(0, 0, widget->width(), widget->height()), impl->surface);
+    p.drawImage(QRectF(exposed), impl->surface, source);
 }
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {

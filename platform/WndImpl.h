@@ -33,6 +33,6 @@ struct CWnd::Impl {
 };
 
 // Runs the window's paint into its picture when invalid, then shows the picture.
-void AfxPaintWindow(CWnd* wnd, QWidget* widget);
+void AfxPaintWindow(CWnd* wnd, QWidget* widget, const QRect& exposed);
 // Hook run after every command, timer tick and paint (the toolbar's update).
 void AfxIdleUpdate();

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr UINT kIconWarning = 0x30;
-
 void ShowStatus(const char* text) {
     if (CFrameWnd* frame = AfxGetMainWnd()) {
         frame->SetMessageText(text);
@@ -51,6 +49,6 @@ void CZelView::OnFileSave() {
     ShowStatus("Ready");
     if (!saved) {
         const CString text = "The picture could not be saved as\n" + path + "\n\n" + error + ".";
-        MessageBox(text.c_str(), AfxGetAppName(), kIconWarning);
+        MessageBox(text.c_str(), AfxGetAppName(), MB_ICONWARNING);
     }
 }

@@ -1,0 +1,155 @@
+// The window as a person meets it: closing from its own menu, close requests
+// that pile up, what reaches the screen while nothing changes, and feedback
+// that must be seen while a command keeps the event loop busy.
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "ProgramFixture.h"
+#include "resource.h"
+
+namespace {
+
+// Records the paint events a widget receives.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintLog() override {
+        if (m_widget) {
+            m_widget->removeEventFilter(this);
+        }
+    }
+    std::vector<QRect> rects;
+    std::vector<QString> texts;  // a label's text as it was painted
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_widget && e->type() == QEvent::Paint) {
+            rects.push_back(static_cast<QPaintEvent*>(e)->rect());
+            if (auto* label = qobject_cast<QLabel*>(m_widget.data())) {
+                texts.push_back(label->text());
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+class FrameUse : public ProgramTest {
+protected:
+    void Settle() {
+        for (int i = 0; i < 3; i++) {
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+TEST_F(FrameUse, ExitFromTheMenuClosesOnceTheCommandHasReturned) {
+    Command(ID_GENERATE_SIZE3);
+    Command(ID_APP_EXIT);
+    // The frame, its menus and its view still exist while the command's
+    // event is being handled.
+    ASSERT_NE(theApp.m_pMainWnd, nullptr);
+    EXPECT_NE(View(), nullptr);
+    Settle();
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+TEST_F(FrameUse, CloseRequestsThatPileUpCloseOnce) {
+    QPointer<QWidget> window = Window();
+    for (int i = 0; i < 3; i++) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window, &close);
+    }
+    Command(ID_APP_EXIT);
+    Settle();
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(FrameUse, TicksPresentOnlyTheStepTheyDraw) {
+    Command(ID_GENERATE_SIZE9);
+    Settle();
+    PaintLog log(ViewWidget());
+    Command(ID_MAZE_SOLVE);
+    Settle();
+    const int length = View()->m_maze.m_nPathLen;
+    ASSERT_GT(length, 10);
+    const QSize client = ViewWidget()->size();
+    size_t largest = 0;
+    int shown = 0;  // a few direction pairs draw nothing
+    for (int i = 0; i < length; i++) {
+        log.rects.clear();
+        Tick();
+        Settle();
+        shown += log.rects.empty() ? 0 : 1;
+        for (const QRect& r : log.rects) {
+            largest = std::max(largest, static_cast<size_t>(r.width()) * r.height());
+        }
+    }
+    EXPECT_GT(shown, length * 3 / 4);
+    // A step spans at most a cell and a half of the outer ring.
+    EXPECT_LT(largest, static_cast<size_t>(client.width()) * client.height() / 50);
+
+    // Finished: the ticks go on and present nothing.
+    log.rects.clear();
+    for (int i = 0; i < 20; i++) {
+        Tick();
+        Settle();
+    }
+    EXPECT_TRUE(log.rects.empty());
+}
+
+TEST_F(FrameUse, WaitIsOnScreenWhileThePictureIsSaved) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("shown.bmp").toStdString();
+    AfxSetModalHook([&](ModalRequest& r) {
+        r.path = path;
+        return IDOK;
+    });
+    Command(ID_GENERATE_SIZE2);
+    Settle();
+    auto* pane = Window()->statusBar()->findChild<QLabel*>(QStringLiteral("pane0"));
+    ASSERT_NE(pane, nullptr);
+    PaintLog log(pane);
+    // No event is handled between the start of the command and its end, so
+    // every paint seen here was drawn at once.
+    Command(ID_FILE_SAVE);
+    EXPECT_NE(std::find(log.texts.begin(), log.texts.end(), QStringLiteral("Wait...")),
+              log.texts.end());
+    ASSERT_FALSE(log.texts.empty());
+    EXPECT_EQ(log.texts.back(), QStringLiteral("Ready"));
+}
+
+TEST(MessageBoxLook, EveryStyleTheProgramUsesHasItsIconAndButtons) {
+    struct Case {
+        UINT type;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    } const cases[] = {
+        {MB_OK, QMessageBox::NoIcon, QMessageBox::Ok},
+        {MB_ICONINFORMATION, QMessageBox::Information, QMessageBox::Ok},
+        {MB_ICONWARNING, QMessageBox::Warning, QMessageBox::Ok},
+        {MB_ICONEXCLAMATION | MB_OKCANCEL, QMessageBox::Warning,
+         QMessageBox::Ok | QMessageBox::Cancel},
+        {MB_ICONSTOP, QMessageBox::Critical, QMessageBox::Ok},
+        {MB_ICONQUESTION | MB_YESNO, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+    };
+    for (const Case& c : cases) {
+        const MessageBoxLook look = AfxMessageBoxLook(c.type);
+        EXPECT_EQ(look.icon, c.icon) << std::hex << c.type;
+        EXPECT_EQ(look.buttons, c.buttons.toInt()) << std::hex << c.type;
+    }
+    EXPECT_EQ(AfxMessageBoxResult(QMessageBox::Ok), IDOK);
+    EXPECT_EQ(AfxMessageBoxResult(QMessageBox::Cancel), IDCANCEL);
+    EXPECT_EQ(AfxMessageBoxResult(QMessageBox::Yes), IDYES);
+    EXPECT_EQ(AfxMessageBoxResult(QMessageBox::No), IDNO);
+}
+
+}  // namespace
