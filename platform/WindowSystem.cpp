@@ -12,17 +12,20 @@ Display* X11Display() {
     return x11 ? x11->display() : nullptr;
 }
 
-// The indicator's name is looked up once: each lookup is a round trip.
-bool Indicator(Display* display, Atom& atom, const char* name, bool& on) {
-    if (atom == None) {
-        atom = XInternAtom(display, name, True);
+// Where each lock key's light sits in the keyboard's indicator state, looked
+// up once per display: every lookup is a round trip to the X server.
+struct IndicatorBits {
+    Display* display = nullptr;
+    int caps = -1, num = -1, scroll = -1;
+};
+
+int IndicatorIndex(Display* display, const char* name) {
+    const Atom atom = XInternAtom(display, name, True);
+    int index = -1;
+    if (atom == None || !XkbGetNamedIndicator(display, atom, &index, nullptr, nullptr, nullptr)) {
+        return -1;
     }
-    int state = 0;
-    if (atom == None || !XkbGetNamedIndicator(display, atom, nullptr, &state, nullptr, nullptr)) {
-        return false;
-    }
-    on = state != 0;
-    return true;
+    return index;
 }
 
 }  // namespace
@@ -32,15 +35,22 @@ bool AfxQueryLockKeys(LockKeys& keys) {
     if (!display) {
         return false;
     }
-    static Display* s_display = nullptr;
-    static Atom s_caps = None, s_num = None, s_scroll = None;
-    if (s_display != display) {
-        s_display = display;
-        s_caps = s_num = s_scroll = None;
+    static IndicatorBits s_bits;
+    if (s_bits.display != display) {
+        s_bits = {display, IndicatorIndex(display, "Caps Lock"),
+                  IndicatorIndex(display, "Num Lock"), IndicatorIndex(display, "Scroll Lock")};
     }
-    return Indicator(display, s_caps, "Caps Lock", keys.caps) &&
-           Indicator(display, s_num, "Num Lock", keys.num) &&
-           Indicator(display, s_scroll, "Scroll Lock", keys.scroll);
+    if (s_bits.caps < 0 || s_bits.num < 0 || s_bits.scroll < 0) {
+        return false;
+    }
+    unsigned state = 0;
+    if (XkbGetIndicatorState(display, XkbUseCoreKbd, &state) != Success) {
+        return false;
+    }
+    keys.caps = (state >> s_bits.caps) & 1;
+    keys.num = (state >> s_bits.num) & 1;
+    keys.scroll = (state >> s_bits.scroll) & 1;
+    return true;
 }
 
 void AfxFlushWindowSystem() {

@@ -10,7 +10,7 @@ packages=(
     fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(xvfb xauth imagemagick poppler-utils libxml2-utils clang-format
+    packages+=(xvfb xauth xdotool valgrind imagemagick poppler-utils libxml2-utils clang-format
                desktop-file-utils appstream)
 fi
 

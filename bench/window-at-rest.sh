@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# What the window costs while nothing changes: a solved size 9 maze in a
+# 1600 x 1000 window on a virtual X display, the program's and the X
+# server's processor time over 10 seconds, as a share of one core.
+# Usage: window-at-rest.sh PROGRAM [SECONDS]
+set -euo pipefail
+program=$1
+seconds=${2:-10}
+
+if [[ "${QUENMAR_AT_REST_INNER:-}" != 1 ]]; then
+    export QUENMAR_AT_REST_INNER=1
+    exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$@"
+fi
+work=$(mktemp -d)
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+
+"$program" &
+pid=$!
+for _ in $(seq 100); do
+    wid=$(xdotool search --onlyvisible --name '^Quenmar 2.12$' 2>/dev/null | head -1 || true)
+    [[ -n "$wid" ]] && break
+    sleep 0.1
+done
+xdotool windowsize --sync "$wid" 1600 1000 || true
+xdotool windowfocus --sync "$wid" || true
+for k in alt+g 9; do xdotool key --clearmodifiers "$k"; sleep 0.3; done
+for k in alt+m s; do xdotool key --clearmodifiers "$k"; sleep 0.3; done
+sleep 12  # the whole route is drawn by then
+
+# Time on a processor in nanoseconds, all threads: finer than the tick counts.
+oncpu() {
+    local sum=0 t
+    for t in /proc/"$1"/task/*/schedstat; do
+        sum=$((sum + $(cut -d' ' -f1 "$t")))
+    done
+    echo "$sum"
+}
+xserver=$(pgrep -n Xvfb)
+p0=$(oncpu "$pid"); x0=$(oncpu "$xserver")
+sleep "$seconds"
+p1=$(oncpu "$pid"); x1=$(oncpu "$xserver")
+awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v s="$seconds" 'BEGIN {
+    printf "at rest over %d s: program %.3f %% of a core, X server %.3f %%\n",
+           s, 100 * p / 1e9 / s, 100 * x / 1e9 / s }'

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Runs the real program under valgrind's memcheck on a virtual X display and
+# uses it as a person would, with key events only: size 9, Solve and a few
+# ticks, Save, Print to a PDF file, About, then Exit from the File menu.
+# Fails on any invalid read, write or free, or an unclean exit.
+# Usage: memcheck-session.sh PROGRAM SUPPRESSIONS
+set -euo pipefail
+program=$1
+suppressions=$2
+
+if [[ -z "${DISPLAY:-}" || "${QUENMAR_SESSION_INNER:-}" != 1 ]]; then
+    export QUENMAR_SESSION_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=0
+
+fail() {
+    echo "memcheck session: $*" >&2
+    kill "$pid" 2>/dev/null || true
+    cat "$work/memcheck.log" >&2 || true
+    exit 1
+}
+
+# Waits for a window whose title is exactly $1 and prints its id.
+window() {
+    local id
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+gone() {
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+keys() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    shift
+    for k in "$@"; do
+        xdotool key --clearmodifiers "$k"
+        sleep 0.4
+    done
+}
+file_appears() {
+    for _ in $(seq 300); do
+        [[ -s "$1" ]] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+valgrind --tool=memcheck --undef-value-errors=no --leak-check=no --error-exitcode=99 \
+    --suppressions="$suppressions" --log-file="$work/memcheck.log" "$program" &
+pid=$!
+
+main=$(window "Quenmar 2.12") || fail "the window never appeared"
+sleep 2
+keys "$main" alt+g 9
+keys "$main" alt+m s
+sleep 1
+
+keys "$main" ctrl+s
+dialog=$(window "Save As") || fail "Save As never opened"
+sleep 1
+xdotool type --delay 30 "$work/maze.bmp"
+keys "$dialog" Return
+file_appears "$work/maze.bmp" || fail "the picture was not saved"
+gone "Save As" || fail "Save As stayed open"
+
+keys "$main" ctrl+p
+dialog=$(window "Print") || fail "Print never opened"
+sleep 1
+keys "$dialog" Return
+pdf=""
+for _ in $(seq 150); do
+    pdf=$(find "$work" -name '*.pdf' -size +0 | head -1)
+    [[ -n "$pdf" ]] && break
+    sleep 0.2
+done
+[[ -n "$pdf" ]] || fail "nothing was printed to a PDF file"
+
+keys "$main" alt+h a
+about=$(window "About Quenmar") || fail "About never opened"
+sleep 1
+keys "$about" Return
+gone "About Quenmar" || fail "About stayed open"
+
+keys "$main" alt+f x
+status=0
+wait "$pid" || status=$?
+if [[ $status -ne 0 ]]; then
+    fail "the program ended with status $status"
+fi
+if grep -qE "Invalid (read|write|free)|Mismatched free|Process terminating" "$work/memcheck.log"; then
+    fail "memcheck found invalid memory use"
+fi
+echo "memcheck session: clean, exit 0"
