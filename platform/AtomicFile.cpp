@@ -1,70 +1,249 @@
 #include "AtomicFile.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+
+namespace {
+
+// The named temporaries being written, for a signal handler to remove.
+constexpr int kSlots = 8;
+char g_tempPaths[kSlots][PATH_MAX];
+volatile std::sig_atomic_t g_tempUsed[kSlots];
+
+int RegisterTemporary(const CString& path) {
+    if (path.size() >= PATH_MAX) {
+        return -1;
+    }
+    for (int i = 0; i < kSlots; i++) {
+        if (!g_tempUsed[i]) {
+            std::memcpy(g_tempPaths[i], path.c_str(), path.size() + 1);
+            g_tempUsed[i] = 1;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void ForgetTemporary(int& slot) {
+    if (slot >= 0) {
+        g_tempUsed[slot] = 0;
+        slot = -1;
+    }
+}
+
+// A short hidden name: whatever the target's length, it fits the folder.
+CString TemporaryName() {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[10];
+    if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+        unsigned long v = static_cast<unsigned long>(std::time(nullptr)) ^ (getpid() << 16) ^
+                          static_cast<unsigned long>(std::clock());
+        for (unsigned char& b : bytes) {
+            b = static_cast<unsigned char>(v);
+            v = v * 6364136223846793005ul + 1442695040888963407ul;
+        }
+    }
+    CString name = ".quenmar-";
+    for (unsigned char b : bytes) {
+        name += kLetters[b % (sizeof kLetters - 1)];
+    }
+    return name;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
 
 CAtomicFile::~CAtomicFile() {
     Abort();
 }
 
-std::FILE* CAtomicFile::Open(const char* lpszPathName) {
+BOOL CAtomicFile::Fail(CString& error, const char* what, int err) {
+    error = what ? CString(what) : CString(std::strerror(err ? err : EIO));
     Abort();
-    m_strPath = lpszPathName;
-    m_strTemp = m_strPath + ".XXXXXX";
-    const int fd = mkstemp(m_strTemp.data());
-    if (fd < 0) {
-        m_strError = std::strerror(errno);
-        m_strTemp.clear();
-        return nullptr;
-    }
-    // Readable as a newly created file would be.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    m_file = fdopen(fd, "wb");
-    if (!m_file) {
-        m_strError = std::strerror(errno);
-        close(fd);
-        unlink(m_strTemp.c_str());
-        m_strTemp.clear();
-    }
-    return m_file;
+    return FALSE;
 }
 
-BOOL CAtomicFile::Commit() {
-    if (!m_file) {
+BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
+    Abort();
+    CString target = lpszPathName ? lpszPathName : "";
+    struct stat st;
+    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // Through the link to the file it names; the link stays a link.
+        char* real = realpath(target.c_str(), nullptr);
+        if (!real) {
+            return Fail(error, "It is a link to a file that does not exist", 0);
+        }
+        target = real;
+        std::free(real);
+    }
+    bool exists = false;
+    mode_t mode = 0;
+    if (stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            return Fail(error, "It is not a regular file", 0);
+        }
+        // Refused when the user may not write it, whatever the folder allows.
+        const int probe = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0) {
+            return Fail(error, nullptr, errno);
+        }
+        close(probe);
+        exists = true;
+        mode = st.st_mode & 0777;
+    } else if (errno == ENOENT) {
+        mode = NewFileMode();
+    } else {
+        return Fail(error, nullptr, errno);
+    }
+
+    const size_t slash = target.find_last_of('/');
+    m_folder = slash == CString::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    m_name = slash == CString::npos ? target : target.substr(slash + 1);
+    if (m_name.empty()) {
+        return Fail(error, nullptr, EISDIR);
+    }
+    m_dirFd = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_dirFd < 0) {
+        return Fail(error, nullptr, errno);
+    }
+    m_fd = openat(m_dirFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // No unnamed files here: a hidden name, removed on any way out.
+        for (int attempt = 0; attempt < 100 && m_fd < 0; attempt++) {
+            m_temp = TemporaryName();
+            m_slot = RegisterTemporary(m_folder + "/" + m_temp);
+            m_fd = openat(m_dirFd, m_temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+            if (m_fd < 0) {
+                const int err = errno;
+                ForgetTemporary(m_slot);
+                m_temp.clear();
+                if (err != EEXIST) {
+                    errno = err;
+                    break;
+                }
+            }
+        }
+    }
+    if (m_fd < 0) {
+        return Fail(error, nullptr, errno);
+    }
+    if (exists) {
+        // Root keeps the owner; others keep the group where they can. A new
+        // group never gets the old group's rights.
+        if (fchown(m_fd, st.st_uid, st.st_gid) != 0 && fchown(m_fd, -1, st.st_gid) != 0) {
+            mode &= ~static_cast<mode_t>(S_IRWXG);
+        }
+    }
+    if (fchmod(m_fd, mode) != 0) {
+        return Fail(error, nullptr, errno);
+    }
+    return TRUE;
+}
+
+std::FILE* CAtomicFile::Stream() {
+    if (!m_stream && m_fd >= 0) {
+        m_stream = fdopen(m_fd, "wb");
+        errno = 0;
+    }
+    return m_stream;
+}
+
+CString CAtomicFile::TemporaryPath() const {
+    if (!m_temp.empty()) {
+        return m_folder + "/" + m_temp;
+    }
+    return "/proc/self/fd/" + std::to_string(m_fd);
+}
+
+BOOL CAtomicFile::LinkTemporary(CString& error) {
+    const CString proc = "/proc/self/fd/" + std::to_string(m_fd);
+    for (int attempt = 0; attempt < 100; attempt++) {
+        m_temp = TemporaryName();
+        m_slot = RegisterTemporary(m_folder + "/" + m_temp);
+        int rc = linkat(AT_FDCWD, proc.c_str(), m_dirFd, m_temp.c_str(), AT_SYMLINK_FOLLOW);
+        if (rc != 0 && errno == ENOENT) {
+            rc = linkat(m_fd, "", m_dirFd, m_temp.c_str(), AT_EMPTY_PATH);  // no /proc
+        }
+        if (rc == 0) {
+            return TRUE;
+        }
+        const int err = errno;
+        ForgetTemporary(m_slot);
+        m_temp.clear();
+        if (err != EEXIST) {
+            return Fail(error, nullptr, err);
+        }
+    }
+    return Fail(error, nullptr, EEXIST);
+}
+
+BOOL CAtomicFile::Commit(CString& error) {
+    if (m_fd < 0) {
+        return Fail(error, "The file was not opened", 0);
+    }
+    if (m_stream) {
+        const bool bad = std::ferror(m_stream);
+        const int lastErr = errno;
+        if (bad || std::fflush(m_stream) != 0) {
+            return Fail(error, nullptr, bad ? lastErr : errno);
+        }
+    }
+    if (fsync(m_fd) != 0) {
+        return Fail(error, nullptr, errno);
+    }
+    if (m_temp.empty() && !LinkTemporary(error)) {
         return FALSE;
     }
-    bool ok = !std::ferror(m_file) && std::fflush(m_file) == 0 && fsync(fileno(m_file)) == 0;
-    if (!ok) {
-        m_strError = std::strerror(errno ? errno : EIO);
+    if (renameat(m_dirFd, m_temp.c_str(), m_dirFd, m_name.c_str()) != 0) {
+        return Fail(error, nullptr, errno);
     }
-    if (std::fclose(m_file) != 0 && ok) {
-        ok = false;
-        m_strError = std::strerror(errno);
-    }
-    m_file = nullptr;
-    if (ok && std::rename(m_strTemp.c_str(), m_strPath.c_str()) != 0) {
-        ok = false;
-        m_strError = std::strerror(errno);
-    }
-    if (!ok) {
-        unlink(m_strTemp.c_str());
-    }
-    m_strTemp.clear();
-    return ok;
+    ForgetTemporary(m_slot);
+    m_temp.clear();
+    // The new name on the disk too; a file system that cannot say so still
+    // has the whole file in place.
+    fsync(m_dirFd);
+    Abort();
+    return TRUE;
 }
 
 void CAtomicFile::Abort() {
-    if (m_file) {
-        std::fclose(m_file);
-        m_file = nullptr;
+    if (m_stream) {
+        std::fclose(m_stream);
+        m_stream = nullptr;
+        m_fd = -1;
+    } else if (m_fd >= 0) {
+        close(m_fd);
+        m_fd = -1;
     }
-    if (!m_strTemp.empty()) {
-        unlink(m_strTemp.c_str());
-        m_strTemp.clear();
+    if (!m_temp.empty() && m_dirFd >= 0) {
+        unlinkat(m_dirFd, m_temp.c_str(), 0);
+    }
+    m_temp.clear();
+    ForgetTemporary(m_slot);
+    if (m_dirFd >= 0) {
+        close(m_dirFd);
+        m_dirFd = -1;
+    }
+}
+
+void CAtomicFile::RemoveTemporaries() {
+    for (int i = 0; i < kSlots; i++) {
+        if (g_tempUsed[i]) {
+            unlink(g_tempPaths[i]);
+        }
     }
 }

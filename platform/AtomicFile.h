@@ -1,12 +1,20 @@
-// A file that replaces its target only once it has been written whole.
+// The one way the program writes a file: whole or not at all.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdio>
 
 #include "AfxTypes.h"
 
-// Writes to a temporary file beside the target; Commit moves it into place
-// only when every byte reached the disk, otherwise the old file stays.
+// Writes a new file that replaces its target only once every byte is on the
+// disk. Until then the target is untouched, and a run that fails or is killed
+// leaves nothing behind: the new file has no name (or a short hidden one, on
+// file systems without unnamed files) until the moment it replaces the target.
+//
+// The target keeps what made it the user's: a file the user may not write is
+// refused, a replaced file keeps its mode (never wider), and a symbolic link
+// is written through, replacing the file it points to, never the link.
 class CAtomicFile {
 public:
     CAtomicFile() = default;
@@ -14,15 +22,32 @@ public:
     CAtomicFile(const CAtomicFile&) = delete;
     CAtomicFile& operator=(const CAtomicFile&) = delete;
 
-    std::FILE* Open(const char* lpszPathName);
-    BOOL Commit();
+    // Prepares the new file, open for reading back too; false with the
+    // reason in error.
+    BOOL Open(const char* lpszPathName, CString& error);
+    // The open file, to write through.
+    int Handle() const { return m_fd; }
+    std::FILE* Stream();
+    // A path that opens the new file, for writers that want a name.
+    CString TemporaryPath() const;
+    // Puts the new file in place of the target; on failure the target is as
+    // it was and nothing is left behind.
+    BOOL Commit(CString& error);
     void Abort();
-    // Why opening or committing failed.
-    const CString& GetError() const { return m_strError; }
+
+    // Removes named temporaries still being written. Safe in a signal
+    // handler: a batch interrupted by Ctrl+C leaves nothing behind.
+    static void RemoveTemporaries();
 
 private:
-    std::FILE* m_file = nullptr;
-    CString m_strPath;
-    CString m_strTemp;
-    CString m_strError;
+    BOOL Fail(CString& error, const char* what, int err);
+    BOOL LinkTemporary(CString& error);
+
+    int m_fd = -1;
+    int m_dirFd = -1;
+    std::FILE* m_stream = nullptr;
+    CString m_folder;
+    CString m_name;   // the target's name in its folder
+    CString m_temp;   // the temporary's name in the folder, while it has one
+    int m_slot = -1;  // its place in the table RemoveTemporaries reads
 };

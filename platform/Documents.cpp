@@ -1,18 +1,19 @@
 #include "Documents.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
-#include <QTemporaryFile>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "AtomicFile.h"
 #include "DcImpl.h"
 #include "ResourceImages.h"
 
@@ -41,25 +42,72 @@ void AfxToolInit(int& argc, char** argv) {
 
 namespace {
 
-// Writes an image whole to a temporary file and moves it into place.
-BOOL SaveImage(const QImage& image, const QString& path, const char* format, int quality,
-               CString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
+// A Qt device over the new file of an all-or-nothing write.
+BOOL OpenDevice(CAtomicFile& file, QFile& device, const QString& path, CString& error) {
+    if (!file.Open(path.toUtf8().constData(), error)) {
         return FALSE;
     }
-    if (!image.save(&file, format, quality)) {
-        error = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                                                     : "the image could not be encoded";
-        file.cancelWriting();
-        return FALSE;
-    }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
+    if (!device.open(file.Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        error = device.errorString().toStdString();
+        file.Abort();
         return FALSE;
     }
     return TRUE;
+}
+
+// Whether the file ends as its format's last write ends it: a write cut
+// short by a full disk or a size limit never does.
+bool EndsWith(int fd, const char* tail) {
+    const size_t n = std::strlen(tail);
+    const off_t size = lseek(fd, 0, SEEK_END);
+    char buffer[16];
+    if (size < static_cast<off_t>(n) || n > sizeof buffer ||
+        pread(fd, buffer, n, size - static_cast<off_t>(n)) != static_cast<ssize_t>(n)) {
+        return false;
+    }
+    return std::memcmp(buffer, tail, n) == 0;
+}
+
+// Finishes a write through a Qt device: everything sent, the format's end
+// on the disk, then the new file in place of the old.
+BOOL CommitDevice(CAtomicFile& file, QFile& device, const char* tail, CString& error) {
+    const bool flushed = device.flush() && device.error() == QFileDevice::NoError;
+    const QString why = device.errorString();
+    device.close();
+    if (!flushed) {
+        error = why.toStdString();
+        file.Abort();
+        return FALSE;
+    }
+    if (!EndsWith(file.Handle(), tail)) {
+        error = "The file was cut short (is the disk full?)";
+        file.Abort();
+        return FALSE;
+    }
+    return file.Commit(error);
+}
+
+constexpr char kPngEnd[] = "IEND\xAE\x42\x60\x82";
+constexpr char kSvgEnd[] = "</svg>\n";
+constexpr char kPdfEnd[] = "%%EOF\n";
+
+// Writes an image whole to a new file and puts it in place.
+BOOL SaveImage(const QImage& image, const QString& path, const char* format, int quality,
+               CString& error) {
+    CAtomicFile file;
+    QFile device;
+    if (!OpenDevice(file, device, path, error)) {
+        return FALSE;
+    }
+    if (!image.save(&device, format, quality)) {
+        error = device.error() != QFileDevice::NoError ? device.errorString().toStdString()
+                                                       : "The image could not be encoded";
+        device.close();
+        file.Abort();
+        return FALSE;
+    }
+    const bool png = QByteArray(format).toLower() == "png";
+    return CommitDevice(file, device, png ? kPngEnd : "", error);
 }
 
 }  // namespace
@@ -77,7 +125,8 @@ BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* 
 // ---- SVG -----------------------------------------------------------------
 
 struct CSvgDocument::Impl {
-    QSaveFile file;
+    CAtomicFile file;
+    QFile device;
     QSvgGenerator generator;
     QPainter painter;
     CDC dc;
@@ -88,25 +137,23 @@ CSvgDocument::~CSvgDocument() {
     if (m_pImpl->painter.isActive()) {
         AfxAttachPainter(&m_pImpl->dc, nullptr, false, 96, 96);
         m_pImpl->painter.end();
-        m_pImpl->file.cancelWriting();
     }
 }
 
 CDC* CSvgDocument::Open(const char* lpszPathName, int size, const char* lpszTitle, CString& error) {
     Impl& d = *m_pImpl;
-    d.file.setFileName(QString::fromUtf8(lpszPathName));
-    if (!d.file.open(QIODevice::WriteOnly)) {
-        error = d.file.errorString().toStdString();
+    if (!OpenDevice(d.file, d.device, QString::fromUtf8(lpszPathName), error)) {
         return nullptr;
     }
-    d.generator.setOutputDevice(&d.file);
+    d.generator.setOutputDevice(&d.device);
     d.generator.setSize(QSize(size, size));
     d.generator.setViewBox(QRect(0, 0, size, size));
     d.generator.setTitle(QString::fromUtf8(lpszTitle));
     d.generator.setResolution(96);
     if (!d.painter.begin(&d.generator)) {
-        error = "the drawing could not be started";
-        d.file.cancelWriting();
+        error = "The drawing could not be started";
+        d.device.close();
+        d.file.Abort();
         return nullptr;
     }
     AfxAttachPainter(&d.dc, &d.painter, false, 96, 96);
@@ -117,11 +164,7 @@ BOOL CSvgDocument::Close(CString& error) {
     Impl& d = *m_pImpl;
     AfxAttachPainter(&d.dc, nullptr, false, 96, 96);
     d.painter.end();
-    if (!d.file.commit()) {
-        error = d.file.errorString().toStdString();
-        return FALSE;
-    }
-    return TRUE;
+    return CommitDevice(d.file, d.device, kSvgEnd, error);
 }
 
 // ---- PDF -----------------------------------------------------------------
@@ -130,8 +173,7 @@ struct CPdfDocument::Impl {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     CDC dc;
-    QString path;
-    QString temp;
+    CAtomicFile file;
     int pages = 0;
 };
 
@@ -143,26 +185,17 @@ CPdfDocument::~CPdfDocument() {
         AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);
         d.painter.end();
     }
-    if (!d.temp.isEmpty()) {
-        QFile::remove(d.temp);
-    }
 }
 
 BOOL CPdfDocument::Open(const char* lpszPathName, PaperSize paper, const char* lpszTitle,
                         CString& error) {
     Impl& d = *m_pImpl;
-    d.path = QString::fromUtf8(lpszPathName);
-    // A file of our own beside the target, replaced by the finished document.
-    QTemporaryFile probe(d.path + ".XXXXXX");
-    probe.setAutoRemove(false);
-    if (!probe.open()) {
-        error = probe.errorString().toStdString();
+    if (!d.file.Open(lpszPathName, error)) {
         return FALSE;
     }
-    d.temp = probe.fileName();
-    probe.close();
+    // The printer writes the new file through a name of its own.
     d.printer.setOutputFormat(QPrinter::PdfFormat);
-    d.printer.setOutputFileName(d.temp);
+    d.printer.setOutputFileName(QString::fromStdString(d.file.TemporaryPath()));
     d.printer.setPageSize(paper == PaperSize::A4 ? QPageSize(QPageSize::A4)
                                                  : QPageSize(QPageSize::Letter));
     d.printer.setDocName(QString::fromUtf8(lpszTitle));
@@ -192,24 +225,17 @@ CDC* CPdfDocument::StartPage() {
 BOOL CPdfDocument::Close(CString& error) {
     Impl& d = *m_pImpl;
     if (d.pages == 0) {
-        error = "the document has no pages";
+        error = "The document has no pages";
+        d.file.Abort();
         return FALSE;
     }
     AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);
-    if (!d.painter.end()) {
-        error = "the document could not be finished";
+    if (!d.painter.end() || !EndsWith(d.file.Handle(), kPdfEnd)) {
+        error = "The document could not be written whole (is the disk full?)";
+        d.file.Abort();
         return FALSE;
     }
-    // Readable as a newly created file would be.
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(d.temp.toLocal8Bit().constData(), 0666 & ~mask);
-    if (std::rename(d.temp.toLocal8Bit().constData(), d.path.toLocal8Bit().constData()) != 0) {
-        error = "the finished document could not be moved into place";
-        return FALSE;
-    }
-    d.temp.clear();
-    return TRUE;
+    return d.file.Commit(error);
 }
 
 CPoint CPdfDocument::PrintableOrigin() const {
@@ -222,23 +248,19 @@ BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& err
     if (!path.endsWith(QStringLiteral(".svg"))) {
         return SaveImage(AfxIconImage(nID, size), path, "png", -1, error);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
+    CAtomicFile file;
+    QFile device;
+    if (!OpenDevice(file, device, path, error)) {
         return FALSE;
     }
     {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&device);
         svg.setSize(QSize(size, size));
         svg.setViewBox(QRect(0, 0, size, size));
         svg.setTitle(QStringLiteral("Quenmar"));
         QPainter p(&svg);
         AfxPaintIcon(nID, p, size);
     }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
-        return FALSE;
-    }
-    return TRUE;
+    return CommitDevice(file, device, kSvgEnd, error);
 }

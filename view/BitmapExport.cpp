@@ -31,9 +31,12 @@ BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const Solut
     PaintMaze(pMemDC, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
 
     CAtomicFile file;
-    std::FILE* stream = file.Open(lpszPathName);
+    if (!file.Open(lpszPathName, error)) {
+        return FALSE;
+    }
+    std::FILE* stream = file.Stream();
     if (!stream) {
-        error = file.GetError();
+        error = "The file could not be written";
         return FALSE;
     }
     flockfile(stream);
@@ -64,9 +67,5 @@ BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const Solut
         }
     }
     funlockfile(stream);
-    if (!file.Commit()) {
-        error = file.GetError();
-        return FALSE;
-    }
-    return TRUE;
+    return file.Commit(error);
 }
