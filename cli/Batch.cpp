@@ -1,11 +1,13 @@
 #include "Batch.h"
 
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -139,15 +141,22 @@ bool WritePicture(const CliOptions& o, Painters& p, const CMaze& maze, const std
     return false;
 }
 
-void MakeMaze(CMaze& maze, const CliOptions& o, std::optional<uint32_t> seed) {
+// A seed nobody else is likely to get: runs started in the same second make
+// different mazes.
+uint32_t FreshSeed() {
+    uint32_t seed = 0;
+    if (getrandom(&seed, sizeof seed, 0) != static_cast<ssize_t>(sizeof seed)) {
+        seed = static_cast<uint32_t>(std::time(nullptr)) ^ static_cast<uint32_t>(getpid() << 16) ^
+               static_cast<uint32_t>(std::clock());
+    }
+    return seed;
+}
+
+void MakeMaze(CMaze& maze, const CliOptions& o, uint32_t seed) {
     maze.m_nSlots = 128;
     maze.m_nRings = o.mazeRings + 3;
     maze.Clear();
-    if (seed) {
-        maze.GenerateFromSeed(*seed);
-    } else {
-        maze.Generate();
-    }
+    maze.GenerateFromSeed(seed);
     maze.Solve();
 }
 
@@ -220,7 +229,8 @@ bool CheckOutputs(const CliOptions& o, std::string& error) {
     return true;
 }
 
-bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error) {
+bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error,
+              volatile std::sig_atomic_t* finished) {
     if (!CheckOutputs(o, error)) {
         return false;
     }
@@ -232,15 +242,17 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
     std::vector<uint32_t> seeds;
     const int step = std::max(1, o.count / 10);
     for (int k = 1; k <= o.count; k++) {
-        std::optional<uint32_t> seed;
-        if (o.seed) {
-            seed = *o.seed + static_cast<uint32_t>(k - 1);
-        }
+        const uint32_t seed = o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed();
         MakeMaze(*maze, o, seed);
         seeds.push_back(maze->LastSeed());
         if (seedsOut) {
-            std::fprintf(seedsOut, "maze %d: %s, seed %u\n", k, Describe(o).c_str(),
-                         maze->LastSeed());
+            // Without --seed these lines are the only record of the mazes.
+            if (std::fprintf(seedsOut, "maze %d: %s, seed %u\n", k, Describe(o).c_str(),
+                             maze->LastSeed()) < 0 ||
+                std::fflush(seedsOut) != 0) {
+                error = std::string("the seeds could not be printed: ") + std::strerror(errno);
+                return false;
+            }
         }
         if (!o.out.empty()) {
             const std::string path = NumberedName(o.out, k, o.count);
@@ -248,14 +260,22 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
                 error = path + ": " + error;
                 return false;
             }
+            if (finished) {
+                *finished = *finished + 1;
+            }
         }
         if (progress && o.count >= 50 && (k % step == 0 || k == o.count)) {
             std::fprintf(progress, "quenmar-cli: %d of %d mazes\n", k, o.count);
         }
     }
-    if (!o.worksheet.empty() && !WriteWorksheet(o, *maze, seeds, error)) {
-        error = o.worksheet + ": " + error;
-        return false;
+    if (!o.worksheet.empty()) {
+        if (!WriteWorksheet(o, *maze, seeds, error)) {
+            error = o.worksheet + ": " + error;
+            return false;
+        }
+        if (finished) {
+            *finished = *finished + 1;
+        }
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "CliOptions.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,6 +11,12 @@ namespace {
 bool ParseNumber(const char* text, long long low, long long high, long long& value) {
     if (!text || !*text) {
         return false;
+    }
+    // Plain digits: no sign, no spaces.
+    for (const char* c = text; *c; c++) {
+        if (*c < '0' || *c > '9') {
+            return false;
+        }
     }
     char* end = nullptr;
     errno = 0;
@@ -43,6 +51,12 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
             return i + 1 < argc ? argv[++i] : nullptr;
         };
         long long n = 0;
+        static const char* const kFlags[] = {"--help",    "-h",      "--version", "--solution",
+                                             "--answers", "--caption", "--quiet", "-q"};
+        if (value && std::find(std::begin(kFlags), std::end(kFlags), name) != std::end(kFlags)) {
+            error = name + " takes no value";
+            return false;
+        }
         if (name == "--help" || name == "-h") {
             o.help = true;
         } else if (name == "--version") {

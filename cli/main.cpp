@@ -1,16 +1,68 @@
 // quenmar-cli: round mazes without a window, for worksheets and pictures.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include <unistd.h>
+
+#include "AtomicFile.h"
 #include "Batch.h"
 #include "CliOptions.h"
 #include "Documents.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_finished = 0;
+
+void AppendNumber(char*& at, long n) {
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count > 0) {
+        *at++ = digits[--count];
+    }
+}
+
+// Ctrl+C, a hang-up or a kill: the file being written goes, the finished
+// ones stay, and the user is told how many there are.
+void OnInterrupt(int sig) {
+    CAtomicFile::RemoveTemporaries();
+    char message[96] = "\nquenmar-cli: interrupted; ";
+    char* at = message + std::strlen(message);
+    AppendNumber(at, g_finished);
+    const char* rest = g_finished == 1 ? " file finished\n" : " files finished\n";
+    std::memcpy(at, rest, std::strlen(rest));
+    at += std::strlen(rest);
+    const ssize_t ignored = write(STDERR_FILENO, message, static_cast<size_t>(at - message));
+    (void)ignored;
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+// Whatever was printed must have arrived: a full or closed output fails.
+int Finish() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "quenmar-cli: the output could not be printed: %s\n",
+                     std::strerror(errno ? errno : EIO));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // A file size limit fails the write, reported like any other failure,
     // instead of killing the tool.
     std::signal(SIGXFSZ, SIG_IGN);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(sig, OnInterrupt);
+    }
     CliOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
@@ -19,11 +71,11 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(UsageText(), stdout);
-        return 0;
+        return Finish();
     }
     if (options.version) {
         std::puts("quenmar-cli 2.12");
-        return 0;
+        return Finish();
     }
     if (!CheckOutputs(options, error)) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
@@ -31,9 +83,9 @@ int main(int argc, char** argv) {
     }
     AfxToolInit(argc, argv);
     if (!RunBatch(options, options.quiet ? nullptr : stdout, options.quiet ? nullptr : stderr,
-                  error)) {
+                  error, &g_finished)) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return Finish();
 }

@@ -1,7 +1,14 @@
 // The batch tool as a person runs it: a process with arguments, files out.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
@@ -10,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +95,12 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         {"--worksheet sheet.png", "must end in .pdf"},
         {"--answers --out a.png", "--answers goes with --worksheet"},
         {"--out", "--out needs a file name"},
+        {"--solution=no --out a.png", "--solution takes no value"},
+        {"--quiet=0 --out a.png", "--quiet takes no value"},
+        {"--help=x", "--help takes no value"},
+        {"--size ' 5' --out a.png", "--size"},
+        {"--size +5 --out a.png", "--size"},
+        {"--count 0x10 --out a.png", "--count"},
     };
     for (const Case& c : cases) {
         const Result r = Cli(c.args);
@@ -206,6 +220,180 @@ TEST_F(Tool, AFailedWriteLeavesNoFileBehind) {
     EXPECT_NE(r.out.find("m.bmp"), std::string::npos) << r.out;
     EXPECT_EQ(Files(), QStringList{"m.bmp"});
     EXPECT_EQ(Bytes(Path("m.bmp")).size(), 3u);
+}
+
+// Every file in the folder, hidden ones too: a temporary left behind shows.
+QStringList AllFiles(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The last bytes each format always ends with.
+bool EndsWhole(const QString& path) {
+    const std::vector<unsigned char> b = Bytes(path);
+    const std::string text(b.begin(), b.end());
+    auto ends = [&](const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(),
+                                                          tail) == 0;
+    };
+    if (path.endsWith(".bmp")) {
+        return b.size() == 1470054;
+    }
+    if (path.endsWith(".png")) {
+        return ends(std::string("IEND\xAE\x42\x60\x82", 8));
+    }
+    if (path.endsWith(".svg")) {
+        return ends("</svg>\n");
+    }
+    return ends("%%EOF\n");
+}
+
+const char* const kOutputs[] = {"--out m.bmp", "--out m.png", "--out m.svg", "--out m.pdf",
+                                "--worksheet m.pdf"};
+
+std::string Target(const std::string& output) {
+    return output.substr(output.find(' ') + 1);
+}
+
+TEST_F(Tool, AWriteCutShortKeepsTheOldFileInEveryFormat) {
+    for (const std::string output : kOutputs) {
+        const std::string name = Target(output);
+        std::ofstream(Path(name.c_str()).toStdString()) << "OLD";
+        // A 4 KB file size limit: no maze fits.
+        const Result r = Shell(dir.path().toStdString(),
+                               "ulimit -f 4; " + ::Cli() + " --size 9 --seed 1 -q " + output);
+        EXPECT_EQ(r.status, 1) << output << "\n" << r.out;
+        EXPECT_NE(r.out.find(name), std::string::npos) << r.out;
+        EXPECT_EQ(AllFiles(dir.path()), QStringList{QString::fromStdString(name)}) << output;
+        EXPECT_EQ(Bytes(Path(name.c_str())).size(), 3u) << output;
+        QFile::remove(Path(name.c_str()));
+    }
+}
+
+TEST_F(Tool, AFullDiskKeepsEveryFinishedFileWholeAndLeavesNothingElse) {
+    const std::string mount = dir.filePath("small").toStdString();
+    QDir().mkpath(QString::fromStdString(mount));
+    if (std::system(("mount -t tmpfs -o size=100k tmpfs '" + mount + "' 2>/dev/null").c_str()) !=
+        0) {
+        GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    for (const char* ext : {"bmp", "png", "svg", "pdf"}) {
+        const Result r = Shell(mount, ::Cli() + " --size 9 --seed 5 --count 40 -q --out m." + ext);
+        EXPECT_EQ(r.status, 1) << ext << "\n" << r.out;
+        for (const QString& f : AllFiles(QString::fromStdString(mount))) {
+            EXPECT_FALSE(f.startsWith('.')) << f.toStdString() << " left behind";
+            EXPECT_TRUE(EndsWhole(QString::fromStdString(mount) + "/" + f)) << f.toStdString();
+            QFile::remove(QString::fromStdString(mount) + "/" + f);
+        }
+    }
+    std::system(("umount '" + mount + "'").c_str());
+}
+
+TEST_F(Tool, AReplacedFileKeepsItsModeAndALinkStaysALink) {
+    for (const std::string output : kOutputs) {
+        const QString name = QString::fromStdString(Target(output));
+        for (const auto mode : {QFile::ReadOwner | QFile::WriteOwner,
+                                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup}) {
+            std::ofstream(Path(name.toUtf8()).toStdString()) << "OLD";
+            QFile::setPermissions(Path(name.toUtf8()), mode);
+            const Result r = Cli("--size 2 --seed 3 -q " + output);
+            EXPECT_EQ(r.status, 0) << output << "\n" << r.out;
+            EXPECT_TRUE(EndsWhole(Path(name.toUtf8()))) << output;
+            EXPECT_EQ(QFile::permissions(Path(name.toUtf8())) & 0x7077, mode & 0x7077) << output;
+            QFile::remove(Path(name.toUtf8()));
+        }
+        // Written through a link: the file it names is replaced, the link stays.
+        std::ofstream(Path("real").toStdString()) << "OLD";
+        ASSERT_TRUE(QFile::link(Path("real"), Path(name.toUtf8())));
+        const Result r = Cli("--size 2 --seed 3 -q " + output);
+        EXPECT_EQ(r.status, 0) << output << "\n" << r.out;
+        EXPECT_TRUE(QFileInfo(Path(name.toUtf8())).isSymLink()) << output;
+        EXPECT_GT(Bytes(Path("real")).size(), 3u) << output;
+        EXPECT_EQ(AllFiles(dir.path()).size(), 2) << AllFiles(dir.path()).join(' ').toStdString();
+        QFile::remove(Path(name.toUtf8()));
+        QFile::remove(Path("real"));
+    }
+}
+
+TEST_F(Tool, AFileTheUserMayNotWriteIsRefusedAndKept) {
+    // As an ordinary user: root may write anything.
+    std::string as;
+    if (geteuid() == 0) {
+        as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    }
+    for (const std::string output : kOutputs) {
+        const std::string name = Target(output);
+        const std::string path = Path(name.c_str()).toStdString();
+        std::ofstream(path) << "OLD";
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        }
+        chmod(path.c_str(), 0444);
+        const Result r = Shell(dir.path().toStdString(), as + ::Cli() + " --size 2 -q " + output);
+        EXPECT_EQ(r.status, 1) << output << "\n" << r.out;
+        EXPECT_NE(r.out.find("Permission denied"), std::string::npos) << r.out;
+        EXPECT_EQ(Bytes(Path(name.c_str())).size(), 3u) << output;
+        EXPECT_EQ(AllFiles(dir.path()).size(), 1) << output;
+        QFile::remove(Path(name.c_str()));
+    }
+}
+
+TEST_F(Tool, ANameAtTheLengthLimitIsWritten) {
+    for (const char* ext : {"bmp", "png", "svg", "pdf"}) {
+        const std::string name = std::string(250 - 4, 'n') + "." + ext;
+        const Result r = Cli("--size 2 -q --out " + name);
+        EXPECT_EQ(r.status, 0) << ext << "\n" << r.out;
+        EXPECT_TRUE(EndsWhole(Path(name.c_str()))) << ext;
+        QFile::remove(Path(name.c_str()));
+    }
+}
+
+TEST_F(Tool, AnInterruptedBatchKeepsWhatItFinishedAndNothingElse) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        for (const char* ext : {"bmp", "pdf"}) {
+            QProcess tool;
+            tool.setWorkingDirectory(dir.path());
+            tool.setProcessChannelMode(QProcess::MergedChannels);
+            tool.start(QString::fromStdString(::Cli()),
+                       {"--size", "9", "--count", "5000", "-q", "--out",
+                        QStringLiteral("m.") + ext});
+            ASSERT_TRUE(tool.waitForStarted());
+            for (int i = 0; i < 200 && AllFiles(dir.path()).size() < 4; i++) {
+                QThread::msleep(10);
+            }
+            kill(static_cast<pid_t>(tool.processId()), sig);
+            ASSERT_TRUE(tool.waitForFinished(10000));
+            EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit) << "signal " << sig;
+            const QStringList files = AllFiles(dir.path());
+            const std::string said = tool.readAll().toStdString();
+            EXPECT_NE(said.find("interrupted; " + std::to_string(files.size()) + " file"),
+                      std::string::npos)
+                << said << " with " << files.size() << " files";
+            for (const QString& f : files) {
+                EXPECT_FALSE(f.startsWith('.')) << f.toStdString() << " left behind";
+                EXPECT_TRUE(EndsWhole(dir.filePath(f))) << f.toStdString();
+                QFile::remove(dir.filePath(f));
+            }
+        }
+    }
+}
+
+TEST_F(Tool, SeedsThatCannotBePrintedFailTheRun) {
+    const Result r = Shell(dir.path().toStdString(),
+                           "{ " + ::Cli() + " --size 1 --count 3 --out f.svg >/dev/full; }");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("could not be printed"), std::string::npos) << r.out;
+    EXPECT_EQ(Shell(dir.path().toStdString(), "{ " + ::Cli() + " --help >/dev/full; }").status, 1);
+}
+
+TEST_F(Tool, RunsWithoutASeedMakeDifferentMazes) {
+    std::set<std::string> seeds;
+    for (int i = 0; i < 3; i++) {
+        const Result r = Cli("--size 1 --out v.svg");
+        ASSERT_EQ(r.status, 0) << r.out;
+        seeds.insert(r.out.substr(r.out.find("seed")));
+    }
+    EXPECT_EQ(seeds.size(), 3u);
 }
 
 }  // namespace
