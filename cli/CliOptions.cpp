@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -51,8 +51,8 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
             return i + 1 < argc ? argv[++i] : nullptr;
         };
         long long n = 0;
-        static const char* const kFlags[] = {"--help",    "-h",      "--version", "--solution",
-                                             "--answers", "--caption", "--quiet", "-q"};
+        static const char* const kFlags[] = {"--help",    "-h",        "--version", "--solution",
+                                             "--answers", "--caption", "--quiet",   "-q"};
         if (value && std::find(std::begin(kFlags), std::end(kFlags), name) != std::end(kFlags)) {
             error = name + " takes no value";
             return false;

@@ -1,11 +1,11 @@
 // quenmar-cli: round mazes without a window, for worksheets and pictures.
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include <unistd.h>
 
 #include "AtomicFile.h"
 #include "Batch.h"

@@ -191,6 +191,17 @@ BOOL CAtomicFile::LinkTemporary(CString& error) {
     return Fail(error, nullptr, EEXIST);
 }
 
+bool CAtomicFile::EndsWith(const char* tail) const {
+    const size_t n = std::strlen(tail);
+    char buffer[16];
+    const off_t size = m_fd >= 0 ? lseek(m_fd, 0, SEEK_END) : -1;
+    if (size < static_cast<off_t>(n) || n > sizeof buffer ||
+        pread(m_fd, buffer, n, size - static_cast<off_t>(n)) != static_cast<ssize_t>(n)) {
+        return false;
+    }
+    return std::memcmp(buffer, tail, n) == 0;
+}
+
 BOOL CAtomicFile::Commit(CString& error) {
     if (m_fd < 0) {
         return Fail(error, "The file was not opened", 0);

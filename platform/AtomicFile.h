@@ -30,6 +30,9 @@ public:
     std::FILE* Stream();
     // A path that opens the new file, for writers that want a name.
     CString TemporaryPath() const;
+    // Whether the new file ends with these bytes, as a format's last write
+    // ends it: a write cut short by a full disk or a size limit never does.
+    bool EndsWith(const char* tail) const;
     // Puts the new file in place of the target; on failure the target is as
     // it was and nothing is left behind.
     BOOL Commit(CString& error);

@@ -1,5 +1,9 @@
 #include "Doc.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -12,11 +16,40 @@ BOOL CDocument::OnNewDocument() {
     return TRUE;
 }
 
-BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
-    std::FILE* file = std::fopen(lpszPathName, "rb");
+namespace {
+
+// Opens a regular file for reading without ever waiting: a pipe or a device
+// named on the command line would otherwise hold the program before its
+// window shows. Null with errno set when it cannot.
+std::FILE* OpenRegularFile(const char* path) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        close(fd);
+        errno = err;
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, "rb");
     if (!file) {
-        const CString text = CString("Cannot open the document \"") + lpszPathName + "\".\n" +
-                             std::strerror(errno) + ".";
+        const int err = errno;
+        close(fd);
+        errno = err;
+    }
+    return file;
+}
+
+}  // namespace
+
+BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
+    std::FILE* file = OpenRegularFile(lpszPathName);
+    if (!file) {
+        const char* reason = errno == EINVAL ? "It is not a regular file" : std::strerror(errno);
+        const CString text =
+            CString("Cannot open the document \"") + lpszPathName + "\".\n" + reason + ".";
         AfxMessageBox(text.c_str());
         return FALSE;
     }

@@ -1,7 +1,6 @@
 #include "Documents.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
@@ -55,19 +54,6 @@ BOOL OpenDevice(CAtomicFile& file, QFile& device, const QString& path, CString& 
     return TRUE;
 }
 
-// Whether the file ends as its format's last write ends it: a write cut
-// short by a full disk or a size limit never does.
-bool EndsWith(int fd, const char* tail) {
-    const size_t n = std::strlen(tail);
-    const off_t size = lseek(fd, 0, SEEK_END);
-    char buffer[16];
-    if (size < static_cast<off_t>(n) || n > sizeof buffer ||
-        pread(fd, buffer, n, size - static_cast<off_t>(n)) != static_cast<ssize_t>(n)) {
-        return false;
-    }
-    return std::memcmp(buffer, tail, n) == 0;
-}
-
 // Finishes a write through a Qt device: everything sent, the format's end
 // on the disk, then the new file in place of the old.
 BOOL CommitDevice(CAtomicFile& file, QFile& device, const char* tail, CString& error) {
@@ -79,7 +65,7 @@ BOOL CommitDevice(CAtomicFile& file, QFile& device, const char* tail, CString& e
         file.Abort();
         return FALSE;
     }
-    if (!EndsWith(file.Handle(), tail)) {
+    if (!file.EndsWith(tail)) {
         error = "The file was cut short (is the disk full?)";
         file.Abort();
         return FALSE;
@@ -230,7 +216,7 @@ BOOL CPdfDocument::Close(CString& error) {
         return FALSE;
     }
     AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);
-    if (!d.painter.end() || !EndsWith(d.file.Handle(), kPdfEnd)) {
+    if (!d.painter.end() || !d.file.EndsWith(kPdfEnd)) {
         error = "The document could not be written whole (is the disk full?)";
         d.file.Abort();
         return FALSE;

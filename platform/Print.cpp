@@ -6,7 +6,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <memory>
 
+#include "AtomicFile.h"
 #include "DcImpl.h"
 #include "Frame.h"
 #include "ModalHook.h"
@@ -15,10 +17,37 @@
 #include "WndImpl.h"
 #include "resource.h"
 
-QPrinter& AfxPrinter() {
+namespace {
+
+std::unique_ptr<QPrinter>& PrinterSlot() {
     // The printer chosen in Print Setup stays chosen for the rest of the run.
-    static QPrinter printer(QPrinter::HighResolution);
+    static std::unique_ptr<QPrinter> printer;
     return printer;
+}
+
+// A run that failed halfway leaves Qt's printer stuck in it: a fresh one with
+// the same choices takes its place.
+void RenewPrinter() {
+    std::unique_ptr<QPrinter>& slot = PrinterSlot();
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    fresh->setPrinterName(slot->printerName());
+    fresh->setOutputFormat(slot->outputFormat());
+    fresh->setOutputFileName(slot->outputFileName());
+    fresh->setPageLayout(slot->pageLayout());
+    fresh->setColorMode(slot->colorMode());
+    fresh->setCopyCount(slot->copyCount());
+    fresh->setDuplex(slot->duplex());
+    slot = std::move(fresh);
+}
+
+}  // namespace
+
+QPrinter& AfxPrinter() {
+    std::unique_ptr<QPrinter>& slot = PrinterSlot();
+    if (!slot) {
+        slot = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *slot;
 }
 
 namespace {
@@ -66,7 +95,9 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     return TRUE;
 }
 
-int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info) {
+namespace {
+
+int PrintPageLoop(CView* view, QPrinter* printer, CPrintInfo* info, bool& started) {
     CDC dc;
     dc.SetDeviceCaps(TRUE, printer->resolution(), printer->resolution());
     view->OnBeginPrinting(&dc, info);
@@ -83,6 +114,7 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info) {
         // nothing leaves no empty document behind.
         if (printed == 0) {
             if (!painter.begin(printer)) {
+                started = false;
                 break;
             }
         } else {
@@ -100,10 +132,41 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info) {
     }
     view->OnEndPrinting(&dc, info);
     AfxAttachPainter(&dc, nullptr, true, printer->resolution(), printer->resolution());
-    if (painter.isActive()) {
-        painter.end();
+    if (painter.isActive() && !painter.end()) {
+        started = false;
     }
     return printed;
+}
+
+}  // namespace
+
+int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& error) {
+    bool ok = true;
+    const QString target = printer->outputFileName();
+    if (printer->outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
+        const int printed = PrintPageLoop(view, printer, info, ok);
+        if (!ok) {
+            error = "The printer could not be started";
+            return -1;
+        }
+        return printed;
+    }
+    // To a file: the old one stays until the new one is whole.
+    CAtomicFile file;
+    if (!file.Open(target.toUtf8().constData(), error)) {
+        return -1;
+    }
+    printer->setOutputFileName(QString::fromStdString(file.TemporaryPath()));
+    const int printed = PrintPageLoop(view, printer, info, ok);
+    printer->setOutputFileName(target);
+    if (printed == 0 && ok) {
+        return 0;  // a page range without the page: no document at all
+    }
+    if (!ok || !file.EndsWith("%%EOF\n")) {
+        error = "The document could not be written whole (is the disk full?)";
+        return -1;
+    }
+    return file.Commit(error) ? printed : -1;
 }
 
 void CView::OnFilePrint() {
@@ -112,7 +175,15 @@ void CView::OnFilePrint() {
     if (!OnPreparePrinting(&info)) {
         return;
     }
-    AfxPrintPages(this, &AfxPrinter(), &info);
+    CString error;
+    if (AfxPrintPages(this, &AfxPrinter(), &info, error) < 0) {
+        RenewPrinter();
+        const CString text = "The maze could not be printed.\n\n" + error + ".";
+        AfxMessageBox(text.c_str(), MB_ICONWARNING);
+        if (info.m_bDirect) {
+            AfxPostQuitMessage(1);  // a print run from the command line failed
+        }
+    }
 }
 
 void CView::OnFilePrintPreview() {
@@ -127,7 +198,8 @@ void CView::OnFilePrintPreview() {
                      [this](QPrinter* printer) {
                          CPrintInfo page;
                          page.m_bPreview = TRUE;
-                         AfxPrintPages(this, printer, &page);
+                         CString error;
+                         AfxPrintPages(this, printer, &page, error);
                      });
     if (AfxGetModalHook()) {
         ModalRequest request{ModalRequest::PrintPreview, "Print Preview", "", 0};

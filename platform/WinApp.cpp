@@ -148,7 +148,16 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::ExitInstance() {
-    return 0;
+    return m_nExitCode;
+}
+
+void AfxPostQuitMessage(int nExitCode) {
+    if (g_pApp) {
+        g_pApp->m_nExitCode = nExitCode;
+    }
+    if (QCoreApplication::instance()) {
+        QCoreApplication::exit(nExitCode);
+    }
 }
 
 void CWinApp::SetCommandLine(int argc, char** argv) {
@@ -268,6 +277,7 @@ void AfxWinInit(int argc, char** argv, const ResourceTables& resources) {
     // Desktops match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quenmar"));
     if (g_pApp) {
+        g_pApp->m_nExitCode = 0;
         g_pApp->SetCommandLine(argc, argv);
     }
 }

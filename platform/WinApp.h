@@ -64,6 +64,7 @@ public:
     CString m_pszRegistryKey;
     int m_nNumPreviewPages = 0;
     CSingleDocTemplate* m_pDocTemplate = nullptr;
+    int m_nExitCode = 0;  // what the run ends with; set by AfxPostQuitMessage
 
     // Platform use.
     void SetCommandLine(int argc, char** argv);
@@ -82,6 +83,8 @@ const char* AfxGetAppName();
 CString AfxLoadString(UINT nID);
 const ResourceTables* AfxGetResources();
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK);
+// Ends the message loop; the run's exit status is nExitCode.
+void AfxPostQuitMessage(int nExitCode);
 
 // The entry point: sets up the windowing system, runs InitInstance and the
 // message loop.

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -5,6 +6,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "Print.h"
 #include "ProgramFixture.h"
@@ -154,6 +158,57 @@ TEST_F(Printing, APrintRequestOnTheCommandLinePrintsWithoutADialog) {
     QFile::remove(pdf);
     EXPECT_FALSE(Start({"/p"}));
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(Printing, APrintRequestWithNoUsablePrinterSaysSoAndFails) {
+    std::vector<std::string> said;
+    AfxSetModalHook([&](ModalRequest& r) {
+        if (r.kind == ModalRequest::MessageBox) {
+            said.push_back(r.text);
+        }
+        return IDOK;
+    });
+    QPrinter& printer = AfxPrinter();
+    printer.setOutputFileName(QString());  // the system's printer, and it has none
+    printer.setPrinterName(QStringLiteral("no-such-printer"));
+    EXPECT_FALSE(Start({"/p"}));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("could not be printed"), std::string::npos) << said[0];
+    EXPECT_EQ(theApp.ExitInstance(), 1);
+}
+
+TEST_F(Printing, PrintingToAFileOnAFullDiskKeepsTheOldFile) {
+    const QString mount = dir.filePath("small");
+    QDir().mkpath(mount);
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + mount.toStdString() + "' 2>/dev/null")
+                        .c_str()) != 0) {
+        GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    // Nearly full: the old document and a filler leave no room for a page.
+    const QString target = mount + "/page.pdf";
+    std::ofstream(target.toStdString()) << "OLD";
+    std::ofstream(mount.toStdString() + "/filler") << std::string(60 * 1024, 'x');
+    std::vector<std::string> said;
+    AfxSetModalHook([&](ModalRequest& r) {
+        if (r.kind == ModalRequest::MessageBox) {
+            said.push_back(r.text);
+        }
+        return IDOK;
+    });
+    AfxPrinter().setOutputFileName(target);
+    Command(ID_GENERATE_SIZE9);
+    Command(ID_MAZE_SOLVE);
+    Command(ID_FILE_PRINT);
+    std::string kept;
+    {
+        std::ifstream in(target.toStdString());
+        kept.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(kept, "OLD");
+    EXPECT_EQ(QDir(mount).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    std::system(("umount '" + mount.toStdString() + "'").c_str());
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("could not be printed"), std::string::npos) << said[0];
 }
 
 }  // namespace

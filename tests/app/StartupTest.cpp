@@ -1,8 +1,11 @@
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <cstring>
 
@@ -175,10 +178,20 @@ TEST_F(ProgramTest, AFileThatCannotBeOpenedEndsStartUpWithAMessage) {
         shown.push_back(r.text);
         return IDOK;
     });
-    EXPECT_FALSE(Start({"/no/such/folder/maze.txt"}));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("/no/such/folder/maze.txt"), std::string::npos);
-    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    // A pipe or a folder is not a document either, and never holds start-up.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string fifo = dir.filePath("pipe").toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path :
+         {std::string("/no/such/folder/maze.txt"), fifo, dir.path().toStdString()}) {
+        shown.clear();
+        EXPECT_FALSE(Start({path})) << path;
+        ASSERT_EQ(shown.size(), 1u) << path;
+        EXPECT_EQ(shown[0].rfind("Cannot open the document \"" + path + "\".\n", 0), 0u)
+            << shown[0];
+        EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    }
     // An existing file opens as a document that holds nothing.
     EXPECT_TRUE(Start({"/etc/hostname"}));
     EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");

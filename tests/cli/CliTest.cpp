@@ -1,18 +1,17 @@
 // The batch tool as a person runs it: a process with arguments, files out.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QThread>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -232,8 +231,8 @@ bool EndsWhole(const QString& path) {
     const std::vector<unsigned char> b = Bytes(path);
     const std::string text(b.begin(), b.end());
     auto ends = [&](const std::string& tail) {
-        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(),
-                                                          tail) == 0;
+        return text.size() >= tail.size() &&
+               text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
     };
     if (path.endsWith(".bmp")) {
         return b.size() == 1470054;
@@ -354,9 +353,8 @@ TEST_F(Tool, AnInterruptedBatchKeepsWhatItFinishedAndNothingElse) {
             QProcess tool;
             tool.setWorkingDirectory(dir.path());
             tool.setProcessChannelMode(QProcess::MergedChannels);
-            tool.start(QString::fromStdString(::Cli()),
-                       {"--size", "9", "--count", "5000", "-q", "--out",
-                        QStringLiteral("m.") + ext});
+            tool.start(QString::fromStdString(::Cli()), {"--size", "9", "--count", "5000", "-q",
+                                                         "--out", QStringLiteral("m.") + ext});
             ASSERT_TRUE(tool.waitForStarted());
             for (int i = 0; i < 200 && AllFiles(dir.path()).size() < 4; i++) {
                 QThread::msleep(10);
