@@ -171,8 +171,8 @@ What to make:
   --rings N         or the number of maze rings directly, 1 to 37
   --count N         how many mazes, 1 to 10000 (default 1)
   --seed S          the first maze's seed; maze k uses S + k - 1, so any maze
-                    of a batch can be made again alone. Without it the clock
-                    seeds the mazes, and their seeds are printed.
+                    of a batch can be made again alone. Without it every
+                    maze gets a fresh random seed, and the seeds are printed.
   --solution        draw the solution on the pictures
 
 Where to write:
@@ -200,8 +200,9 @@ Examples:
   quenmar-cli --size 9 --seed 77 --solution --out answer.svg
   quenmar-cli --rings 30 --pixels 2000 --ink black --out poster.png
 
-A file is written whole under a temporary name and moved into place, so a
-failed run never leaves a half-written file. Exit status: 0 done, 1 a file
+A file is written whole and only then takes the place of the old one, so a
+failed or interrupted run never leaves a half-written file; a replaced file
+keeps its permissions, and a link is written through. Exit status: 0 done, 1 a file
 could not be written, 2 the command line was wrong.
 )";
 }
