@@ -160,8 +160,34 @@ void MakeMaze(CMaze& maze, const CliOptions& o, uint32_t seed) {
     maze.Solve();
 }
 
+// Holds back Ctrl+C and the like while a finished file is put in place and
+// counted, so that the count an interrupted run reports is the truth.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+            sigaddset(&set, sig);
+        }
+        sigprocmask(SIG_BLOCK, &set, &m_old);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &m_old, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t m_old;
+};
+
+void Count(volatile std::sig_atomic_t* finished) {
+    if (finished) {
+        *finished = *finished + 1;
+    }
+}
+
 bool WriteWorksheet(const CliOptions& o, CMaze& maze, const std::vector<uint32_t>& seeds,
-                    std::string& error) {
+                    std::string& error, volatile std::sig_atomic_t* finished) {
     CPdfDocument pdf;
     if (!pdf.Open(o.worksheet.c_str(), o.paper == Paper::A4 ? PaperSize::A4 : PaperSize::Letter,
                   "Round mazes", error)) {
@@ -190,7 +216,12 @@ bool WriteWorksheet(const CliOptions& o, CMaze& maze, const std::vector<uint32_t
             }
         }
     }
-    return pdf.Close(error);
+    const SignalsHeld held;
+    if (!pdf.Close(error)) {
+        return false;
+    }
+    Count(finished);
+    return true;
 }
 
 }  // namespace
@@ -256,25 +287,21 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
         }
         if (!o.out.empty()) {
             const std::string path = NumberedName(o.out, k, o.count);
+            const SignalsHeld held;  // a picture takes a moment: finished, then counted
             if (!WritePicture(o, *painters, *maze, path, error)) {
                 error = path + ": " + error;
                 return false;
             }
-            if (finished) {
-                *finished = *finished + 1;
-            }
+            Count(finished);
         }
         if (progress && o.count >= 50 && (k % step == 0 || k == o.count)) {
             std::fprintf(progress, "quenmar-cli: %d of %d mazes\n", k, o.count);
         }
     }
     if (!o.worksheet.empty()) {
-        if (!WriteWorksheet(o, *maze, seeds, error)) {
+        if (!WriteWorksheet(o, *maze, seeds, error, finished)) {
             error = o.worksheet + ": " + error;
             return false;
-        }
-        if (finished) {
-            *finished = *finished + 1;
         }
     }
     return true;
