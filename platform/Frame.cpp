@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
@@ -404,6 +405,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CCreateContext
     window->setWindowTitle(QString::fromStdString(cs.lpszName));
     window->setWindowIcon(AfxLoadIcon(nIDResource));
     window->resize(cs.cx > 0 ? cs.cx : 800, cs.cy > 0 ? cs.cy : 640);
+    // A window manager keeps the window within the desktop (or 4K where the
+    // desktop is smaller): nothing larger can be seen, and it costs memory.
+    if (const QScreen* screen = window->screen()) {
+        window->setMaximumSize(QSize(3840, 2160).expandedTo(screen->virtualSize()));
+    }
     m_pWndImpl->widget = window;
 
     const ResourceTables* res = AfxGetResources();

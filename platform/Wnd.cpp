@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QThread>
 
 #include "DcImpl.h"
@@ -79,16 +80,36 @@ BOOL CWnd::ShowWindow(int) {
     return wasVisible;
 }
 
-// The client area in device pixels, as a program that declares itself aware
-// of the display's density sees it.
+namespace {
+
+// The retained picture's size: the client area in device pixels, as a
+// program that declares itself aware of the display's density sees it. A
+// window larger than any screen (a 32767-pixel one, say) gets a picture no
+// larger than the desktop, or 4K where the desktop is smaller, shown scaled:
+// memory follows what can be seen, not what was asked for.
+QSize SurfaceSize(const QWidget* w) {
+    const qreal dpr = w->devicePixelRatioF();
+    const QSize natural(qMax(1, qRound(w->width() * dpr)), qMax(1, qRound(w->height() * dpr)));
+    QSize limit(3840, 2160);
+    if (const QScreen* screen = w->screen()) {
+        limit = limit.expandedTo(screen->virtualSize() * dpr);
+    }
+    if (natural.width() <= limit.width() && natural.height() <= limit.height()) {
+        return natural;
+    }
+    return natural.scaled(limit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+}  // namespace
+
 void CWnd::GetClientRect(CRect* lpRect) const {
     QWidget* w = m_pWndImpl->widget;
     if (!w) {
         *lpRect = {};
         return;
     }
-    const qreal dpr = w->devicePixelRatioF();
-    *lpRect = {0, 0, qRound(w->width() * dpr), qRound(w->height() * dpr)};
+    const QSize size = SurfaceSize(w);
+    *lpRect = {0, 0, size.width(), size.height()};
 }
 
 namespace {
@@ -98,8 +119,7 @@ void EnsureSurface(CWnd::Impl* impl) {
     if (!w) {
         return;
     }
-    const qreal dpr = w->devicePixelRatioF();
-    const QSize size(qMax(1, qRound(w->width() * dpr)), qMax(1, qRound(w->height() * dpr)));
+    const QSize size = SurfaceSize(w);
     if (impl->surface.size() != size) {
         impl->surface = QImage(size, QImage::Format_RGB32);
         impl->surface.fill(QColor::fromRgb(0xFFFFFFFF));
@@ -119,7 +139,7 @@ void CWnd::AttachClientDC(CDC* pDC) {
     // nothing costs the window system nothing.
     pDC->m_pImpl->onRelease = [widget](const QRect& drawn) {
         if (widget && !drawn.isEmpty()) {
-            const qreal dpr = widget->devicePixelRatioF();
+            const qreal dpr = SurfaceSize(widget).width() / qMax<qreal>(1, widget->width());
             const QRectF logical(drawn.x() / dpr, drawn.y() / dpr, drawn.width() / dpr,
                                  drawn.height() / dpr);
             widget->update(logical.toAlignedRect());

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -125,6 +126,36 @@ TEST_F(FrameUse, WaitIsOnScreenWhileThePictureIsSaved) {
               log.texts.end());
     ASSERT_FALSE(log.texts.empty());
     EXPECT_EQ(log.texts.back(), QStringLiteral("Ready"));
+}
+
+TEST_F(FrameUse, AWindowLargerThanAnyScreenKeepsItsPictureToScreenSize) {
+    Command(ID_GENERATE_SIZE4);
+    // The frame asks the window manager to keep it within the desktop...
+    const QSize desktop = QSize(3840, 2160).expandedTo(Window()->screen()->virtualSize());
+    EXPECT_EQ(Window()->maximumSize(), desktop);
+    // ...and copes when there is none to ask, as on a bare X server.
+    Window()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Window()->resize(5200, 3300);
+    Settle();
+    ASSERT_GT(ViewWidget()->width(), 3840);
+    const QImage picture = Paint();
+    // No larger than the desktop, or 4K where the desktop is smaller...
+    EXPECT_LE(picture.width(), std::max(3840, ViewWidget()->screen()->virtualSize().width()));
+    EXPECT_LE(picture.height(), std::max(2160, ViewWidget()->screen()->virtualSize().height()));
+    // ...and the program draws to the picture it has: the maze is whole and
+    // centred in it, its top exit post at the middle of the top.
+    CRect client;
+    View()->GetClientRect(&client);
+    EXPECT_EQ(QSize(client.Width(), client.Height()), picture.size());
+    const QRgb wall = qRgb(255, 128, 64);
+    int top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); y++) {
+        if (picture.pixel(picture.width() / 2 + 2, y) == wall) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    EXPECT_NEAR(top + bottom, picture.height(), picture.height() / 20);
 }
 
 TEST(MessageBoxLook, EveryStyleTheProgramUsesHasItsIconAndButtons) {
