@@ -202,6 +202,17 @@ bool CAtomicFile::EndsWith(const char* tail) const {
     return std::memcmp(buffer, tail, n) == 0;
 }
 
+CString CAtomicFile::WhyCutShort() const {
+    const off_t size = m_fd >= 0 ? lseek(m_fd, 0, SEEK_END) : -1;
+    if (size >= 0 && pwrite(m_fd, "", 1, size) != 1) {
+        return std::strerror(errno);
+    }
+    if (size >= 0 && ftruncate(m_fd, size) != 0) {
+        return std::strerror(errno);
+    }
+    return "The file could not be written whole";
+}
+
 BOOL CAtomicFile::Commit(CString& error) {
     if (m_fd < 0) {
         return Fail(error, "The file was not opened", 0);

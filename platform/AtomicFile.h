@@ -33,6 +33,10 @@ public:
     // Whether the new file ends with these bytes, as a format's last write
     // ends it: a write cut short by a full disk or a size limit never does.
     bool EndsWith(const char* tail) const;
+    // Why a write through a writer that hides errors stopped short: the
+    // system's answer to one more byte ("File too large", "No space left on
+    // device"), or a plain account where it takes that byte.
+    CString WhyCutShort() const;
     // Puts the new file in place of the target; on failure the target is as
     // it was and nothing is left behind.
     BOOL Commit(CString& error);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,7 +67,7 @@ BOOL CommitDevice(CAtomicFile& file, QFile& device, const char* tail, CString& e
         return FALSE;
     }
     if (!file.EndsWith(tail)) {
-        error = "The file was cut short (is the disk full?)";
+        error = file.WhyCutShort();
         file.Abort();
         return FALSE;
     }
@@ -85,9 +86,14 @@ BOOL SaveImage(const QImage& image, const QString& path, const char* format, int
     if (!OpenDevice(file, device, path, error)) {
         return FALSE;
     }
+    errno = 0;
     if (!image.save(&device, format, quality)) {
-        error = device.error() != QFileDevice::NoError ? device.errorString().toStdString()
-                                                       : "The image could not be encoded";
+        // Qt's own text for a failed write is often "Unknown error": the
+        // system's reason is more use to a person.
+        const int err = errno;
+        error = device.error() == QFileDevice::NoError ? "The image could not be encoded"
+                : err != 0                             ? std::strerror(err)
+                                                       : device.errorString().toStdString();
         device.close();
         file.Abort();
         return FALSE;
@@ -217,7 +223,7 @@ BOOL CPdfDocument::Close(CString& error) {
     }
     AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);
     if (!d.painter.end() || !d.file.EndsWith(kPdfEnd)) {
-        error = "The document could not be written whole (is the disk full?)";
+        error = d.file.WhyCutShort();
         d.file.Abort();
         return FALSE;
     }

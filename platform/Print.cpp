@@ -163,7 +163,7 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& err
         return 0;  // a page range without the page: no document at all
     }
     if (!ok || !file.EndsWith("%%EOF\n")) {
-        error = "The document could not be written whole (is the disk full?)";
+        error = file.WhyCutShort();
         return -1;
     }
     return file.Commit(error) ? printed : -1;

@@ -261,7 +261,7 @@ TEST_F(Tool, AWriteCutShortKeepsTheOldFileInEveryFormat) {
         const Result r = Shell(dir.path().toStdString(),
                                "ulimit -f 4; " + ::Cli() + " --size 9 --seed 1 -q " + output);
         EXPECT_EQ(r.status, 1) << output << "\n" << r.out;
-        EXPECT_NE(r.out.find(name), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(name + ": File too large"), std::string::npos) << r.out;
         EXPECT_EQ(AllFiles(dir.path()), QStringList{QString::fromStdString(name)}) << output;
         EXPECT_EQ(Bytes(Path(name.c_str())).size(), 3u) << output;
         QFile::remove(Path(name.c_str()));
