@@ -1,5 +1,7 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
@@ -160,8 +162,29 @@ TEST_F(Save, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "the user's old picture");
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[1].find(old), std::string::npos) << messages[1];
-    // No half-written file is left beside it.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    // No half-written file is left beside it, hidden or not.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(Save, APrivatePictureStaysPrivateAndALinkStaysALink) {
+    Command(ID_GENERATE_SIZE2);
+    const std::string mine = Path("mine.bmp");
+    std::ofstream(mine) << "old";
+    chmod(mine.c_str(), 0600);
+    SaveAs(mine);
+    struct stat st;
+    ASSERT_EQ(stat(mine.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_size, 1470054);
+
+    const std::string link = Path("link.bmp");
+    ASSERT_EQ(symlink(mine.c_str(), link.c_str()), 0);
+    std::ofstream(mine) << "old";
+    SaveAs(link);
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadFile(mine).size(), 1470054u);
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
