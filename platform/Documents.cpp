@@ -1,8 +1,10 @@
 #include "Documents.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -74,32 +76,43 @@ BOOL CommitDevice(CAtomicFile& file, QFile& device, const char* tail, CString& e
     return file.Commit(error);
 }
 
-constexpr char kPngEnd[] = "IEND\xAE\x42\x60\x82";
 constexpr char kSvgEnd[] = "</svg>\n";
 constexpr char kPdfEnd[] = "%%EOF\n";
 
-// Writes an image whole to a new file and puts it in place.
+// Writes an image whole to a new file and puts it in place. The image is
+// encoded in memory first: a write that fails then fails in our hands, with
+// the system's reason, never inside the encoder.
 BOOL SaveImage(const QImage& image, const QString& path, const char* format, int quality,
                CString& error) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, format, quality)) {
+            error = "The image could not be encoded";
+            return FALSE;
+        }
+    }
     CAtomicFile file;
-    QFile device;
-    if (!OpenDevice(file, device, path, error)) {
+    if (!file.Open(path.toUtf8().constData(), error)) {
         return FALSE;
     }
-    errno = 0;
-    if (!image.save(&device, format, quality)) {
-        // Qt's own text for a failed write is often "Unknown error": the
-        // system's reason is more use to a person.
-        const int err = errno;
-        error = device.error() == QFileDevice::NoError ? "The image could not be encoded"
-                : err != 0                             ? std::strerror(err)
-                                                       : device.errorString().toStdString();
-        device.close();
-        file.Abort();
-        return FALSE;
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = write(file.Handle(), at, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            error = std::strerror(n < 0 ? errno : EIO);
+            file.Abort();
+            return FALSE;
+        }
+        at += n;
+        left -= n;
     }
-    const bool png = QByteArray(format).toLower() == "png";
-    return CommitDevice(file, device, png ? kPngEnd : "", error);
+    return file.Commit(error);
 }
 
 }  // namespace
