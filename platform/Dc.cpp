@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "DcImpl.h"
+#include "RasterStroke.h"
 #include "Wnd.h"
 
 namespace {
@@ -51,6 +52,7 @@ void CDC::SetDeviceCaps(BOOL bPrinting, int dpiX, int dpiY) {
 
 void AfxAttachDevice(CDC* pDC, QPaintDevice* device, bool printing) {
     pDC->m_pImpl->EndPainting();
+    pDC->m_pImpl->readBack.bits = nullptr;
     pDC->m_pImpl->device = device;
     pDC->m_pImpl->external = nullptr;
     pDC->SetDeviceCaps(printing, device ? device->logicalDpiX() : 96,
@@ -59,6 +61,7 @@ void AfxAttachDevice(CDC* pDC, QPaintDevice* device, bool printing) {
 
 void AfxAttachPainter(CDC* pDC, QPainter* painter, bool printing, int dpiX, int dpiY) {
     pDC->m_pImpl->EndPainting();
+    pDC->m_pImpl->readBack.bits = nullptr;
     pDC->m_pImpl->device = painter ? painter->device() : nullptr;
     pDC->m_pImpl->external = painter;
     pDC->SetDeviceCaps(printing, dpiX, dpiY);
@@ -159,6 +162,7 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     m_pImpl->EndPainting();
     m_pImpl->external = nullptr;
     m_pImpl->device = pBitmap ? &pBitmap->m_pImpl->image : nullptr;
+    m_pImpl->readBack.bits = nullptr;
     return old;
 }
 
@@ -173,11 +177,28 @@ BOOL CDC::LineTo(int x, int y) {
     if (painter) {
         const CPoint a = LPtoDP(m_pos);
         const CPoint b = LPtoDP({x, y});
-        QPen pen(ToQColor(m_pPen->m_color), DevicePenWidth(), Qt::SolidLine, Qt::RoundCap,
-                 Qt::RoundJoin);
-        painter->setPen(pen);
-        painter->drawLine(a.x, a.y, b.x, b.y);
-        const int reach = pen.width() / 2 + 1;
+        const int width = DevicePenWidth();
+        const QColor colour = ToQColor(m_pPen->m_color);
+        QImage* raster = m_pImpl->RasterImage();
+        if (raster && width > 1 && width <= kMaxRasterLineWidth && raster->isDetached()) {
+            // On an image the line is drawn here: the same pixels as the
+            // painter's round-capped stroke but for its rim, at a fraction of
+            // the cost.
+            if (a.x != b.x || a.y != b.y) {
+                const QRgb rgb = colour.rgb();
+                AfxFillSegment(*raster, a.x, a.y, b.x, b.y, width, rgb);
+                auto& last = m_pImpl->lastEnd;
+                if (last.width != width || last.colour != rgb || last.at != QPoint(a.x, a.y)) {
+                    AfxStampDisc(*raster, a.x, a.y, width, rgb);
+                }
+                AfxStampDisc(*raster, b.x, b.y, width, rgb);
+                last = {QPoint(b.x, b.y), rgb, width};
+            }
+        } else {
+            painter->setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->drawLine(a.x, a.y, b.x, b.y);
+        }
+        const int reach = width / 2 + 1;
         m_pImpl->drawn |= QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
                                 QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
                               .adjusted(-reach, -reach, reach, reach);
@@ -197,6 +218,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
                      QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1));
     painter->fillRect(rect, ToQColor(clr));
     m_pImpl->drawn |= rect;
+    m_pImpl->lastEnd.width = 0;
 }
 
 void CDC::DrawCentredText(int x, int y, const char* lpszText, int nHeight, COLORREF clr) {
@@ -216,22 +238,43 @@ void CDC::DrawCentredText(int x, int y, const char* lpszText, int nHeight, COLOR
     const QRect box(top.x - width, std::min(top.y, bottom.y), 2 * width, pixels * 2);
     painter->drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
     m_pImpl->drawn |= box;
+    m_pImpl->lastEnd.width = 0;
 }
 
 COLORREF CDC::GetPixel(int x, int y) {
-    // Finish pending drawing so the pixels are there to read.
-    if (m_pImpl->painter) {
+    auto& pixels = m_pImpl->readBack;
+    // A bitmap read pixel by pixel (a whole picture, when saved) usually has
+    // the identity mapping: no arithmetic for it.
+    const bool identity = m_nMapMode == MM_TEXT && m_windowOrg.x == 0 && m_windowOrg.y == 0 &&
+                          m_viewportOrg.x == 0 && m_viewportOrg.y == 0;
+    const QImage* image = m_pBitmap ? &m_pBitmap->m_pImpl->image : nullptr;
+    // Still the same pixels as last read (a bitmap made anew has others)?
+    if (!pixels.bits || !image || image->constBits() != pixels.bits ||
+        image->width() != pixels.width || image->height() != pixels.height) {
+        // Finish pending drawing so the pixels are there to read.
         m_pImpl->EndPainting();
+        if (!image) {
+            image = dynamic_cast<const QImage*>(m_pImpl->device);
+        }
+        if (!image) {
+            return 0xFFFFFFFF;  // CLR_INVALID
+        }
+        if (image->format() != QImage::Format_RGB32) {
+            const CPoint p = LPtoDP({x, y});
+            if (!image->valid(p.x, p.y)) {
+                return 0xFFFFFFFF;
+            }
+            const QRgb rgb = image->pixel(p.x, p.y);
+            return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+        }
+        pixels = {image->constBits(), image->bytesPerLine(), image->width(), image->height()};
     }
-    const QImage* image =
-        m_pBitmap ? &m_pBitmap->m_pImpl->image : dynamic_cast<const QImage*>(m_pImpl->device);
-    const CPoint p = LPtoDP({x, y});
-    if (!image || !image->valid(p.x, p.y)) {
-        return 0xFFFFFFFF;  // CLR_INVALID
+    const CPoint p = identity ? CPoint{x, y} : LPtoDP({x, y});
+    if (static_cast<unsigned>(p.x) >= static_cast<unsigned>(pixels.width) ||
+        static_cast<unsigned>(p.y) >= static_cast<unsigned>(pixels.height)) {
+        return 0xFFFFFFFF;
     }
-    const QRgb rgb = image->format() == QImage::Format_RGB32
-                         ? reinterpret_cast<const QRgb*>(image->constScanLine(p.y))[p.x]
-                         : image->pixel(p.x, p.y);
+    const QRgb rgb = reinterpret_cast<const QRgb*>(pixels.bits + p.y * pixels.stride)[p.x];
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 

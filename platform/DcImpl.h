@@ -20,18 +20,46 @@ struct CDC::Impl {
     std::unique_ptr<QPainter> painter;  // begun on first use
     QRect drawn;                        // device pixels touched since the context got its device
     std::function<void(const QRect& drawn)> onRelease;
+    // Where the last wide line on a raster image ended, and in what: the next
+    // line of a polyline starts there and needs no second disc.
+    struct {
+        QPoint at;
+        QRgb colour = 0;
+        int width = 0;
+    } lastEnd;
+
+    // The true-colour pixels as last read, while nothing paints: reading a
+    // whole picture back then costs a few instructions a pixel.
+    struct {
+        const uchar* bits = nullptr;
+        qsizetype stride = 0;
+        int width = 0, height = 0;
+    } readBack;
 
     QPainter* Painter() {
         if (external) {
+            readBack.bits = nullptr;
             return external;
         }
         if (!painter && device) {
+            readBack.bits = nullptr;
             painter = std::make_unique<QPainter>(device);
             painter->setRenderHint(QPainter::Antialiasing, false);
         }
         return painter.get();
     }
-    void EndPainting() { painter.reset(); }
+    void EndPainting() {
+        painter.reset();
+        lastEnd.width = 0;
+    }
+    // The true-colour image this context paints straight into, if it does.
+    QImage* RasterImage() const {
+        if (external || !device || device->devType() != QInternal::Image) {
+            return nullptr;
+        }
+        auto* image = static_cast<QImage*>(device);
+        return image->format() == QImage::Format_RGB32 ? image : nullptr;
+    }
 };
 
 // Points a device context at a paint device whose resolution it then uses.

@@ -57,14 +57,16 @@ BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const Solut
     PutDword(0, stream);  // colours used, important colours
     PutDword(0, stream);
     // The bitmap's rows top-down: its y runs down, so the file shows the maze
-    // as the window does, exit at the top.
+    // as the window does, exit at the top. A row at a time, pixel by pixel.
+    unsigned char row[kBitmapSide * 3];
     for (int y = 0; y < kBitmapSide; y++) {
         for (int x = 0; x < kBitmapSide; x++) {
             const COLORREF c = pMemDC->GetPixel(x, y);
-            PutByte(c >> 16, stream);
-            PutByte(c >> 8, stream);
-            PutByte(c, stream);
+            row[3 * x] = static_cast<unsigned char>(c >> 16);
+            row[3 * x + 1] = static_cast<unsigned char>(c >> 8);
+            row[3 * x + 2] = static_cast<unsigned char>(c);
         }
+        fwrite_unlocked(row, 1, sizeof row, stream);
     }
     funlockfile(stream);
     return file.Commit(error);

@@ -1,0 +1,134 @@
+// The maze drawn into an image by the program's own line drawing, held
+// against the painter's round-capped strokes, and the animation's erasing.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <set>
+
+#include "DcImpl.h"
+#include "MazePainter.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+std::unique_ptr<CMaze> SolvedMaze(int mazeRings, uint32_t seed) {
+    auto maze = std::make_unique<CMaze>();
+    maze->m_nRings = mazeRings + 3;
+    maze->Clear();
+    maze->GenerateFromSeed(seed);
+    maze->Solve();
+    return maze;
+}
+
+QImage White(int cx, int cy) {
+    QImage image(cx, cy, QImage::Format_RGB32);
+    image.fill(kWhite);
+    return image;
+}
+
+// The picture as the window draws it, fitted to cx by cy. With the painter's
+// own strokes when strokes is set, else with the program's line drawing.
+QImage Picture(const CMaze& maze, int cx, int cy, const SolutionShown& shown, bool strokes) {
+    QImage image = White(cx, cy);
+    CDC dc;
+    QPainter painter;
+    if (strokes) {
+        painter.begin(&image);
+        AfxAttachPainter(&dc, &painter, false, 96, 96);
+    } else {
+        AfxAttachDevice(&dc, &image, false);
+    }
+    SetScreenMapping(&dc, cx, cy);
+    PaintMaze(&dc, maze, TRUE, shown, 0, 0);
+    AfxAttachPainter(&dc, nullptr, false, 96, 96);
+    return image;
+}
+
+// Whether a pixel lies on the rim of a stroke in the picture: a neighbour
+// has another colour.
+bool OnRim(const QImage& image, int x, int y) {
+    const QRgb c = image.pixel(x, y);
+    for (int dy = -1; dy <= 1; dy++) {
+        for (int dx = -1; dx <= 1; dx++) {
+            if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) != c) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct Scale {
+    int cx, cy;
+};
+const Scale kScales[] = {{700, 700}, {1920, 1080}, {333, 290}, {2900, 2900}};
+
+TEST(RasterPicture, DiffersFromRoundCappedStrokesOnlyOnTheirRims) {
+    const auto maze = SolvedMaze(20, 7);
+    const SolutionShown all{TRUE, 3, maze->m_nPathLen};
+    for (const Scale& s : kScales) {
+        const QImage ours = Picture(*maze, s.cx, s.cy, all, false);
+        const QImage theirs = Picture(*maze, s.cx, s.cy, all, true);
+        long inked = 0, differ = 0, offRim = 0;
+        for (int y = 0; y < s.cy; y++) {
+            for (int x = 0; x < s.cx; x++) {
+                inked += theirs.pixel(x, y) != kWhite;
+                if (ours.pixel(x, y) != theirs.pixel(x, y)) {
+                    differ++;
+                    offRim += !OnRim(theirs, x, y);
+                }
+            }
+        }
+        EXPECT_EQ(offRim, 0) << s.cx << "x" << s.cy;
+        // Under one per cent of the inked pixels, all on rims.
+        EXPECT_LT(differ, inked / 100) << s.cx << "x" << s.cy << ": " << differ << " of " << inked;
+        EXPECT_GT(inked, 1000);
+    }
+}
+
+TEST(RasterPicture, HasExactlyTheFourColours) {
+    const auto maze = SolvedMaze(14, 99);
+    const QImage ours = Picture(*maze, 1000, 800, SolutionShown{TRUE, 3, maze->m_nPathLen}, false);
+    std::set<QRgb> colours;
+    for (int y = 0; y < ours.height(); y++) {
+        for (int x = 0; x < ours.width(); x++) {
+            colours.insert(ours.pixel(x, y));
+        }
+    }
+    const std::set<QRgb> expected = {kWhite, qRgb(255, 128, 64), qRgb(64, 255, 64),
+                                     qRgb(64, 64, 255)};
+    EXPECT_EQ(colours, expected);
+}
+
+TEST(RasterPicture, ErasingTheStepsLeavesTheWallsAsTheyWere) {
+    for (const Scale& s : kScales) {
+        for (uint32_t seed : {1u, 2u, 3u}) {
+            const auto maze = SolvedMaze(4 + 2 * static_cast<int>(seed) * 3, seed);
+            const QImage walls = Picture(*maze, s.cx, s.cy, SolutionShown{}, false);
+            // Draw every step, then every step again in the window colour,
+            // last first, as the animation does.
+            QImage image = walls;
+            CDC dc;
+            AfxAttachDevice(&dc, &image, false);
+            SetScreenMapping(&dc, s.cx, s.cy);
+            CPen green(PS_SOLID, kPathWidth, kGreenPathColour);
+            CPen blue(PS_SOLID, kPathWidth, kBluePathColour);
+            CPen erase(PS_SOLID, kPathWidth, RGB(255, 255, 255));
+            const double ring = RingWidth(*maze);
+            const double slot = SlotAngle(*maze);
+            for (int i = 0; i < maze->m_nPathLen; i++) {
+                PaintPathStep(*maze, i, &dc, ring, slot, &green, &blue, 0, 0);
+            }
+            for (int i = maze->m_nPathLen - 1; i >= 0; i--) {
+                PaintPathStep(*maze, i, &dc, ring, slot, &erase, &erase, 0, 0);
+            }
+            AfxAttachDevice(&dc, nullptr, false);
+            EXPECT_EQ(image, walls) << s.cx << "x" << s.cy << " seed " << seed;
+        }
+    }
+}
+
+}  // namespace
