@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "BitmapExport.h"
 #include "Documents.h"
 #include "Maze.h"
@@ -180,11 +181,39 @@ private:
     sigset_t m_old;
 };
 
-void Count(volatile std::sig_atomic_t* finished) {
+void Count(volatile std::sig_atomic_t* finished, int files = 1) {
     if (finished) {
-        *finished = *finished + 1;
+        *finished = *finished + files;
     }
 }
+
+// The pictures of a batch are named a group at a time, after one sync of the
+// disk for the whole group: each is on the disk before it has its name.
+class PicturesInGroups {
+public:
+    PicturesInGroups() { CAtomicFile::HoldNames(true); }
+    ~PicturesInGroups() {
+        CString ignored;
+        CAtomicFile::NameHeld(ignored);
+        CAtomicFile::HoldNames(false);
+    }
+    PicturesInGroups(const PicturesInGroups&) = delete;
+    PicturesInGroups& operator=(const PicturesInGroups&) = delete;
+
+    // Names the waiting pictures when the group is full or the batch done.
+    bool Name(bool last, std::string& error, volatile std::sig_atomic_t* finished) {
+        if (!last && CAtomicFile::HeldCount() < CAtomicFile::kMaxHeld) {
+            return true;
+        }
+        const SignalsHeld held;  // named, then counted: an interrupt reports the truth
+        const int named = CAtomicFile::NameHeld(error);
+        if (named < 0) {
+            return false;
+        }
+        Count(finished, named);
+        return true;
+    }
+};
 
 bool WriteWorksheet(const CliOptions& o, CMaze& maze, const std::vector<uint32_t>& seeds,
                     std::string& error, volatile std::sig_atomic_t* finished) {
@@ -272,6 +301,10 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
     }
     std::vector<uint32_t> seeds;
     const int step = std::max(1, o.count / 10);
+    std::optional<PicturesInGroups> groups;
+    if (!o.out.empty()) {
+        groups.emplace();
+    }
     for (int k = 1; k <= o.count; k++) {
         const uint32_t seed = o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed();
         MakeMaze(*maze, o, seed);
@@ -287,17 +320,21 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
         }
         if (!o.out.empty()) {
             const std::string path = NumberedName(o.out, k, o.count);
-            const SignalsHeld held;  // a picture takes a moment: finished, then counted
             if (!WritePicture(o, *painters, *maze, path, error)) {
                 error = path + ": " + error;
+                std::string ignored;
+                groups->Name(true, ignored, finished);  // the finished ones stay
                 return false;
             }
-            Count(finished);
+            if (!groups->Name(k == o.count, error, finished)) {
+                return false;
+            }
         }
         if (progress && o.count >= 50 && (k % step == 0 || k == o.count)) {
             std::fprintf(progress, "quenmar-cli: %d of %d mazes\n", k, o.count);
         }
     }
+    groups.reset();
     if (!o.worksheet.empty()) {
         if (!WriteWorksheet(o, *maze, seeds, error, finished)) {
             error = o.worksheet + ": " + error;

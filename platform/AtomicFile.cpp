@@ -14,8 +14,9 @@
 
 namespace {
 
-// The named temporaries being written, for a signal handler to remove.
-constexpr int kSlots = 8;
+// The named temporaries being written or waiting for their names, for a
+// signal handler to remove.
+constexpr int kSlots = CAtomicFile::kMaxHeld + 8;
 char g_tempPaths[kSlots][PATH_MAX];
 volatile std::sig_atomic_t g_tempUsed[kSlots];
 
@@ -58,6 +59,12 @@ CString TemporaryName() {
     }
     return name;
 }
+
+// Finished files waiting for their names while a batch holds them.
+bool g_holding = false;
+CAtomicFile g_held[CAtomicFile::kMaxHeld];
+int g_heldCount = 0;
+int g_lostHeld = 0;  // why a finished file could not wait, if one could not
 
 mode_t NewFileMode() {
     const mode_t mask = umask(0);
@@ -157,6 +164,10 @@ BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
 std::FILE* CAtomicFile::Stream() {
     if (!m_stream && m_fd >= 0) {
         m_stream = fdopen(m_fd, "wb");
+        if (m_stream) {
+            // Pictures run to megabytes: few large writes, not hundreds.
+            setvbuf(m_stream, nullptr, _IOFBF, 1 << 16);
+        }
         errno = 0;
     }
     return m_stream;
@@ -224,9 +235,24 @@ BOOL CAtomicFile::Commit(CString& error) {
             return Fail(error, nullptr, bad ? lastErr : errno);
         }
     }
+    if (g_holding && g_heldCount < kMaxHeld) {
+        g_held[g_heldCount++].TakeFrom(*this);
+        return TRUE;
+    }
     if (fsync(m_fd) != 0) {
         return Fail(error, nullptr, errno);
     }
+    if (!PutInPlace(error)) {
+        return FALSE;
+    }
+    // The new name on the disk too; a file system that cannot say so still
+    // has the whole file in place.
+    fsync(m_dirFd);
+    Abort();
+    return TRUE;
+}
+
+BOOL CAtomicFile::PutInPlace(CString& error) {
     if (m_temp.empty() && !LinkTemporary(error)) {
         return FALSE;
     }
@@ -235,11 +261,105 @@ BOOL CAtomicFile::Commit(CString& error) {
     }
     ForgetTemporary(m_slot);
     m_temp.clear();
-    // The new name on the disk too; a file system that cannot say so still
-    // has the whole file in place.
-    fsync(m_dirFd);
-    Abort();
     return TRUE;
+}
+
+void CAtomicFile::TakeFrom(CAtomicFile& other) {
+    Abort();
+    if (other.m_stream) {
+        // Flushed already; the descriptor outlives the stream.
+        m_fd = dup(other.m_fd);
+        std::fclose(other.m_stream);
+        other.m_stream = nullptr;
+        other.m_fd = -1;
+        if (m_fd < 0) {
+            // No descriptor to spare: the file is lost, as a failed write
+            // would be, and the batch says so when it names the others.
+            g_lostHeld = errno;
+            other.Abort();
+            return;
+        }
+    } else {
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    m_dirFd = other.m_dirFd;
+    other.m_dirFd = -1;
+    m_folder = std::move(other.m_folder);
+    m_name = std::move(other.m_name);
+    m_temp = std::move(other.m_temp);
+    other.m_temp.clear();
+    m_slot = other.m_slot;
+    other.m_slot = -1;
+}
+
+void CAtomicFile::HoldNames(bool hold) {
+    g_holding = hold;
+}
+
+int CAtomicFile::HeldCount() {
+    return g_heldCount;
+}
+
+int CAtomicFile::NameHeld(CString& error) {
+    const int count = g_heldCount;
+    g_heldCount = 0;
+    int err = g_lostHeld;
+    g_lostHeld = 0;
+    // One sync of each file system holds every waiting file's bytes.
+    dev_t synced[kMaxHeld];
+    int devices = 0;
+    for (int i = 0; i < count && !err; i++) {
+        struct stat st;
+        if (fstat(g_held[i].m_fd, &st) != 0) {
+            err = errno;
+            break;
+        }
+        bool seen = false;
+        for (int d = 0; d < devices; d++) {
+            seen = seen || synced[d] == st.st_dev;
+        }
+        if (!seen) {
+            if (syncfs(g_held[i].m_fd) != 0) {
+                err = errno;
+                break;
+            }
+            synced[devices++] = st.st_dev;
+        }
+    }
+    int named = 0;
+    for (int i = 0; i < count; i++) {
+        CAtomicFile& file = g_held[i];
+        if (!err && file.PutInPlace(error)) {
+            named++;
+        } else if (!err) {
+            error = (file.m_folder == "." ? "" : file.m_folder + "/") + file.m_name + ": " + error;
+            err = -1;
+        }
+    }
+    // Each folder's new names on the disk, once.
+    for (int i = 0; i < count; i++) {
+        CAtomicFile& file = g_held[i];
+        if (file.m_dirFd >= 0) {
+            bool done = false;
+            for (int j = 0; j < i; j++) {
+                done = done || (g_held[j].m_dirFd >= 0 && g_held[j].m_folder == file.m_folder);
+            }
+            if (!done) {
+                fsync(file.m_dirFd);
+            }
+        }
+    }
+    for (int i = 0; i < count; i++) {
+        g_held[i].Abort();
+    }
+    if (err) {
+        if (err > 0) {
+            error = std::strerror(err);
+        }
+        return -1;
+    }
+    return named;
 }
 
 void CAtomicFile::Abort() {

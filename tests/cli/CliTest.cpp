@@ -287,6 +287,35 @@ TEST_F(Tool, AFullDiskKeepsEveryFinishedFileWholeAndLeavesNothingElse) {
     std::system(("umount '" + mount + "'").c_str());
 }
 
+// Pictures are named a group at a time; every group boundary and a failure
+// inside a group must still leave exactly the finished pictures.
+TEST_F(Tool, ABatchKeepsEveryPictureItFinishedBeforeTheDiskFilled) {
+    const Result many = Cli("--size 1 --seed 2 --count 70 -q --out g.svg");
+    ASSERT_EQ(many.status, 0) << many.out;
+    QStringList files = AllFiles(dir.path());
+    EXPECT_EQ(files.size(), 70);
+    for (const QString& f : files) {
+        EXPECT_TRUE(EndsWhole(dir.filePath(f))) << f.toStdString();
+        QFile::remove(dir.filePath(f));
+    }
+
+    const std::string mount = dir.filePath("small").toStdString();
+    QDir().mkpath(QString::fromStdString(mount));
+    if (std::system(("mount -t tmpfs -o size=4m tmpfs '" + mount + "' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    // Two 700 x 700 pictures fit, the third does not.
+    const Result r = Shell(mount, ::Cli() + " --size 9 --seed 5 --count 40 -q --out m.bmp");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("m-003.bmp: No space left on device"), std::string::npos) << r.out;
+    files = AllFiles(QString::fromStdString(mount));
+    EXPECT_EQ(files, QStringList({"m-001.bmp", "m-002.bmp"}));
+    for (const QString& f : files) {
+        EXPECT_TRUE(EndsWhole(QString::fromStdString(mount) + "/" + f)) << f.toStdString();
+    }
+    std::system(("umount '" + mount + "'").c_str());
+}
+
 TEST_F(Tool, AReplacedFileKeepsItsModeAndALinkStaysALink) {
     for (const std::string output : kOutputs) {
         const QString name = QString::fromStdString(Target(output));
@@ -356,7 +385,7 @@ TEST_F(Tool, AnInterruptedBatchKeepsWhatItFinishedAndNothingElse) {
             tool.start(QString::fromStdString(::Cli()), {"--size", "9", "--count", "5000", "-q",
                                                          "--out", QStringLiteral("m.") + ext});
             ASSERT_TRUE(tool.waitForStarted());
-            for (int i = 0; i < 200 && AllFiles(dir.path()).size() < 4; i++) {
+            for (int i = 0; i < 1000 && AllFiles(dir.path()).size() < 4; i++) {
                 QThread::msleep(10);
             }
             kill(static_cast<pid_t>(tool.processId()), sig);
