@@ -1,4 +1,4 @@
-// The batch tool's big jobs: a class worksheet and a folder of pictures.
+// The batch tool's big jobs: a class worksheet and folders of pictures.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -27,6 +27,23 @@ void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Worksheet100Size9WithAnswers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Bmp100Size9(benchmark::State& state) {
+    QTemporaryDir dir;
+    CliOptions o;
+    o.size = 9;
+    o.mazeRings = 20;
+    o.count = 100;
+    o.seed = 1;
+    o.out = dir.filePath("maze.bmp").toStdString();
+    for (auto _ : state) {
+        std::string error;
+        if (!RunBatch(o, nullptr, nullptr, error)) {
+            state.SkipWithError(error.c_str());
+        }
+    }
+}
+BENCHMARK(BM_Bmp100Size9)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Png1000Size9At700(benchmark::State& state) {
     QTemporaryDir dir;

@@ -28,6 +28,7 @@ CBitmap::~CBitmap() = default;
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) {
     // Every surface here is true colour, so a compatible bitmap is 32-bit RGB.
     m_pImpl->image = QImage(nWidth, nHeight, QImage::Format_RGB32);
+    m_pImpl->generation++;
     return !m_pImpl->image.isNull();
 }
 
@@ -53,6 +54,7 @@ void CDC::SetDeviceCaps(BOOL bPrinting, int dpiX, int dpiY) {
 void AfxAttachDevice(CDC* pDC, QPaintDevice* device, bool printing) {
     pDC->m_pImpl->EndPainting();
     pDC->m_pImpl->readBack.bits = nullptr;
+    pDC->m_pImpl->bitmap = nullptr;
     pDC->m_pImpl->device = device;
     pDC->m_pImpl->external = nullptr;
     pDC->SetDeviceCaps(printing, device ? device->logicalDpiX() : 96,
@@ -62,6 +64,7 @@ void AfxAttachDevice(CDC* pDC, QPaintDevice* device, bool printing) {
 void AfxAttachPainter(CDC* pDC, QPainter* painter, bool printing, int dpiX, int dpiY) {
     pDC->m_pImpl->EndPainting();
     pDC->m_pImpl->readBack.bits = nullptr;
+    pDC->m_pImpl->bitmap = nullptr;
     pDC->m_pImpl->device = painter ? painter->device() : nullptr;
     pDC->m_pImpl->external = painter;
     pDC->SetDeviceCaps(printing, dpiX, dpiY);
@@ -162,6 +165,7 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     m_pImpl->EndPainting();
     m_pImpl->external = nullptr;
     m_pImpl->device = pBitmap ? &pBitmap->m_pImpl->image : nullptr;
+    m_pImpl->bitmap = pBitmap ? pBitmap->m_pImpl.get() : nullptr;
     m_pImpl->readBack.bits = nullptr;
     return old;
 }
@@ -243,23 +247,17 @@ void CDC::DrawCentredText(int x, int y, const char* lpszText, int nHeight, COLOR
 
 COLORREF CDC::GetPixel(int x, int y) {
     auto& pixels = m_pImpl->readBack;
-    // A bitmap read pixel by pixel (a whole picture, when saved) usually has
-    // the identity mapping: no arithmetic for it.
-    const bool identity = m_nMapMode == MM_TEXT && m_windowOrg.x == 0 && m_windowOrg.y == 0 &&
-                          m_viewportOrg.x == 0 && m_viewportOrg.y == 0;
-    const QImage* image = m_pBitmap ? &m_pBitmap->m_pImpl->image : nullptr;
-    // Still the same pixels as last read (a bitmap made anew has others)?
-    if (!pixels.bits || !image || image->constBits() != pixels.bits ||
-        image->width() != pixels.width || image->height() != pixels.height) {
+    const CBitmap::Impl* bitmap = m_pImpl->bitmap;
+    // Still the same pixels as last read?
+    if (!pixels.bits || !bitmap || bitmap->generation != pixels.generation) {
         // Finish pending drawing so the pixels are there to read.
         m_pImpl->EndPainting();
-        if (!image) {
-            image = dynamic_cast<const QImage*>(m_pImpl->device);
-        }
+        const QImage* image =
+            bitmap ? &bitmap->image : dynamic_cast<const QImage*>(m_pImpl->device);
         if (!image) {
             return 0xFFFFFFFF;  // CLR_INVALID
         }
-        if (image->format() != QImage::Format_RGB32) {
+        if (!bitmap || image->format() != QImage::Format_RGB32) {
             const CPoint p = LPtoDP({x, y});
             if (!image->valid(p.x, p.y)) {
                 return 0xFFFFFFFF;
@@ -267,8 +265,13 @@ COLORREF CDC::GetPixel(int x, int y) {
             const QRgb rgb = image->pixel(p.x, p.y);
             return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
         }
-        pixels = {image->constBits(), image->bytesPerLine(), image->width(), image->height()};
+        pixels = {image->constBits(), image->bytesPerLine(), image->width(), image->height(),
+                  bitmap->generation};
     }
+    // A bitmap read pixel by pixel (a whole picture, when saved) usually has
+    // the identity mapping: no arithmetic for it.
+    const bool identity = m_nMapMode == MM_TEXT && m_windowOrg.x == 0 && m_windowOrg.y == 0 &&
+                          m_viewportOrg.x == 0 && m_viewportOrg.y == 0;
     const CPoint p = identity ? CPoint{x, y} : LPtoDP({x, y});
     if (static_cast<unsigned>(p.x) >= static_cast<unsigned>(pixels.width) ||
         static_cast<unsigned>(p.y) >= static_cast<unsigned>(pixels.height)) {

@@ -12,6 +12,9 @@
 
 struct CBitmap::Impl {
     QImage image;
+    // Moves on whenever the pixels may move or change under a reader: the
+    // bitmap made anew, or a painter begun on it.
+    unsigned generation = 0;
 };
 
 struct CDC::Impl {
@@ -28,12 +31,16 @@ struct CDC::Impl {
         int width = 0;
     } lastEnd;
 
-    // The true-colour pixels as last read, while nothing paints: reading a
-    // whole picture back then costs a few instructions a pixel.
+    CBitmap::Impl* bitmap = nullptr;  // the selected bitmap, if the device is one
+
+    // The true-colour pixels of the selected bitmap as last read, valid while
+    // its generation stands: reading a whole picture back then costs a few
+    // instructions a pixel.
     struct {
         const uchar* bits = nullptr;
         qsizetype stride = 0;
         int width = 0, height = 0;
+        unsigned generation = 0;
     } readBack;
 
     QPainter* Painter() {
@@ -43,6 +50,9 @@ struct CDC::Impl {
         }
         if (!painter && device) {
             readBack.bits = nullptr;
+            if (bitmap) {
+                bitmap->generation++;
+            }
             painter = std::make_unique<QPainter>(device);
             painter->setRenderHint(QPainter::Antialiasing, false);
         }
