@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "Maze.h"
+#include "MazeSizes.h"
 
 namespace {
 
 void BM_Generate(benchmark::State& state) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nRings = 2 * static_cast<int>(state.range(0)) + 5;
-    maze->Clear();
+    SetUpGrid(*maze, MazeRingsOfSize(static_cast<int>(state.range(0))));
     uint32_t seed = 1;
     for (auto _ : state) {
         maze->GenerateFromSeed(seed++);
@@ -20,8 +20,7 @@ BENCHMARK(BM_Generate)->Arg(1)->Arg(5)->Arg(9);
 
 void BM_Solve(benchmark::State& state) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nRings = 2 * static_cast<int>(state.range(0)) + 5;
-    maze->Clear();
+    SetUpGrid(*maze, MazeRingsOfSize(static_cast<int>(state.range(0))));
     maze->GenerateFromSeed(12345);
     for (auto _ : state) {
         maze->Solve();
@@ -52,8 +51,7 @@ void BM_GenerateCheapRandom(benchmark::State& state) {
     CheapRandom source;
     auto maze = std::make_unique<CMaze>();
     maze->SetRandomSource(&source);
-    maze->m_nRings = 2 * static_cast<int>(state.range(0)) + 5;
-    maze->Clear();
+    SetUpGrid(*maze, MazeRingsOfSize(static_cast<int>(state.range(0))));
     uint32_t seed = 1;
     for (auto _ : state) {
         maze->GenerateFromSeed(seed++);

@@ -17,6 +17,7 @@
 #include "Documents.h"
 #include "Maze.h"
 #include "MazePainter.h"
+#include "MazeSizes.h"
 
 namespace {
 
@@ -122,8 +123,7 @@ bool WritePicture(const CliOptions& o, Painters& p, const CMaze& maze, const std
         }
         case Format::Pdf: {
             CPdfDocument pdf;
-            if (!pdf.Open(path.c_str(), o.paper == Paper::A4 ? PaperSize::A4 : PaperSize::Letter,
-                          "Round maze", error)) {
+            if (!pdf.Open(path.c_str(), o.paper, "Round maze", error)) {
                 return false;
             }
             CDC* dc = pdf.StartPage();
@@ -154,9 +154,7 @@ uint32_t FreshSeed() {
 }
 
 void MakeMaze(CMaze& maze, const CliOptions& o, uint32_t seed) {
-    maze.m_nSlots = 128;
-    maze.m_nRings = o.mazeRings + 3;
-    maze.Clear();
+    SetUpGrid(maze, o.mazeRings);
     maze.GenerateFromSeed(seed);
     maze.Solve();
 }
@@ -218,8 +216,7 @@ public:
 bool WriteWorksheet(const CliOptions& o, CMaze& maze, const std::vector<uint32_t>& seeds,
                     std::string& error, volatile std::sig_atomic_t* finished) {
     CPdfDocument pdf;
-    if (!pdf.Open(o.worksheet.c_str(), o.paper == Paper::A4 ? PaperSize::A4 : PaperSize::Letter,
-                  "Round mazes", error)) {
+    if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
         return false;
     }
     const int passes = o.answers ? 2 : 1;

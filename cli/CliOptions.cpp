@@ -62,12 +62,12 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
         } else if (name == "--version") {
             o.version = true;
         } else if (name == "--size") {
-            if (!ParseNumber(next(), 1, 9, n)) {
+            if (!ParseNumber(next(), kSmallestSize, kLargestSize, n)) {
                 error = "--size takes a whole number from 1 to 9";
                 return false;
             }
             o.size = static_cast<int>(n);
-            o.mazeRings = 2 * o.size + 2;
+            o.mazeRings = MazeRingsOfSize(o.size);
             sizeGiven = true;
         } else if (name == "--rings") {
             if (!ParseNumber(next(), kMinMazeRings, kMaxMazeRings, n)) {
@@ -112,9 +112,9 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
         } else if (name == "--paper") {
             const char* v = next();
             if (v && std::strcmp(v, "a4") == 0) {
-                o.paper = Paper::A4;
+                o.paper = PaperSize::A4;
             } else if (v && std::strcmp(v, "letter") == 0) {
-                o.paper = Paper::Letter;
+                o.paper = PaperSize::Letter;
             } else {
                 error = "--paper takes a4 or letter";
                 return false;

@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 
-enum class Paper { A4, Letter };
+#include "BitmapExport.h"
+#include "Documents.h"
+#include "MazeSizes.h"
+
 enum class Ink { Colour, Black };
 
 struct CliOptions {
-    int mazeRings = 12;  // size 5
-    int size = 5;        // 0 when given as rings
+    int size = 5;  // 0 when given as rings
+    int mazeRings = MazeRingsOfSize(5);
     int count = 1;
     std::optional<uint32_t> seed;
     std::string out;        // one picture file per maze
@@ -18,8 +21,8 @@ struct CliOptions {
     bool solution = false;
     bool answers = false;
     bool caption = false;
-    int pixels = 700;
-    Paper paper = Paper::A4;
+    int pixels = kBitmapSide;
+    PaperSize paper = PaperSize::A4;
     Ink ink = Ink::Colour;
     bool quiet = false;
     bool help = false;
@@ -28,7 +31,7 @@ struct CliOptions {
 
 constexpr int kMaxCount = 10000;
 constexpr int kMinMazeRings = 1;
-constexpr int kMaxMazeRings = 37;  // 40 rings with the centre and the boundary
+constexpr int kMaxMazeRings = kMostMazeRings;
 
 // Reads the arguments; on a mistake returns false with a message in error.
 bool ParseOptions(int argc, const char* const* argv, CliOptions& options, std::string& error);

@@ -7,7 +7,7 @@
 #include "Dc.h"
 #include "MazePainter.h"
 
-constexpr int kBitmapSide = 700;
+constexpr int kBitmapSide = kPictureSide;  // one pixel a unit
 
 // Two bytes, then four bytes, lowest first.
 void PutWord(unsigned value, std::FILE* stream);

@@ -117,7 +117,7 @@ void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, doub
 
 void SetScreenMapping(CDC* pDC, int cx, int cy) {
     pDC->SetMapMode(MM_ISOTROPIC);
-    pDC->SetWindowExt(700, 700);  // before the viewport: the fit depends on it
+    pDC->SetWindowExt(kPictureSide, kPictureSide);  // before the viewport: the fit depends on it
     pDC->SetViewportExt(cx, -cy);
     pDC->SetViewportOrg(cx / 2, cy / 2);
 }

@@ -5,7 +5,10 @@
 #include "Dc.h"
 #include "Maze.h"
 
-// The picture's 700 x 700 units fitted to a cx by cy area, centred, y up.
+// The picture is kPictureSide units across, the maze's centre in its middle.
+constexpr int kPictureSide = 700;
+
+// The picture's units fitted to a cx by cy area, centred, y up.
 void SetScreenMapping(CDC* pDC, int cx, int cy);
 // Paper: 0.01 inch a unit, the centre 4 inches right of and 5.25 inches below
 // the printable area's corner, so the maze is at most 7 inches across.
@@ -49,9 +52,9 @@ struct StepShape {
 // pair draws nothing.
 const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir);
 
-// Ring width in logical units: the picture fits within radius 350.
+// Ring width in logical units: the maze fits within the picture's radius.
 inline int RingWidth(const CMaze& maze) {
-    return 350 / maze.m_nRings;
+    return kPictureSide / 2 / maze.m_nRings;
 }
 double SlotAngle(const CMaze& maze);
 

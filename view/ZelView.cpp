@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "BitmapExport.h"
 #include "FileDialog.h"
 #include "Frame.h"
 #include "MazePainter.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr UINT kTimerId = 1;
 constexpr UINT kTimerPeriodMs = 15;
-constexpr int kImageSize = 700;
 
 }  // namespace
 
@@ -61,9 +61,7 @@ BOOL CZelView::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 void CZelView::NewMaze(int mazeRings) {
-    m_maze.m_nSlots = 128;
-    m_maze.m_nRings = mazeRings + 3;
-    m_maze.Clear();
+    SetUpGrid(m_maze, mazeRings);
     m_maze.Generate();
     m_bHaveMaze = TRUE;
     m_bSolved = FALSE;
@@ -85,7 +83,7 @@ void CZelView::OnInitialUpdate() {
     SetTimer(kTimerId, kTimerPeriodMs, nullptr);
     CClientDC dc(this);
     m_pMemBitmap = new CBitmap;
-    m_pMemBitmap->CreateCompatibleBitmap(&dc, kImageSize, kImageSize);
+    m_pMemBitmap->CreateCompatibleBitmap(&dc, kBitmapSide, kBitmapSide);
     m_pMemDC = new CDC;
     m_pMemDC->CreateCompatibleDC(&dc);
     m_pMemDC->SelectObject(m_pMemBitmap);

@@ -6,6 +6,7 @@
 
 #include "Dc.h"
 #include "Maze.h"
+#include "MazeSizes.h"
 #include "View.h"
 
 class CZelView : public CView {
@@ -30,15 +31,15 @@ public:
     void NewMaze(int mazeRings);
 
     // Commands.
-    void OnSize1() { NewMaze(4); }
-    void OnSize2() { NewMaze(6); }
-    void OnSize3() { NewMaze(8); }
-    void OnSize4() { NewMaze(10); }
-    void OnSize5() { NewMaze(12); }
-    void OnSize6() { NewMaze(14); }
-    void OnSize7() { NewMaze(16); }
-    void OnSize8() { NewMaze(18); }
-    void OnSize9() { NewMaze(20); }
+    void OnSize1() { NewMaze(MazeRingsOfSize(1)); }
+    void OnSize2() { NewMaze(MazeRingsOfSize(2)); }
+    void OnSize3() { NewMaze(MazeRingsOfSize(3)); }
+    void OnSize4() { NewMaze(MazeRingsOfSize(4)); }
+    void OnSize5() { NewMaze(MazeRingsOfSize(5)); }
+    void OnSize6() { NewMaze(MazeRingsOfSize(6)); }
+    void OnSize7() { NewMaze(MazeRingsOfSize(7)); }
+    void OnSize8() { NewMaze(MazeRingsOfSize(8)); }
+    void OnSize9() { NewMaze(MazeRingsOfSize(9)); }
     void OnClear();
     void OnSolve();
     void OnUpdateSolveMenu(CCmdUI* pCmdUI);

@@ -109,7 +109,7 @@ TEST_F(ProgramTest, SizeCommandsFromMenuAndToolbarSetTheGeometry) {
             const uint32_t seedBefore = View()->m_maze.LastSeed();
             Command(id);
             const CZelView* view = View();
-            EXPECT_EQ(view->m_maze.m_nRings, 2 * n + 5) << id;
+            EXPECT_EQ(view->m_maze.m_nRings, GridRingsOf(MazeRingsOfSize(n))) << id;
             EXPECT_EQ(view->m_maze.m_nSlots, 128);
             EXPECT_TRUE(view->m_bHaveMaze);
             EXPECT_FALSE(view->m_bSolved);

@@ -6,6 +6,7 @@
 
 #include "Maze.h"
 #include "MazeChecks.h"
+#include "MazeSizes.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ public:
 
 std::unique_ptr<CMaze> MakeMaze(int size, uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nSlots = 128;
-    maze->m_nRings = 2 * size + 5;
-    maze->Clear();
+    SetUpGrid(*maze, MazeRingsOfSize(size));
     maze->GenerateFromSeed(seed);
     return maze;
 }
@@ -177,8 +176,7 @@ TEST(Generate, AZeroRandomSourceStillCompletes) {
     for (int size = 1; size <= 9; size++) {
         auto maze = std::make_unique<CMaze>();
         maze->SetRandomSource(&source);
-        maze->m_nRings = 2 * size + 5;
-        maze->Clear();
+        SetUpGrid(*maze, MazeRingsOfSize(size));
         maze->GenerateFromSeed(0);
         SCOPED_TRACE(testing::Message() << "size " << size);
         ExpectValidMaze(*maze);

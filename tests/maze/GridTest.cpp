@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Maze.h"
+#include "MazeSizes.h"
 
 namespace {
 
@@ -24,20 +25,24 @@ TEST(Grid, SpansFollowTheArcRule) {
     }
 }
 
-TEST(Grid, CellsToVisitAndExitWidthForEverySize) {
+TEST(Grid, EverySizeGivesItsGridCellsAndExitWidth) {
     struct Row {
-        int size, cells, exitSpan, boundarySpan;
+        int size, gridRings, cells, exitSpan, boundarySpan;
     };
-    const Row rows[] = {{1, 80, 4, 4},  {2, 144, 4, 4}, {3, 208, 4, 2},
-                        {4, 336, 2, 2}, {5, 464, 2, 2}, {6, 592, 2, 2},
-                        {7, 720, 2, 2}, {8, 848, 2, 1}, {9, 1104, 1, 1}};
+    const Row rows[] = {{1, 7, 80, 4, 4},   {2, 9, 144, 4, 4},  {3, 11, 208, 4, 2},
+                        {4, 13, 336, 2, 2}, {5, 15, 464, 2, 2}, {6, 17, 592, 2, 2},
+                        {7, 19, 720, 2, 2}, {8, 21, 848, 2, 1}, {9, 23, 1104, 1, 1}};
     for (const Row& row : rows) {
         CMaze maze;
-        SetRings(maze, 2 * row.size + 5);
+        SetUpGrid(maze, MazeRingsOfSize(row.size));
+        EXPECT_EQ(maze.m_nRings, row.gridRings) << "size " << row.size;
+        EXPECT_EQ(maze.m_nSlots, 128) << "size " << row.size;
         EXPECT_EQ(maze.m_nCellsToVisit, row.cells) << "size " << row.size;
         EXPECT_EQ(maze.m_span[maze.m_nRings - 2], row.exitSpan) << "size " << row.size;
         EXPECT_EQ(maze.m_span[maze.m_nRings - 1], row.boundarySpan) << "size " << row.size;
     }
+    // The largest grid still fits the fixed board.
+    EXPECT_EQ(GridRingsOf(kMostMazeRings), MAZE_MAX_RINGS);
 }
 
 TEST(Grid, ConstructionGivesTheSmallBlankBoard) {

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "Maze.h"
+#include "MazeSizes.h"
 
 namespace {
 int g_allocations = 0;
@@ -31,8 +32,7 @@ TEST(Allocation, GeneratingAndSolvingAllocateNothing) {
     auto maze = std::make_unique<CMaze>();
     const int before = g_allocations;
     for (int size = 1; size <= 9; size++) {
-        maze->m_nRings = 2 * size + 5;
-        maze->Clear();
+        SetUpGrid(*maze, MazeRingsOfSize(size));
         maze->Generate();
         maze->Solve();
     }

@@ -9,6 +9,7 @@
 #include "LiteralMaze.h"
 #include "Maze.h"
 #include "MazeChecks.h"
+#include "MazeSizes.h"
 
 namespace {
 
@@ -89,8 +90,7 @@ TEST(Solve, GeneratedMazesOfEverySizeGiveTheirOneRoute) {
         for (uint32_t seed = 1; seed <= 40; seed++) {
             SCOPED_TRACE(testing::Message() << "size " << size << " seed " << seed);
             auto m = std::make_unique<CMaze>();
-            m->m_nRings = 2 * size + 5;
-            m->Clear();
+            SetUpGrid(*m, MazeRingsOfSize(size));
             m->GenerateFromSeed(seed * 104729u);
             m->Solve();
             ExpectConsistentPath(*m);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MazePainter.h"
+#include "MazeSizes.h"
 #include "RecordingDC.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::unique_ptr<CMaze> Blank(int nRings) {
 }
 
 std::unique_ptr<CMaze> Generated(int size, uint32_t seed) {
-    auto m = Blank(2 * size + 5);
+    auto m = Blank(GridRingsOf(MazeRingsOfSize(size)));
     m->GenerateFromSeed(seed);
     m->Solve();
     return m;

@@ -9,6 +9,7 @@
 
 #include "DcImpl.h"
 #include "MazePainter.h"
+#include "MazeSizes.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 
 std::unique_ptr<CMaze> SolvedMaze(int mazeRings, uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nRings = mazeRings + 3;
-    maze->Clear();
+    SetUpGrid(*maze, mazeRings);
     maze->GenerateFromSeed(seed);
     maze->Solve();
     return maze;
