@@ -4,6 +4,7 @@
 
 #include "HelpTexts.h"
 #include "MoreDlg.h"
+#include "QuenmarVersion.h"
 #include "resource.h"
 
 const UINT indicators[4] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -22,7 +23,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     }
     // The caption never names the document.
     cs.style &= ~FWS_ADDTOTITLE;
-    cs.lpszName = "Quenmar 2.12";
+    cs.lpszName = "Quenmar " QUENMAR_VERSION;
     return TRUE;
 }
 

@@ -11,6 +11,7 @@
 #include "Batch.h"
 #include "CliOptions.h"
 #include "Documents.h"
+#include "QuenmarVersion.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
         return Finish();
     }
     if (options.version) {
-        std::puts("quenmar-cli 2.12");
+        std::puts("quenmar-cli " QUENMAR_VERSION);
         return Finish();
     }
     if (!CheckOutputs(options, error)) {

@@ -2,6 +2,7 @@
 // the icon and the two dialog templates.
 #include <iterator>
 
+#include "QuenmarVersion.h"
 #include "ResourceTypes.h"
 #include "resource.h"
 
@@ -153,7 +154,7 @@ constexpr unsigned kAutoHScroll = 0x0080;
 
 constexpr ControlRes kAboutControls[] = {
     {ControlKind::Icon, IDC_STATIC, nullptr, 11, 17, 20, 20, 0},
-    {ControlKind::Static, IDC_STATIC, "Quenmar Version 2.12", 40, 10, 119, 8,
+    {ControlKind::Static, IDC_STATIC, "Quenmar Version " QUENMAR_VERSION, 40, 10, 119, 8,
      kStaticLeft | kGroup | kNoPrefix},
     {ControlKind::DefButton, IDOK, "OK", 178, 7, 50, 14, kGroup | kTabStop},
 };

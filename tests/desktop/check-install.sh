@@ -21,6 +21,11 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/com.example.Quenmar.svg"
 grep -q '^\.TH QUENMAR-CLI 1' "$prefix/share/man/man1/quenmar-cli.1"
+# One version everywhere: the tool, the manual page and the release.
+version=$("$prefix/bin/quenmar-cli" --version | sed -n 's/^quenmar-cli //p')
+[[ -n "$version" ]]
+grep -q "\"Quenmar $version\"" "$prefix/share/man/man1/quenmar-cli.1"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
 # The installed tool runs from its own place.
 "$prefix/bin/quenmar-cli" --help | grep -q -- '--worksheet'
 echo "installation checked"
