@@ -1,4 +1,4 @@
-#include "ResourceTypes.h"
+#include "Resources.h"
 #include "WinApp.h"
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@
 #include "ModalHook.h"
 #include "Print.h"
 #include "RecordingDC.h"
-#include "ResourceTypes.h"
+#include "Resources.h"
 #include "WndImpl.h"
 #include "ZelApp.h"
 #include "ZelView.h"

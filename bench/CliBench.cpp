@@ -6,6 +6,7 @@
 
 #include "Batch.h"
 #include "Documents.h"
+#include "Resources.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ BENCHMARK(BM_Png1000Size9At700)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    AfxToolInit(argc, argv);
+    AfxToolInit(argc, argv, QuenmarResources());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

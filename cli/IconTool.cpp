@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Documents.h"
-#include "ResourceTypes.h"
+#include "Resources.h"
 #include "WinApp.h"
 #include "resource.h"
 
@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: quenmar-icons FOLDER NAME\n");
         return 2;
     }
-    AfxToolInit(argc, argv);
-    AfxSetResources(&QuenmarResources());
+    AfxToolInit(argc, argv, QuenmarResources());
     const std::string root = argv[1];
     const std::string name = argv[2];
     CString error;

@@ -12,6 +12,7 @@
 #include "CliOptions.h"
 #include "Documents.h"
 #include "QuenmarVersion.h"
+#include "Resources.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
         return 2;
     }
-    AfxToolInit(argc, argv);
+    AfxToolInit(argc, argv, QuenmarResources());
     if (!RunBatch(options, options.quiet ? nullptr : stdout, options.quiet ? nullptr : stderr,
                   error, &g_finished)) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());

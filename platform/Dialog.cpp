@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "AfxIds.h"
 #include "Frame.h"
 #include "ModalHook.h"
 #include "ResourceImages.h"
@@ -13,7 +14,6 @@
 #include "ResourceTypes.h"
 #include "WinApp.h"
 #include "WndImpl.h"
-#include "resource.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ bool CDialog::Build() {
         switch (c.kind) {
             case ControlKind::Icon: {
                 auto* label = new QLabel(dialog);
-                label->setPixmap(QPixmap::fromImage(AfxIconImage(IDR_MAINFRAME, 32)));
+                label->setPixmap(QPixmap::fromImage(AfxIconImage(c.image, 32)));
                 label->setFixedSize(32, 32);
                 w = label;
                 break;

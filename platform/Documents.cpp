@@ -18,6 +18,7 @@
 #include "AtomicFile.h"
 #include "DcImpl.h"
 #include "ResourceImages.h"
+#include "WinApp.h"
 
 namespace {
 
@@ -29,9 +30,16 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     }
 }
 
+// The program's name, as its documents give their creator.
+QString ProgramName() {
+    const ResourceTables* res = AfxGetResources();
+    return QString::fromUtf8(res && res->identity.name ? res->identity.name : "");
+}
+
 }  // namespace
 
-void AfxToolInit(int& argc, char** argv) {
+void AfxToolInit(int& argc, char** argv, const ResourceTables& resources) {
+    AfxSetResources(&resources);
     qInstallMessageHandler(QuietMessages);
     if (!QCoreApplication::instance()) {
         // No display needed: fonts and painting work on the offscreen platform.
@@ -244,7 +252,7 @@ BOOL CPdfDocument::Open(const char* lpszPathName, PaperSize paper, const char* l
     d.printer.setPageSize(paper == PaperSize::A4 ? QPageSize(QPageSize::A4)
                                                  : QPageSize(QPageSize::Letter));
     d.printer.setDocName(QString::fromUtf8(lpszTitle));
-    d.printer.setCreator(QStringLiteral("Quenmar"));
+    d.printer.setCreator(ProgramName());
     return TRUE;
 }
 
@@ -303,7 +311,7 @@ BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& err
         svg.setOutputDevice(&device);
         svg.setSize(QSize(size, size));
         svg.setViewBox(QRect(0, 0, size, size));
-        svg.setTitle(QStringLiteral("Quenmar"));
+        svg.setTitle(ProgramName());
         QPainter p(&svg);
         AfxPaintIcon(nID, p, size);
     }

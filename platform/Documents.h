@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "Dc.h"
+#include "ResourceTypes.h"
 
-// Sets up drawing without a display; call once before the rest.
-void AfxToolInit(int& argc, char** argv);
+// Sets up drawing without a display for the program with these resources;
+// call once before the rest.
+void AfxToolInit(int& argc, char** argv, const ResourceTables& resources);
 
 // Saves a bitmap in a format named by its usual extension ("png", "jpg"...).
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,

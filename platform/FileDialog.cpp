@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include "AfxIds.h"
 #include "Frame.h"
 #include "ModalHook.h"
 #include "WinApp.h"
 #include "WindowSystem.h"
 #include "WndImpl.h"
-#include "resource.h"
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
                          DWORD dwFlags, const char* lpszFilter, CWnd*)

@@ -17,13 +17,13 @@
 #include <chrono>
 #include <iterator>
 
+#include "AfxIds.h"
 #include "ResourceImages.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "WinApp.h"
 #include "WindowSystem.h"
 #include "WndImpl.h"
-#include "resource.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "resource.h"
+#include "AfxIds.h"
 
 namespace {
 

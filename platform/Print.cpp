@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <memory>
 
+#include "AfxIds.h"
 #include "AtomicFile.h"
 #include "DcImpl.h"
 #include "Frame.h"
@@ -15,7 +16,6 @@
 #include "View.h"
 #include "WinApp.h"
 #include "WndImpl.h"
-#include "resource.h"
 
 namespace {
 

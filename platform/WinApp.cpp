@@ -7,11 +7,11 @@
 #include <cstring>
 #include <iterator>
 
+#include "AfxIds.h"
 #include "ModalHook.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "WndImpl.h"
-#include "resource.h"
 
 namespace {
 
@@ -275,7 +275,7 @@ void AfxWinInit(int argc, char** argv, const ResourceTables& resources) {
         new QApplication(s_argc, argv);
     }
     // Desktops match the window to its desktop entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quenmar"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(resources.identity.desktopId));
     if (g_pApp) {
         g_pApp->m_nExitCode = 0;
         g_pApp->SetCommandLine(argc, argv);

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "QuenmarVersion.h"
-#include "ResourceTypes.h"
+#include "Resources.h"
 #include "resource.h"
 
 namespace {
@@ -153,7 +153,7 @@ constexpr unsigned kBorder = 0x00800000;
 constexpr unsigned kAutoHScroll = 0x0080;
 
 constexpr ControlRes kAboutControls[] = {
-    {ControlKind::Icon, IDC_STATIC, nullptr, 11, 17, 20, 20, 0},
+    {ControlKind::Icon, IDC_STATIC, nullptr, 11, 17, 20, 20, 0, IDR_MAINFRAME},
     {ControlKind::Static, IDC_STATIC, "Quenmar Version " QUENMAR_VERSION, 40, 10, 119, 8,
      kStaticLeft | kGroup | kNoPrefix},
     {ControlKind::DefButton, IDOK, "OK", 178, 7, 50, 14, kGroup | kTabStop},
@@ -181,6 +181,7 @@ constexpr DialogRes kDialogs[] = {
 };
 
 constexpr ResourceTables kTables = {
+    {"Quenmar", "com.example.Quenmar"},
     kMenus,   std::size(kMenus),   kAccels,  std::size(kAccels),  kToolBars, std::size(kToolBars),
     kBitmaps, std::size(kBitmaps), kStrings, std::size(kStrings), kIcons,    std::size(kIcons),
     kDialogs, std::size(kDialogs),

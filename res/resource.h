@@ -1,5 +1,7 @@
-// Command and resource identifiers.
+// The program's command and resource identifiers, beside the framework's.
 #pragma once
+
+#include "AfxIds.h"
 
 // Resources.
 constexpr unsigned IDR_MAINFRAME = 128;
@@ -40,26 +42,3 @@ constexpr unsigned IDC_EDIT_URL2 = 1064;
 constexpr unsigned IDC_BUTTON_CHROME = 1065;
 constexpr unsigned IDC_EDIT_EMAIL = 1066;
 
-// The framework's standard identifiers.
-constexpr unsigned ID_SEPARATOR = 0;
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr unsigned IDC_STATIC = 0xFFFF;  // -1 as a 16-bit control id
-constexpr unsigned ID_FILE_NEW = 57600;
-constexpr unsigned ID_FILE_OPEN = 57601;
-constexpr unsigned ID_FILE_SAVE = 57603;
-constexpr unsigned ID_FILE_PRINT_SETUP = 57606;
-constexpr unsigned ID_FILE_PRINT = 57607;
-constexpr unsigned ID_FILE_PRINT_DIRECT = 57608;
-constexpr unsigned ID_FILE_PRINT_PREVIEW = 57609;
-constexpr unsigned ID_APP_ABOUT = 57664;
-constexpr unsigned ID_APP_EXIT = 57665;
-constexpr unsigned ID_INDICATOR_CAPS = 59137;
-constexpr unsigned ID_INDICATOR_NUM = 59138;
-constexpr unsigned ID_INDICATOR_SCRL = 59139;
-constexpr unsigned ID_VIEW_TOOLBAR = 59392;
-constexpr unsigned ID_VIEW_STATUS_BAR = 59393;
-constexpr unsigned AFX_IDW_TOOLBAR = 59392;
-constexpr unsigned AFX_IDW_STATUS_BAR = 59393;
-constexpr unsigned AFX_IDS_APP_TITLE = 57344;
-constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;

@@ -12,7 +12,7 @@
 
 #include "MainFrm.h"
 #include "ModalHook.h"
-#include "ResourceTypes.h"
+#include "Resources.h"
 #include "WndImpl.h"
 #include "ZelApp.h"
 #include "ZelView.h"

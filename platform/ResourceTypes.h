@@ -78,6 +78,7 @@ struct ControlRes {
     const char* text;
     int x, y, cx, cy;  // dialog units
     unsigned style;
+    unsigned image = 0;  // an icon control's icon
 };
 
 struct DialogRes {
@@ -90,7 +91,14 @@ struct DialogRes {
     size_t count;
 };
 
+// Who the program is, for the desktop and the files it writes.
+struct ProgramIdentity {
+    const char* name;       // "Quenmar": the creator of its documents
+    const char* desktopId;  // its desktop entry's name, without ".desktop"
+};
+
 struct ResourceTables {
+    ProgramIdentity identity;
     const MenuRes* menus;
     size_t menuCount;
     const AccelTableRes* accels;
@@ -106,6 +114,3 @@ struct ResourceTables {
     const DialogRes* dialogs;
     size_t dialogCount;
 };
-
-// The program's tables.
-const ResourceTables& QuenmarResources();

@@ -1,0 +1,6 @@
+// The program's resource tables.
+#pragma once
+
+#include "ResourceTypes.h"
+
+const ResourceTables& QuenmarResources();
