@@ -14,7 +14,7 @@ void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
     QTemporaryDir dir;
     CliOptions o;
     o.size = 9;
-    o.mazeRings = 20;
+    o.mazeRings = MazeRingsOfSize(9);
     o.count = 100;
     o.seed = 1;
     o.answers = true;
@@ -29,14 +29,15 @@ void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
 }
 BENCHMARK(BM_Worksheet100Size9WithAnswers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_Bmp100Size9(benchmark::State& state) {
+// A folder of size-9 pictures, from seed 1, in the format the name gives.
+void MakePictures(benchmark::State& state, const char* name, int count) {
     QTemporaryDir dir;
     CliOptions o;
     o.size = 9;
-    o.mazeRings = 20;
-    o.count = 100;
+    o.mazeRings = MazeRingsOfSize(9);
+    o.count = count;
     o.seed = 1;
-    o.out = dir.filePath("maze.bmp").toStdString();
+    o.out = dir.filePath(name).toStdString();
     for (auto _ : state) {
         std::string error;
         if (!RunBatch(o, nullptr, nullptr, error)) {
@@ -44,22 +45,14 @@ void BM_Bmp100Size9(benchmark::State& state) {
         }
     }
 }
+
+void BM_Bmp100Size9(benchmark::State& state) {
+    MakePictures(state, "maze.bmp", 100);
+}
 BENCHMARK(BM_Bmp100Size9)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Png1000Size9At700(benchmark::State& state) {
-    QTemporaryDir dir;
-    CliOptions o;
-    o.size = 9;
-    o.mazeRings = 20;
-    o.count = 1000;
-    o.seed = 1;
-    o.out = dir.filePath("maze.png").toStdString();
-    for (auto _ : state) {
-        std::string error;
-        if (!RunBatch(o, nullptr, nullptr, error)) {
-            state.SkipWithError(error.c_str());
-        }
-    }
+    MakePictures(state, "maze.png", 1000);
 }
 BENCHMARK(BM_Png1000Size9At700)->Unit(benchmark::kMillisecond)->Iterations(1);
 
