@@ -153,12 +153,6 @@ uint32_t FreshSeed() {
     return seed;
 }
 
-void MakeMaze(CMaze& maze, const CliOptions& o, uint32_t seed) {
-    SetUpGrid(maze, o.mazeRings);
-    maze.GenerateFromSeed(seed);
-    maze.Solve();
-}
-
 // Holds back Ctrl+C and the like while a finished file is put in place and
 // counted, so that the count an interrupted run reports is the truth.
 class SignalsHeld {
@@ -223,7 +217,7 @@ bool WriteWorksheet(const CliOptions& o, CMaze& maze, const std::vector<uint32_t
     for (int pass = 0; pass < passes; pass++) {
         const bool answer = pass == 1;
         for (size_t k = 0; k < seeds.size(); k++) {
-            MakeMaze(maze, o, seeds[k]);
+            MakeSolvedMaze(maze, o.mazeRings, seeds[k]);
             CDC* dc = pdf.StartPage();
             if (!dc) {
                 error = "the worksheet could not be started";
@@ -304,7 +298,7 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
     }
     for (int k = 1; k <= o.count; k++) {
         const uint32_t seed = o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed();
-        MakeMaze(*maze, o, seed);
+        MakeSolvedMaze(*maze, o.mazeRings, seed);
         seeds.push_back(maze->LastSeed());
         if (seedsOut) {
             // Without --seed these lines are the only record of the mazes.

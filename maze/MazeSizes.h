@@ -27,3 +27,10 @@ inline void SetUpGrid(CMaze& maze, int mazeRings) {
     maze.m_nRings = GridRingsOf(mazeRings);
     maze.Clear();
 }
+
+// The maze a seed gives, solved: the same seed, the same maze and route.
+inline void MakeSolvedMaze(CMaze& maze, int mazeRings, uint32_t seed) {
+    SetUpGrid(maze, mazeRings);
+    maze.GenerateFromSeed(seed);
+    maze.Solve();
+}

@@ -32,9 +32,7 @@ protected:
                 Tick();
                 break;
             case 'A':
-                for (int i = 0; i < View()->m_maze.m_nPathLen; i++) {
-                    Tick();
-                }
+                TickThroughRoute();
                 break;
         }
     }

@@ -54,6 +54,12 @@ protected:
 
     void Command(UINT id) { Frame()->OnCommand(id); }
     void Tick() { View()->OnTimer(1); }
+    // As many ticks as the route has steps: it is then wholly shown or hidden.
+    void TickThroughRoute() {
+        for (int i = 0; i < View()->m_maze.m_nPathLen; i++) {
+            Tick();
+        }
+    }
     // A paint, as the window system asks for one.
     QImage Paint() {
         ViewWidget()->repaint();

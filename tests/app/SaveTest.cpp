@@ -86,9 +86,7 @@ TEST_F(Save, TheMazeExitAtTheTopWithTheShownPath) {
     EXPECT_EQ(Shown(walls, 699, 699), white);
 
     Command(ID_MAZE_SOLVE);
-    for (int i = 0; i < View()->m_maze.m_nPathLen; i++) {
-        Tick();
-    }
+    TickThroughRoute();
     const auto solved = SaveAs(Path("solved.bmp"));
     int green = 0, blue = 0;
     for (int y = 0; y < 700; y++) {
@@ -101,9 +99,7 @@ TEST_F(Save, TheMazeExitAtTheTopWithTheShownPath) {
     EXPECT_GT(blue, 200);
 
     Command(ID_MAZE_SOLVE);
-    for (int i = 0; i < View()->m_maze.m_nPathLen; i++) {
-        Tick();
-    }
+    TickThroughRoute();
     EXPECT_EQ(SaveAs(Path("erased.bmp")), walls);
 
     // A real decoder reads the same picture.
@@ -196,9 +192,7 @@ TEST_F(Save, TheBatchToolWritesTheWindowsFileByteForByte) {
     const uint32_t seed = View()->m_maze.LastSeed();
     const auto window = SaveAs(Path("window.bmp"));
     Command(ID_MAZE_SOLVE);
-    for (int i = 0; i < View()->m_maze.m_nPathLen; i++) {
-        Tick();
-    }
+    TickThroughRoute();
     const auto solved = SaveAs(Path("solved.bmp"));
     const std::string cli = std::string(QUENMAR_CLI_PATH) + " -q --size 9 --seed " +
                             std::to_string(seed) + " --out " + Path("cli.bmp") + " && " +

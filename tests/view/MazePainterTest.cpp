@@ -51,9 +51,8 @@ std::unique_ptr<CMaze> Blank(int nRings) {
 }
 
 std::unique_ptr<CMaze> Generated(int size, uint32_t seed) {
-    auto m = Blank(GridRingsOf(MazeRingsOfSize(size)));
-    m->GenerateFromSeed(seed);
-    m->Solve();
+    auto m = std::make_unique<CMaze>();
+    MakeSolvedMaze(*m, MazeRingsOfSize(size), seed);
     return m;
 }
 

@@ -17,9 +17,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 
 std::unique_ptr<CMaze> SolvedMaze(int mazeRings, uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    SetUpGrid(*maze, mazeRings);
-    maze->GenerateFromSeed(seed);
-    maze->Solve();
+    MakeSolvedMaze(*maze, mazeRings, seed);
     return maze;
 }
 
