@@ -31,6 +31,13 @@ enum : int {
     DIR_NONE = 5,  // written on the last record: no step follows
 };
 
+// A direction's shut bit is SHUT_CW shifted by the direction's number, and
+// UNVISITED sits just below them: the generator and solver index by this.
+static_assert(SHUT_CW << DIR_CW == SHUT_CW && SHUT_CW << DIR_OUT_CW == SHUT_OUT_CW &&
+              SHUT_CW << DIR_OUT_CCW == SHUT_OUT_CCW && SHUT_CW << DIR_CCW == SHUT_CCW &&
+              SHUT_CW << DIR_IN == SHUT_IN);
+static_assert(UNVISITED == 1u << 4 && (WALL_CW | WALL_OUT | WALL_CCW | WALL_IN) == 0xF);
+
 struct PathStep {
     int16_t slot;
     int16_t ring;
