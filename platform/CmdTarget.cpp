@@ -8,7 +8,8 @@ const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, UINT nID, bool update) 
     for (; map; map = map->pBaseMap) {
         for (size_t i = 0; i < map->nCount; i++) {
             const AFX_MSGMAP_ENTRY& e = map->lpEntries[i];
-            if (e.nID == nID && (update ? e.pfnUpdate != nullptr : e.pfnCommand != nullptr)) {
+            const bool command = e.pfnCommand != nullptr || e.pfnCommandId != nullptr;
+            if (e.nID == nID && (update ? e.pfnUpdate != nullptr : command)) {
                 return &e;
             }
         }
@@ -25,6 +26,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, CCmdUI* pUpdate) {
     }
     if (pUpdate) {
         (this->*e->pfnUpdate)(pUpdate);
+    } else if (e->pfnCommandId) {
+        (this->*e->pfnCommandId)(nID);
     } else {
         (this->*e->pfnCommand)();
     }

@@ -44,12 +44,14 @@ public:
 
 class CCmdTarget;
 using AFX_PMSG = void (CCmdTarget::*)();
+using AFX_PMSG_ID = void (CCmdTarget::*)(UINT);  // told which command it runs for
 using AFX_PUPDATE = void (CCmdTarget::*)(CCmdUI*);
 
 struct AFX_MSGMAP_ENTRY {
     UINT nID;
-    AFX_PMSG pfnCommand;    // set for a command handler
-    AFX_PUPDATE pfnUpdate;  // set for an update handler
+    AFX_PMSG pfnCommand;       // set for a command handler
+    AFX_PUPDATE pfnUpdate;     // set for an update handler
+    AFX_PMSG_ID pfnCommandId;  // set for a handler shared by several commands
 };
 
 struct AFX_MSGMAP {
@@ -60,11 +62,16 @@ struct AFX_MSGMAP {
 
 template <class T>
 constexpr AFX_MSGMAP_ENTRY ON_COMMAND(UINT id, void (T::*pfn)()) {
-    return {id, static_cast<AFX_PMSG>(pfn), nullptr};
+    return {id, static_cast<AFX_PMSG>(pfn), nullptr, nullptr};
+}
+// A handler shared by several commands receives the id it runs for.
+template <class T>
+constexpr AFX_MSGMAP_ENTRY ON_COMMAND(UINT id, void (T::*pfn)(UINT)) {
+    return {id, nullptr, nullptr, static_cast<AFX_PMSG_ID>(pfn)};
 }
 template <class T>
 constexpr AFX_MSGMAP_ENTRY ON_UPDATE_COMMAND_UI(UINT id, void (T::*pfn)(CCmdUI*)) {
-    return {id, nullptr, static_cast<AFX_PUPDATE>(pfn)};
+    return {id, nullptr, static_cast<AFX_PUPDATE>(pfn), nullptr};
 }
 
 class CCmdTarget : public CObject {

@@ -27,8 +27,6 @@
 
 namespace {
 
-UINT g_currentCommand = 0;
-
 class FrameWindow : public QMainWindow {
 public:
     explicit FrameWindow(CFrameWnd* frame) : m_frame(frame) {}
@@ -181,10 +179,6 @@ void BuildAccelerators(FrameWindow* window, const AccelTableRes& table) {
 }
 
 }  // namespace
-
-UINT AfxGetCurrentCommand() {
-    return g_currentCommand;
-}
 
 // ---- Toolbar -------------------------------------------------------------
 
@@ -516,10 +510,7 @@ BOOL CFrameWnd::HasCommandHandler(UINT nID) const {
 }
 
 void CFrameWnd::OnCommand(UINT nID) {
-    const UINT outer = g_currentCommand;
-    g_currentCommand = nID;
     OnCmdMsg(nID, nullptr);
-    g_currentCommand = outer;
     // The command may have closed the frame; only the application knows.
     AfxIdleUpdate();
 }
@@ -540,9 +531,9 @@ void CFrameWnd::OnIdleUpdate() {
     }
 }
 
-void CFrameWnd::OnBarCheck() {
-    CWnd* bar = AfxGetCurrentCommand() == ID_VIEW_TOOLBAR ? static_cast<CWnd*>(m_pToolBar)
-                                                          : static_cast<CWnd*>(m_pStatusBar);
+void CFrameWnd::OnBarCheck(UINT nID) {
+    CWnd* bar =
+        nID == ID_VIEW_TOOLBAR ? static_cast<CWnd*>(m_pToolBar) : static_cast<CWnd*>(m_pStatusBar);
     if (bar && bar->GetImpl()->widget) {
         ShowControlBar(bar, !bar->GetImpl()->widget->isVisible());
     }

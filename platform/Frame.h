@@ -98,7 +98,7 @@ public:
     BOOL OnCmdMsg(UINT nID, CCmdUI* pUpdate) override;
     BOOL HasCommandHandler(UINT nID) const override;
 
-    void OnBarCheck();
+    void OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     static const AFX_MSGMAP messageMap;
     const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
@@ -113,6 +113,3 @@ protected:
     CCreateContext* m_pContext = nullptr;
     DWORD m_dwDockStyle = 0;
 };
-
-// The command being carried out, as the framework's print handler needs it.
-UINT AfxGetCurrentCommand();

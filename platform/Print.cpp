@@ -169,9 +169,9 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& err
     return file.Commit(error) ? printed : -1;
 }
 
-void CView::OnFilePrint() {
+void CView::OnFilePrint(UINT nID) {
     CPrintInfo info;
-    info.m_bDirect = AfxGetCurrentCommand() == ID_FILE_PRINT_DIRECT;
+    info.m_bDirect = nID == ID_FILE_PRINT_DIRECT;
     if (!OnPreparePrinting(&info)) {
         return;
     }

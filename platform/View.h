@@ -43,7 +43,9 @@ public:
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
 
     // The framework's printing commands, for a view's table to bind.
-    void OnFilePrint();
+    // Print (ID_FILE_PRINT) or print at once without the dialog
+    // (ID_FILE_PRINT_DIRECT).
+    void OnFilePrint(UINT nID);
     void OnFilePrintPreview();
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
 

@@ -148,11 +148,14 @@ TEST_F(ProgramTest, PromptsAndToolTipsComeFromTheStringTable) {
 TEST_F(ProgramTest, ViewMenuTogglesTheBarsWithCheckMarks) {
     for (UINT id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
         CCmdUI ui(id);
+        CCmdUI other(id == ID_VIEW_TOOLBAR ? ID_VIEW_STATUS_BAR : ID_VIEW_TOOLBAR);
         Frame()->UpdateCommandUI(&ui);
         EXPECT_EQ(ui.m_nCheck, 1);
         Command(id);
         Frame()->UpdateCommandUI(&ui);
-        EXPECT_EQ(ui.m_nCheck, 0);
+        Frame()->UpdateCommandUI(&other);
+        EXPECT_EQ(ui.m_nCheck, 0) << id;
+        EXPECT_EQ(other.m_nCheck, 1) << "only the chosen bar goes";
         Command(id);
         Frame()->UpdateCommandUI(&ui);
         EXPECT_EQ(ui.m_nCheck, 1);
