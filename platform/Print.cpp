@@ -13,6 +13,7 @@
 #include "DcImpl.h"
 #include "Frame.h"
 #include "ModalHook.h"
+#include "PrinterChoice.h"
 #include "View.h"
 #include "WinApp.h"
 #include "WndImpl.h"
@@ -20,9 +21,11 @@
 namespace {
 
 std::unique_ptr<QPrinter>& PrinterSlot() {
-    // The printer chosen in Print Setup stays chosen for the rest of the run.
-    static std::unique_ptr<QPrinter> printer;
-    return printer;
+    // The application keeps the choice for the rest of the run; a program
+    // without one prints to a printer of its own.
+    CWinApp* app = AfxGetApp();
+    static CPrinterChoice s_withoutApp;
+    return (app && app->m_pPrinterChoice ? *app->m_pPrinterChoice : s_withoutApp).printer;
 }
 
 // A run that failed halfway leaves Qt's printer stuck in it: a fresh one with

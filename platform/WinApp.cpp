@@ -9,6 +9,7 @@
 
 #include "AfxIds.h"
 #include "ModalHook.h"
+#include "PrinterChoice.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "WndImpl.h"
@@ -129,7 +130,7 @@ const AFX_MSGMAP_ENTRY kAppEntries[] = {
 const AFX_MSGMAP CWinApp::messageMap = {&CCmdTarget::messageMap, kAppEntries,
                                         std::size(kAppEntries)};
 
-CWinApp::CWinApp(const char* lpszAppName) {
+CWinApp::CWinApp(const char* lpszAppName) : m_pPrinterChoice(std::make_unique<CPrinterChoice>()) {
     if (lpszAppName) {
         m_pszAppName = lpszAppName;
     }

@@ -2,6 +2,8 @@
 // message loop and the per-user settings.
 #pragma once
 
+#include <memory>
+
 #include "CmdTarget.h"
 #include "Doc.h"
 #include "Frame.h"
@@ -37,6 +39,8 @@ public:
     CDocument* m_pOnlyDoc = nullptr;
 };
 
+struct CPrinterChoice;
+
 class CWinApp : public CCmdTarget {
 public:
     explicit CWinApp(const char* lpszAppName = nullptr);
@@ -70,6 +74,8 @@ public:
     void SetCommandLine(int argc, char** argv);
     // Ends the run: destroys the main window and the template.
     void Shutdown();
+    // The printer chosen in Print Setup; Print and Preview use it.
+    std::unique_ptr<CPrinterChoice> m_pPrinterChoice;
 
 private:
     int m_argc = 0;
