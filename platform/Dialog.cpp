@@ -143,19 +143,11 @@ int CDialog::DoModal() {
     m_nResult = -1;
     OnInitDialog();
     auto* dialog = static_cast<DialogWidget*>(m_pWndImpl->widget.data());
-    int result;
-    if (AfxGetModalHook()) {
-        ModalRequest request(ModalRequest::Dialog, dialog->windowTitle().toStdString());
-        request.dialog = this;
-        request.widget = dialog;
-        result = AfxGetModalHook()(request);
-        if (m_nResult != -1) {
-            result = m_nResult;
-        }
-    } else {
-        dialog->exec();
-        result = m_nResult == -1 ? IDCANCEL : m_nResult;
-    }
+    ModalRequest request(ModalRequest::Dialog, dialog->windowTitle().toStdString());
+    request.dialog = this;
+    const int answer = AfxRunModal(request, *dialog);
+    // The dialog's own OK or Cancel handler has the last word.
+    const int result = m_nResult != -1 ? m_nResult : AfxGetModalHook() ? answer : IDCANCEL;
     dialog->m_dlg = nullptr;
     delete dialog;
     return result;

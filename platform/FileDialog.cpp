@@ -35,23 +35,24 @@ int CFileDialog::DoModal() {
     } else if (!initial.isEmpty()) {
         dialog.selectFile(initial);
     }
-    if (AfxGetModalHook()) {
-        ModalRequest request(ModalRequest::FileDialog, dialog.windowTitle().toStdString());
-        request.widget = &dialog;
-        const int result = AfxGetModalHook()(request);
-        if (result == IDOK) {
-            QString path = QString::fromStdString(request.path);
-            if (!m_strDefExt.empty() && QFileInfo(path).suffix().isEmpty()) {
-                path += '.' + QString::fromStdString(m_strDefExt);
-            }
-            m_strPathName = path.toStdString();
-        }
-        return result;
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    ModalRequest request(ModalRequest::FileDialog, dialog.windowTitle().toStdString());
+    const bool answeredByHook = static_cast<bool>(AfxGetModalHook());
+    if (AfxRunModal(request, dialog) != IDOK) {
         return IDCANCEL;
     }
-    m_strPathName = dialog.selectedFiles().first().toStdString();
+    QString path;
+    if (answeredByHook) {
+        // A typed name gets the default extension, as the dialog gives it.
+        path = QString::fromStdString(request.path);
+        if (!m_strDefExt.empty() && QFileInfo(path).suffix().isEmpty()) {
+            path += '.' + QString::fromStdString(m_strDefExt);
+        }
+    } else if (!dialog.selectedFiles().isEmpty()) {
+        path = dialog.selectedFiles().first();
+    } else {
+        return IDCANCEL;
+    }
+    m_strPathName = path.toStdString();
     return IDOK;
 }
 

@@ -1,5 +1,6 @@
 #include "ModalHook.h"
 
+#include <QDialog>
 #include <QMessageBox>
 
 #include "AfxIds.h"
@@ -19,6 +20,14 @@ void AfxSetModalHook(ModalHook hook) {
 
 const ModalHook& AfxGetModalHook() {
     return Hook();
+}
+
+int AfxRunModal(ModalRequest& request, QDialog& dialog) {
+    if (Hook()) {
+        request.widget = &dialog;
+        return Hook()(request);
+    }
+    return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
 MessageBoxLook AfxMessageBoxLook(UINT nType) {

@@ -7,6 +7,7 @@
 
 #include "AfxTypes.h"
 
+class QDialog;
 class QWidget;
 class CDialog;
 
@@ -29,6 +30,10 @@ struct ModalRequest {
 using ModalHook = std::function<int(ModalRequest&)>;
 void AfxSetModalHook(ModalHook hook);
 const ModalHook& AfxGetModalHook();
+
+// Runs a built dialog modally, or hands it to the hook: the hook's answer, or
+// IDOK when the person accepted the dialog and IDCANCEL when not.
+int AfxRunModal(ModalRequest& request, QDialog& dialog);
 
 // How a message box style looks: its icon and its buttons.
 struct MessageBoxLook {

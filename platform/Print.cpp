@@ -73,17 +73,12 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     QPrintDialog dialog(&printer, MainWidget());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
-    int result;
-    if (AfxGetModalHook()) {
-        ModalRequest request{ModalRequest::PrintDialog, "Print", "", 0};
-        request.widget = &dialog;
-        result = AfxGetModalHook()(request);
-        if (result == IDOK && request.fromPage > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(request.fromPage, request.toPage);
-        }
-    } else {
-        result = dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    ModalRequest request{ModalRequest::PrintDialog, "Print", "", 0};
+    const int result = AfxRunModal(request, dialog);
+    if (result == IDOK && request.fromPage > 0) {
+        // A page range the test hook picked, as a person would in the dialog.
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(request.fromPage, request.toPage);
     }
     if (result != IDOK) {
         return FALSE;
@@ -204,22 +199,12 @@ void CView::OnFilePrintPreview() {
                          CString error;
                          AfxPrintPages(this, printer, &page, error);
                      });
-    if (AfxGetModalHook()) {
-        ModalRequest request{ModalRequest::PrintPreview, "Print Preview", "", 0};
-        request.widget = &dialog;
-        AfxGetModalHook()(request);
-    } else {
-        dialog.exec();
-    }
+    ModalRequest request{ModalRequest::PrintPreview, "Print Preview", "", 0};
+    AfxRunModal(request, dialog);
 }
 
 void CWinApp::OnFilePrintSetup() {
     QPageSetupDialog dialog(&AfxPrinter(), MainWidget());
-    if (AfxGetModalHook()) {
-        ModalRequest request{ModalRequest::PrintSetup, "Print Setup", "", 0};
-        request.widget = &dialog;
-        AfxGetModalHook()(request);
-    } else {
-        dialog.exec();
-    }
+    ModalRequest request{ModalRequest::PrintSetup, "Print Setup", "", 0};
+    AfxRunModal(request, dialog);
 }
