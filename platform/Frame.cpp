@@ -1,367 +1,19 @@
 #include "Frame.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
-#include <QThread>
-#include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
-#include <chrono>
 #include <iterator>
 
 #include "AfxIds.h"
+#include "FrameWindow.h"
 #include "ResourceImages.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "WinApp.h"
-#include "WindowSystem.h"
 #include "WndImpl.h"
-
-namespace {
-
-class FrameWindow : public QMainWindow {
-public:
-    explicit FrameWindow(CFrameWnd* frame) : m_frame(frame) {}
-    CFrameWnd* m_frame;  // null once the frame is gone
-
-    // Runs a command for the frame, if it is still there.
-    void Command(UINT nID) {
-        if (m_frame) {
-            m_frame->OnCommand(nID);
-        }
-    }
-
-    // Closing deletes this window, its menus and its view, so it never
-    // happens inside one of their events: it is posted, once, and runs from
-    // the top of the event loop. A posted call goes with the window.
-    void PostClose() {
-        if (m_closePosted || !m_frame) {
-            return;
-        }
-        m_closePosted = true;
-        QTimer::singleShot(0, this, [this]() { CloseNow(); });
-    }
-
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        e->ignore();
-        PostClose();
-    }
-
-private:
-    void CloseNow() {
-        // A modal dialog's loop has a command handler below it on the stack;
-        // the close waits until that handler has returned.
-        if (QThread::currentThread()->loopLevel() > 1) {
-            QTimer::singleShot(50, this, [this]() { CloseNow(); });
-            return;
-        }
-        m_closePosted = false;
-        if (m_frame) {
-            m_frame->OnClose();  // may delete this window
-        }
-    }
-    bool m_closePosted = false;
-};
-
-// Updates a menu item from its update handler.
-class ActionCmdUI : public CCmdUI {
-public:
-    ActionCmdUI(UINT id, QAction* action) : CCmdUI(id), m_action(action) {}
-    void Enable(BOOL bOn) override {
-        CCmdUI::Enable(bOn);
-        m_action->setEnabled(bOn);
-    }
-    void SetCheck(int nCheck) override {
-        CCmdUI::SetCheck(nCheck);
-        m_action->setCheckable(true);
-        m_action->setChecked(nCheck != 0);
-    }
-
-private:
-    QAction* m_action;
-};
-
-// Updates a toolbar button; the third state gets a look of its own.
-class ButtonCmdUI : public CCmdUI {
-public:
-    ButtonCmdUI(UINT id, QAction* action) : CCmdUI(id), m_action(action) {}
-    void Enable(BOOL bOn) override {
-        CCmdUI::Enable(bOn);
-        if (m_action->isEnabled() != static_cast<bool>(bOn)) {
-            m_action->setEnabled(bOn);
-        }
-    }
-    void SetCheck(int nCheck) override {
-        CCmdUI::SetCheck(nCheck);
-        if (!m_action->isCheckable()) {
-            m_action->setCheckable(true);
-        }
-        if (m_action->isChecked() != (nCheck == 1)) {
-            m_action->setChecked(nCheck == 1);
-        }
-        const int state = nCheck == 2 ? 2 : 0;
-        if (m_action->property("afxLook").toInt() != state) {
-            m_action->setProperty("afxLook", state);
-            m_action->setIcon(
-                m_action->property(state == 2 ? "afxIconIndeterminate" : "afxIcon").value<QIcon>());
-        }
-    }
-
-private:
-    QAction* m_action;
-};
-
-// The status prompt is the text before the first "\n", the tooltip after it.
-QString Prompt(UINT nID) {
-    const StringRes* s = AfxGetResources() ? AfxFindResource(AfxGetResources()->strings,
-                                                             AfxGetResources()->stringCount, nID)
-                                           : nullptr;
-    return s ? QString::fromUtf8(s->text).section('\n', 0, 0) : QString();
-}
-QString ToolTip(UINT nID) {
-    const StringRes* s = AfxGetResources() ? AfxFindResource(AfxGetResources()->strings,
-                                                             AfxGetResources()->stringCount, nID)
-                                           : nullptr;
-    return s ? QString::fromUtf8(s->text).section('\n', 1, 1) : QString();
-}
-
-QMainWindow* MainWindowOf(const CWnd* wnd) {
-    return qobject_cast<QMainWindow*>(wnd->GetImpl()->widget.data());
-}
-
-void BuildMenu(FrameWindow* window, const MenuRes& menu) {
-    for (size_t p = 0; p < menu.count; p++) {
-        const MenuPopupRes& popup = menu.popups[p];
-        QMenu* qmenu = window->menuBar()->addMenu(QString::fromUtf8(popup.label));
-        for (size_t i = 0; i < popup.count; i++) {
-            const MenuItemRes& item = popup.items[i];
-            if (item.id == 0) {
-                qmenu->addSeparator();
-                continue;
-            }
-            QAction* action = qmenu->addAction(QString::fromUtf8(item.label));
-            action->setData(item.id);
-            action->setStatusTip(Prompt(item.id));
-            QObject::connect(action, &QAction::triggered, window,
-                             [window, id = item.id]() { window->Command(id); });
-        }
-        QObject::connect(qmenu, &QMenu::aboutToShow, window, [window, qmenu]() {
-            for (QAction* action : qmenu->actions()) {
-                if (!action->isSeparator() && window->m_frame) {
-                    ActionCmdUI ui(action->data().toUInt(), action);
-                    window->m_frame->UpdateCommandUI(&ui);
-                }
-            }
-        });
-        // The idle text comes back when the menu closes.
-        QObject::connect(qmenu, &QMenu::aboutToHide, window,
-                         [window]() { window->statusBar()->clearMessage(); });
-    }
-}
-
-void BuildAccelerators(FrameWindow* window, const AccelTableRes& table) {
-    for (size_t i = 0; i < table.count; i++) {
-        const AccelRes& a = table.entries[i];
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(a.key)), window);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, window,
-                         [window, id = a.id]() { window->Command(id); });
-    }
-}
-
-}  // namespace
-
-// ---- Toolbar -------------------------------------------------------------
-
-BOOL CToolBar::CreateEx(CFrameWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID) {
-    QMainWindow* window = MainWindowOf(pParentWnd);
-    if (!window) {
-        return FALSE;
-    }
-    auto* bar = new QToolBar(window);
-    bar->setObjectName(QStringLiteral("toolbar"));
-    bar->setWindowTitle(QStringLiteral("Toolbar"));
-    bar->setMovable(true);  // a gripper to drag it by
-    bar->setFloatable(true);
-    bar->setAllowedAreas(Qt::TopToolBarArea);
-    bar->setIconSize(QSize(16, 15));
-    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    bar->setVisible((dwStyle & WS_VISIBLE) != 0);
-    m_pWndImpl->widget = bar;
-    m_nID = nID;
-    pParentWnd->m_pToolBar = this;
-    return TRUE;
-}
-
-BOOL CToolBar::LoadToolBar(UINT nIDResource) {
-    auto* bar = qobject_cast<QToolBar*>(m_pWndImpl->widget.data());
-    const ResourceTables* res = AfxGetResources();
-    const ToolBarRes* tb =
-        res ? AfxFindResource(res->toolbars, res->toolbarCount, nIDResource) : nullptr;
-    const BitmapRes* bitmap = tb ? AfxFindBitmap(tb->bitmapId) : nullptr;
-    if (!bar || !tb || !bitmap) {
-        return FALSE;
-    }
-    auto* owner = dynamic_cast<FrameWindow*>(bar->parentWidget());
-    int image = 0;
-    for (size_t i = 0; i < tb->count; i++) {
-        const UINT id = tb->items[i];
-        if (id == ID_SEPARATOR) {
-            bar->addSeparator();
-            continue;
-        }
-        const QImage face = AfxBitmapImage(*bitmap, image * tb->buttonWidth, tb->buttonWidth);
-        image++;
-        QAction* action = bar->addAction(AfxPixelIcon(face), ToolTip(id));
-        action->setData(id);
-        action->setStatusTip(Prompt(id));
-        action->setProperty("afxIcon", QVariant::fromValue(AfxPixelIcon(face)));
-        action->setProperty("afxIconIndeterminate",
-                            QVariant::fromValue(AfxPixelIcon(AfxIndeterminateImage(face))));
-        if (owner) {
-            QObject::connect(action, &QAction::triggered, bar,
-                             [owner, id]() { owner->Command(id); });
-        }
-    }
-    return TRUE;
-}
-
-void CToolBar::EnableDocking(DWORD dwDockStyle) {
-    m_dwDockStyle = dwDockStyle;
-    if (auto* bar = qobject_cast<QToolBar*>(m_pWndImpl->widget.data())) {
-        Qt::ToolBarAreas areas;
-        if (dwDockStyle & 0x1000)
-            areas |= Qt::LeftToolBarArea;
-        if (dwDockStyle & 0x2000)
-            areas |= Qt::TopToolBarArea;
-        if (dwDockStyle & 0x4000)
-            areas |= Qt::RightToolBarArea;
-        if (dwDockStyle & 0x8000)
-            areas |= Qt::BottomToolBarArea;
-        bar->setAllowedAreas(areas);
-    }
-}
-
-void CToolBar::UpdateButtons() {
-    auto* bar = qobject_cast<QToolBar*>(m_pWndImpl->widget.data());
-    auto* fw = bar ? dynamic_cast<FrameWindow*>(bar->parentWidget()) : nullptr;
-    if (!fw || !fw->m_frame) {
-        return;
-    }
-    for (QAction* action : bar->actions()) {
-        if (!action->isSeparator()) {
-            ButtonCmdUI ui(action->data().toUInt(), action);
-            fw->m_frame->UpdateCommandUI(&ui);
-        }
-    }
-}
-
-// ---- Status bar ----------------------------------------------------------
-
-BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID) {
-    QMainWindow* window = MainWindowOf(pParentWnd);
-    if (!window) {
-        return FALSE;
-    }
-    QStatusBar* bar = window->statusBar();
-    bar->setVisible((dwStyle & WS_VISIBLE) != 0);
-    m_pWndImpl->widget = bar;
-    m_nID = nID;
-    pParentWnd->m_pStatusBar = this;
-    return TRUE;
-}
-
-BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
-    auto* bar = qobject_cast<QStatusBar*>(m_pWndImpl->widget.data());
-    if (!bar || nIDCount > kMaxPanes) {
-        return FALSE;
-    }
-    m_nCount = nIDCount;
-    for (int i = 0; i < nIDCount; i++) {
-        m_ids[i] = lpIDArray[i];
-        auto* label = new QLabel(bar);
-        label->setObjectName(QStringLiteral("pane%1").arg(i));
-        if (lpIDArray[i] == ID_SEPARATOR) {
-            label->setText(QString::fromStdString(AfxLoadString(AFX_IDS_IDLEMESSAGE)));
-            bar->addWidget(label, 1);
-        } else {
-            // Wide enough for its text, which shows only while the key is on.
-            const QString text = QString::fromStdString(AfxLoadString(lpIDArray[i]));
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
-            label->setAlignment(Qt::AlignCenter);
-            label->setFrameShape(QFrame::Panel);
-            label->setFrameShadow(QFrame::Sunken);
-            bar->addPermanentWidget(label);
-        }
-    }
-    UpdateIndicators();
-    return TRUE;
-}
-
-BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
-    auto* bar = m_pWndImpl->widget.data();
-    auto* label = bar ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(nIndex)) : nullptr;
-    if (!label) {
-        return FALSE;
-    }
-    label->setText(QString::fromUtf8(lpszNewText));
-    // The pane is drawn at once: a command that keeps the event loop busy
-    // (Save's "Wait...") is seen while it works.
-    if (label->isVisible()) {
-        label->repaint();
-    }
-    return TRUE;
-}
-
-CString CStatusBar::GetPaneText(int nIndex) const {
-    auto* bar = m_pWndImpl->widget.data();
-    auto* label = bar ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(nIndex)) : nullptr;
-    return label ? label->text().toStdString() : CString();
-}
-
-void CStatusBar::UpdateIndicators() {
-    // Asking the window system costs a round trip: a few times a second is
-    // plenty for a person pressing a key.
-    if (m_lastLockCheck.isValid() && m_lastLockCheck.elapsed() < 250) {
-        return;
-    }
-    m_lastLockCheck.start();
-    LockKeys keys;
-    const bool known = AfxQueryLockKeys(keys);
-    for (int i = 0; i < m_nCount; i++) {
-        bool on = false;
-        switch (m_ids[i]) {
-            case ID_INDICATOR_CAPS:
-                on = keys.caps;
-                break;
-            case ID_INDICATOR_NUM:
-                on = keys.num;
-                break;
-            case ID_INDICATOR_SCRL:
-                on = keys.scroll;
-                break;
-            default:
-                continue;
-        }
-        // The pane shows its text while the key is on, and stays blank when
-        // the window system does not say.
-        const CString text = known && on ? AfxLoadString(m_ids[i]) : CString();
-        if (GetPaneText(i) != text) {
-            SetPaneText(i, text.c_str());
-        }
-    }
-}
-
-// ---- Frame ---------------------------------------------------------------
 
 const AFX_MSGMAP_ENTRY kFrameEntries[] = {
     ON_COMMAND(ID_VIEW_TOOLBAR, &CFrameWnd::OnBarCheck),
@@ -409,10 +61,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CCreateContext
     const ResourceTables* res = AfxGetResources();
     if (res) {
         if (const MenuRes* menu = AfxFindResource(res->menus, res->menuCount, nIDResource)) {
-            BuildMenu(window, *menu);
+            AfxBuildMenu(window, *menu);
         }
         if (const AccelTableRes* acc = AfxFindResource(res->accels, res->accelCount, nIDResource)) {
-            BuildAccelerators(window, *acc);
+            AfxBuildAccelerators(window, *acc);
         }
     }
     m_pContext = pContext;
@@ -437,7 +89,7 @@ BOOL CFrameWnd::OnCreateClient(CCreateContext* pContext) {
         delete view;
         return FALSE;
     }
-    MainWindowOf(this)->setCentralWidget(view->GetImpl()->widget);
+    AfxMainWindowOf(this)->setCentralWidget(view->GetImpl()->widget);
     m_pActiveView = view;
     return TRUE;
 }
@@ -457,12 +109,12 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
 }
 
 void CFrameWnd::DockControlBar(CToolBar* pBar) {
-    QMainWindow* window = MainWindowOf(this);
+    QMainWindow* window = AfxMainWindowOf(this);
     auto* bar = qobject_cast<QToolBar*>(pBar->GetImpl()->widget.data());
     if (window && bar) {
         window->addToolBar(Qt::TopToolBarArea, bar);
         const DWORD allowed = pBar->m_dwDockStyle & m_dwDockStyle;
-        pBar->EnableDocking(allowed ? allowed : 0x2000);
+        pBar->EnableDocking(allowed ? allowed : CBRS_ALIGN_TOP);
     }
 }
 
@@ -543,7 +195,7 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
     CWnd* bar = pCmdUI->m_nID == ID_VIEW_TOOLBAR ? static_cast<CWnd*>(m_pToolBar)
                                                  : static_cast<CWnd*>(m_pStatusBar);
     const bool shown =
-        bar && bar->GetImpl()->widget && bar->GetImpl()->widget->isVisibleTo(MainWindowOf(this));
+        bar && bar->GetImpl()->widget && bar->GetImpl()->widget->isVisibleTo(AfxMainWindowOf(this));
     pCmdUI->Enable(bar != nullptr);
     pCmdUI->SetCheck(shown ? 1 : 0);
 }
@@ -582,14 +234,4 @@ void CFrameWnd::DestroyWindow() {
     if (isMain && QCoreApplication::instance()) {
         QCoreApplication::quit();
     }
-}
-
-long long CStatusBar::LockCheck::elapsed() const {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() - last;
-}
-
-void CStatusBar::LockCheck::start() {
-    using namespace std::chrono;
-    last = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }

@@ -3,58 +3,12 @@
 // the application, in that order.
 #pragma once
 
+#include "StatusBar.h"
+#include "ToolBar.h"
 #include "View.h"
 #include "Wnd.h"
 
 class CFrameWnd;
-
-// Control bar styles.
-constexpr DWORD WS_CHILD = 0x40000000;
-constexpr DWORD WS_VISIBLE = 0x10000000;
-constexpr DWORD CBRS_ALIGN_ANY = 0xF000;
-constexpr DWORD CBRS_TOP = 0x2000 | 0x0200;  // top, with a border below
-constexpr DWORD CBRS_BOTTOM = 0x8000 | 0x0100;
-constexpr DWORD CBRS_GRIPPER = 0x00400000;
-constexpr DWORD CBRS_TOOLTIPS = 0x0010;
-constexpr DWORD CBRS_FLYBY = 0x0020;
-constexpr DWORD CBRS_SIZE_DYNAMIC = 0x0004;
-constexpr DWORD TBSTYLE_FLAT = 0x0800;
-
-class CToolBar : public CWnd {
-public:
-    BOOL CreateEx(CFrameWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders,
-                  UINT nID);
-    BOOL LoadToolBar(UINT nIDResource);
-    void EnableDocking(DWORD dwDockStyle);
-    // Runs the buttons' update handlers.
-    void UpdateButtons();
-    UINT m_nID = 0;
-    DWORD m_dwDockStyle = 0;
-};
-
-class CStatusBar : public CWnd {
-public:
-    BOOL Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID);
-    BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
-    BOOL SetPaneText(int nIndex, const char* lpszNewText);
-    CString GetPaneText(int nIndex) const;
-    int GetCount() const { return m_nCount; }
-    UINT GetItemID(int nIndex) const { return m_ids[nIndex]; }
-    // Shows the lock keys' state in their panes.
-    void UpdateIndicators();
-    UINT m_nID = 0;
-
-private:
-    static constexpr int kMaxPanes = 8;
-    UINT m_ids[kMaxPanes] = {};
-    int m_nCount = 0;
-    struct LockCheck {
-        long long last = -1;  // milliseconds on a steady clock
-        bool isValid() const { return last >= 0; }
-        long long elapsed() const;
-        void start();
-    } m_lastLockCheck;
-};
 
 struct CCreateContext {
     const CRuntimeClass* m_pNewViewClass = nullptr;

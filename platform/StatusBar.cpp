@@ -1,0 +1,116 @@
+#include "StatusBar.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <chrono>
+
+#include "AfxIds.h"
+#include "FrameWindow.h"
+#include "WinApp.h"
+#include "WindowSystem.h"
+#include "WndImpl.h"
+
+BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    QMainWindow* window = AfxMainWindowOf(pParentWnd);
+    if (!window) {
+        return FALSE;
+    }
+    QStatusBar* bar = window->statusBar();
+    bar->setVisible((dwStyle & WS_VISIBLE) != 0);
+    m_pWndImpl->widget = bar;
+    m_nID = nID;
+    pParentWnd->m_pStatusBar = this;
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
+    auto* bar = qobject_cast<QStatusBar*>(m_pWndImpl->widget.data());
+    if (!bar || nIDCount > kMaxPanes) {
+        return FALSE;
+    }
+    m_nCount = nIDCount;
+    for (int i = 0; i < nIDCount; i++) {
+        m_ids[i] = lpIDArray[i];
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("pane%1").arg(i));
+        if (lpIDArray[i] == ID_SEPARATOR) {
+            label->setText(QString::fromStdString(AfxLoadString(AFX_IDS_IDLEMESSAGE)));
+            bar->addWidget(label, 1);
+        } else {
+            // Wide enough for its text, which shows only while the key is on.
+            const QString text = QString::fromStdString(AfxLoadString(lpIDArray[i]));
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            bar->addPermanentWidget(label);
+        }
+    }
+    UpdateIndicators();
+    return TRUE;
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
+    auto* bar = m_pWndImpl->widget.data();
+    auto* label = bar ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(nIndex)) : nullptr;
+    if (!label) {
+        return FALSE;
+    }
+    label->setText(QString::fromUtf8(lpszNewText));
+    // The pane is drawn at once: a command that keeps the event loop busy
+    // (Save's "Wait...") is seen while it works.
+    if (label->isVisible()) {
+        label->repaint();
+    }
+    return TRUE;
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const {
+    auto* bar = m_pWndImpl->widget.data();
+    auto* label = bar ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(nIndex)) : nullptr;
+    return label ? label->text().toStdString() : CString();
+}
+
+void CStatusBar::UpdateIndicators() {
+    // Asking the window system costs a round trip: a few times a second is
+    // plenty for a person pressing a key.
+    if (m_lastLockCheck.isValid() && m_lastLockCheck.elapsed() < 250) {
+        return;
+    }
+    m_lastLockCheck.start();
+    LockKeys keys;
+    const bool known = AfxQueryLockKeys(keys);
+    for (int i = 0; i < m_nCount; i++) {
+        bool on = false;
+        switch (m_ids[i]) {
+            case ID_INDICATOR_CAPS:
+                on = keys.caps;
+                break;
+            case ID_INDICATOR_NUM:
+                on = keys.num;
+                break;
+            case ID_INDICATOR_SCRL:
+                on = keys.scroll;
+                break;
+            default:
+                continue;
+        }
+        // The pane shows its text while the key is on, and stays blank when
+        // the window system does not say.
+        const CString text = known && on ? AfxLoadString(m_ids[i]) : CString();
+        if (GetPaneText(i) != text) {
+            SetPaneText(i, text.c_str());
+        }
+    }
+}
+
+long long CStatusBar::LockCheck::elapsed() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() - last;
+}
+
+void CStatusBar::LockCheck::start() {
+    using namespace std::chrono;
+    last = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}

@@ -1,0 +1,31 @@
+// The frame's status bar: the message pane and the lock-key panes.
+#pragma once
+
+#include "BarStyles.h"
+#include "Wnd.h"
+
+class CFrameWnd;
+
+class CStatusBar : public CWnd {
+public:
+    BOOL Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID);
+    BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+    BOOL SetPaneText(int nIndex, const char* lpszNewText);
+    CString GetPaneText(int nIndex) const;
+    int GetCount() const { return m_nCount; }
+    UINT GetItemID(int nIndex) const { return m_ids[nIndex]; }
+    // Shows the lock keys' state in their panes.
+    void UpdateIndicators();
+    UINT m_nID = 0;
+
+private:
+    static constexpr int kMaxPanes = 8;
+    UINT m_ids[kMaxPanes] = {};
+    int m_nCount = 0;
+    struct LockCheck {
+        long long last = -1;  // milliseconds on a steady clock
+        bool isValid() const { return last >= 0; }
+        long long elapsed() const;
+        void start();
+    } m_lastLockCheck;
+};
