@@ -44,5 +44,3 @@ void CMoreDlg::OnButtonChrome() {
     program += "google\\chrome\\application\\chrome.exe";
     ShellExecuteA(this, "open", program.c_str(), url.c_str(), "", SW_SHOWNORMAL);
 }
-
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX, nullptr) {}

@@ -17,9 +17,3 @@ public:
     CString m_strUrl2;
     CString m_strEmail;
 };
-
-// The About box.
-class CAboutDlg : public CDialog {
-public:
-    CAboutDlg();
-};

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "AboutDlg.h"
 #include "MainFrm.h"
 #include "MoreDlg.h"
 #include "ZelDoc.h"
