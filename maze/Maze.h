@@ -89,8 +89,10 @@ public:
                 break;
         }
     }
-    int IsShut(int slot, int ring, int dir) const;
     int CanMove(int slot, int ring, int dir) const;
+    // IsShut and HasMove are kept as described, for callers and checks: the
+    // generator keeps its own table of open directions instead.
+    int IsShut(int slot, int ring, int dir) const;
     int HasMove(int slot, int ring) const;
     int HasWallIn(int slot, int ring) const { return (m_cell[ring][slot] & WALL_IN) ? 1 : 0; }
     int HasWallCcw(int slot, int ring) const { return (m_cell[ring][slot] & WALL_CCW) ? 1 : 0; }

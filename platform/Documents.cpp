@@ -291,11 +291,6 @@ BOOL CPdfDocument::Close(CString& error) {
     return d.file.Commit(error);
 }
 
-CPoint CPdfDocument::PrintableOrigin() const {
-    const QRectF area = m_pImpl->printer.pageLayout().paintRect(QPageLayout::Inch);
-    return {qRound(area.left() * 100), qRound(area.top() * 100)};
-}
-
 BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& error) {
     const QString path = QString::fromUtf8(lpszPathName);
     if (!path.endsWith(QStringLiteral(".svg"))) {

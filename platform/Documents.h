@@ -43,8 +43,6 @@ public:
     BOOL Open(const char* lpszPathName, PaperSize paper, const char* lpszTitle, CString& error);
     CDC* StartPage();
     BOOL Close(CString& error);
-    // The printable area's corner from the paper's corner, in 0.01 inch.
-    CPoint PrintableOrigin() const;
 
 private:
     struct Impl;
