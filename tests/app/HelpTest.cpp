@@ -101,7 +101,7 @@ TEST_F(Help, WebPageDialogControlsInTemplateOrder) {
             EXPECT_EQ(w->objectName(), order[i]);
         }
         d->reject();  // Escape or the close box
-        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), IDCANCEL) << "Escape ends the dialog as Cancel does";
     };
     Command(ID_HELP_WEBPAGE);
     ASSERT_EQ(requests.size(), 1u);

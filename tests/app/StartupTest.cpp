@@ -200,13 +200,14 @@ TEST_F(ProgramTest, AFileThatCannotBeOpenedEndsStartUpWithAMessage) {
     EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");
 }
 
-TEST_F(ProgramTest, CommandsReachTheViewFirst) {
-    // Both the view and the application could take Save; the view does.
-    AfxSetModalHook(
-        [&](ModalRequest& r) { return r.kind == ModalRequest::FileDialog ? IDCANCEL : IDOK; });
+TEST_F(ProgramTest, EachCommandHasItsHandlerWhereTheProgramPutsIt) {
+    // The order the frame offers a command in is tested with classes of the
+    // test's own; here, where the program's tables put each handler.
     EXPECT_TRUE(View()->HasCommandHandler(ID_FILE_SAVE));
     EXPECT_TRUE(View()->HasCommandHandler(ID_BUTTON_SIZE7));
     EXPECT_FALSE(View()->HasCommandHandler(ID_APP_ABOUT));
+    EXPECT_TRUE(AfxGetApp()->HasCommandHandler(ID_APP_ABOUT));
+    EXPECT_FALSE(AfxGetApp()->HasCommandHandler(ID_FILE_SAVE));
     EXPECT_TRUE(Frame()->HasCommandHandler(ID_APP_ABOUT));
     // Commands nobody handles are greyed in menus.
     CCmdUI none(12345);

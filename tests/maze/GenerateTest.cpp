@@ -141,8 +141,7 @@ TEST(Generate, SameSeedSameMazeDifferentSeedDifferentMaze) {
 
 TEST(Generate, ClockSeededGenerationCanBeMadeAgainFromItsSeed) {
     auto a = std::make_unique<CMaze>();
-    a->m_nRings = 19;
-    a->Clear();
+    SetUpGrid(*a, MazeRingsOfSize(7));
     a->Generate();
     auto b = MakeMaze(7, a->LastSeed());
     EXPECT_EQ(0, memcmp(a->m_cell, b->m_cell, sizeof a->m_cell));
@@ -150,9 +149,10 @@ TEST(Generate, ClockSeededGenerationCanBeMadeAgainFromItsSeed) {
 
 TEST(Generate, TwoGenerationsInOneSecondGetSeedsOneApart) {
     ZeroRandom source;
-    CMaze* maze = new CMaze;
+    auto maze = std::make_unique<CMaze>();
     maze->SetRandomSource(&source);
-    for (int attempt = 0; attempt < 5; attempt++) {
+    bool checked = false;
+    for (int attempt = 0; attempt < 5 && !checked; attempt++) {
         source.seeds.clear();
         const std::time_t before = std::time(nullptr);
         const int32_t generations = CMaze::s_nGenerations;
@@ -166,9 +166,9 @@ TEST(Generate, TwoGenerationsInOneSecondGetSeedsOneApart) {
         EXPECT_EQ(source.seeds[0],
                   static_cast<uint32_t>(before) + static_cast<uint32_t>(generations));
         EXPECT_EQ(CMaze::s_nGenerations, generations + 2);
-        break;
+        checked = true;
     }
-    delete maze;
+    EXPECT_TRUE(checked) << "every attempt straddled a second";
 }
 
 TEST(Generate, AZeroRandomSourceStillCompletes) {
