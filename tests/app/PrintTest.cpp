@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "PixelBox.h"
 #include "Print.h"
 #include "ProgramFixture.h"
 #include "resource.h"
@@ -68,28 +69,6 @@ protected:
     int previewPages = 0;
 };
 
-struct Box {
-    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
-};
-
-Box Find(const QImage& image, bool (*match)(QRgb)) {
-    Box b;
-    for (int y = 0; y < image.height(); y++) {
-        for (int x = 0; x < image.width(); x++) {
-            if (match(image.pixel(x, y))) {
-                b.left = std::min(b.left, x);
-                b.right = std::max(b.right, x);
-                b.top = std::min(b.top, y);
-                b.bottom = std::max(b.bottom, y);
-            }
-        }
-    }
-    return b;
-}
-
-bool IsWall(QRgb c) {
-    return qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 160 && qBlue(c) < 100;
-}
 bool IsGreen(QRgb c) {
     return qGreen(c) > 200 && qRed(c) < 100 && qBlue(c) < 100;
 }
@@ -101,7 +80,7 @@ TEST_F(Printing, OneBlankPageBeforeAnyMaze) {
     const QImage page = PrintAndRender();
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(pages, 1);
-    EXPECT_EQ(Find(page, IsInk).right, -1);
+    EXPECT_EQ(FindPixels(page, IsInk).right, -1);
 }
 
 TEST_F(Printing, TheMazeSitsAtTheFixedPlaceAndSizeOnPaperForAnyWindow) {
@@ -110,7 +89,7 @@ TEST_F(Printing, TheMazeSitsAtTheFixedPlaceAndSizeOnPaperForAnyWindow) {
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(pages, 1);
     const QRectF area = AfxPrinter().pageLayout().paintRect(QPageLayout::Inch);
-    const Box b = Find(first, IsWall);
+    const PixelBox b = FindPixels(first, IsWallColour);
     // The centre 4.00 inches right of and 5.25 inches below the printable
     // corner; the outer wall 3.30 inches out, the wall pen 0.06 inch wide.
     EXPECT_NEAR((b.left + b.right) / 2.0, (area.left() + 4.00) * 100, 2.0);
@@ -125,12 +104,12 @@ TEST_F(Printing, TheMazeSitsAtTheFixedPlaceAndSizeOnPaperForAnyWindow) {
 
 TEST_F(Printing, TheShownPathIsPrintedWithTheMaze) {
     Command(ID_GENERATE_SIZE3);
-    EXPECT_EQ(Find(PrintAndRender(), IsGreen).right, -1);
+    EXPECT_EQ(FindPixels(PrintAndRender(), IsGreen).right, -1);
     Command(ID_MAZE_SOLVE);
     for (int i = 0; i < 10; i++) {
         Tick();
     }
-    EXPECT_GE(Find(PrintAndRender(), IsGreen).right, 0);
+    EXPECT_GE(FindPixels(PrintAndRender(), IsGreen).right, 0);
 }
 
 TEST_F(Printing, OnlyPageOneIsEverPrinted) {

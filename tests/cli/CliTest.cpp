@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "PixelBox.h"
+
 namespace {
 
 struct Result {
@@ -176,24 +178,14 @@ TEST_F(Tool, AWorksheetHasThePuzzlesThenTheAnswersInThePrintedPlace) {
                   .status,
               0);
     const QImage page(Path("page.png"));
-    int left = page.width(), right = -1, bottom = -1;
-    for (int y = 0; y < page.height(); y++) {
-        for (int x = 0; x < page.width(); x++) {
-            const QRgb c = page.pixel(x, y);
-            if (qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 160 && qBlue(c) < 100) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
+    const PixelBox walls = FindPixels(page, IsWallColour);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
-    EXPECT_NEAR((left + right) / 2.0, (area.left() + 4.00) * 100, 2.0);
+    EXPECT_NEAR((walls.left + walls.right) / 2.0, (area.left() + 4.00) * 100, 2.0);
     // Size 5: outer wall 3.22 inches out, the pen 0.06 inch wide.
-    EXPECT_NEAR(bottom, (area.top() + 5.25 + 3.25) * 100, 2.0);
+    EXPECT_NEAR(walls.bottom, (area.top() + 5.25 + 3.25) * 100, 2.0);
 }
 
 TEST_F(Tool, BlackInkHasNoColour) {
