@@ -13,28 +13,6 @@
 #include "WinApp.h"
 #include "WndImpl.h"
 
-namespace {
-
-// Updates a menu item from its update handler.
-class ActionCmdUI : public CCmdUI {
-public:
-    ActionCmdUI(UINT id, QAction* action) : CCmdUI(id), m_action(action) {}
-    void Enable(BOOL bOn) override {
-        CCmdUI::Enable(bOn);
-        m_action->setEnabled(bOn);
-    }
-    void SetCheck(int nCheck) override {
-        CCmdUI::SetCheck(nCheck);
-        m_action->setCheckable(true);
-        m_action->setChecked(nCheck != 0);
-    }
-
-private:
-    QAction* m_action;
-};
-
-}  // namespace
-
 QString AfxCommandPrompt(UINT nID) {
     const StringRes* s = AfxGetResources() ? AfxFindResource(AfxGetResources()->strings,
                                                              AfxGetResources()->stringCount, nID)

@@ -2,6 +2,7 @@
 // window a frame lives in, and the texts the string table gives commands.
 #pragma once
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QString>
@@ -54,6 +55,34 @@ private:
         }
     }
     bool m_closePosted = false;
+};
+
+// Updates a menu item or a button from its update handler, touching only
+// what changes (the toolbar is updated after every tick).
+class ActionCmdUI : public CCmdUI {
+public:
+    ActionCmdUI(UINT id, QAction* action) : CCmdUI(id), m_action(action) {}
+    void Enable(BOOL bOn) override {
+        CCmdUI::Enable(bOn);
+        if (m_action->isEnabled() != static_cast<bool>(bOn)) {
+            m_action->setEnabled(bOn);
+        }
+    }
+    void SetCheck(int nCheck) override {
+        CCmdUI::SetCheck(nCheck);
+        ShowChecked(nCheck != 0);
+    }
+
+protected:
+    void ShowChecked(bool on) {
+        if (!m_action->isCheckable()) {
+            m_action->setCheckable(true);
+        }
+        if (m_action->isChecked() != on) {
+            m_action->setChecked(on);
+        }
+    }
+    QAction* m_action;
 };
 
 // The status prompt of a command: its string before the first "\n".

@@ -13,24 +13,14 @@
 
 namespace {
 
-// Updates a toolbar button; the third state gets a look of its own.
-class ButtonCmdUI : public CCmdUI {
+// Updates a toolbar button: checked only in the first state; the third state
+// gets a look of its own.
+class ButtonCmdUI : public ActionCmdUI {
 public:
-    ButtonCmdUI(UINT id, QAction* action) : CCmdUI(id), m_action(action) {}
-    void Enable(BOOL bOn) override {
-        CCmdUI::Enable(bOn);
-        if (m_action->isEnabled() != static_cast<bool>(bOn)) {
-            m_action->setEnabled(bOn);
-        }
-    }
+    using ActionCmdUI::ActionCmdUI;
     void SetCheck(int nCheck) override {
         CCmdUI::SetCheck(nCheck);
-        if (!m_action->isCheckable()) {
-            m_action->setCheckable(true);
-        }
-        if (m_action->isChecked() != (nCheck == 1)) {
-            m_action->setChecked(nCheck == 1);
-        }
+        ShowChecked(nCheck == 1);
         const int state = nCheck == 2 ? 2 : 0;
         if (m_action->property("afxLook").toInt() != state) {
             m_action->setProperty("afxLook", state);
@@ -38,9 +28,6 @@ public:
                 m_action->property(state == 2 ? "afxIconIndeterminate" : "afxIcon").value<QIcon>());
         }
     }
-
-private:
-    QAction* m_action;
 };
 
 }  // namespace
