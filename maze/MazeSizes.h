@@ -18,6 +18,14 @@ constexpr int GridRingsOf(int mazeRings) {
     return mazeRings + 3;
 }
 
+// The other way round: a grid's maze rings, and the size that has them.
+constexpr int MazeRingsOfGrid(int gridRings) {
+    return gridRings - GridRingsOf(0);
+}
+constexpr int SizeOfMazeRings(int mazeRings) {
+    return (mazeRings - 2) / 2;
+}
+
 // The most maze rings a grid holds.
 constexpr int kMostMazeRings = MAZE_MAX_RINGS - GridRingsOf(0);
 

@@ -101,6 +101,9 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
     if (bMakeVisible) {
         ShowWindow(SW_SHOW);
     }
+    if (m_pActiveView && m_pActiveView->GetImpl()->widget) {
+        m_pActiveView->GetImpl()->widget->setFocus();
+    }
     OnIdleUpdate();
 }
 
@@ -175,6 +178,9 @@ void CFrameWnd::UpdateCommandUI(CCmdUI* pCmdUI) {
 }
 
 void CFrameWnd::OnIdleUpdate() {
+    if (m_pActiveView) {
+        m_pActiveView->UpdateAccessibleText();
+    }
     if (m_pToolBar) {
         m_pToolBar->UpdateButtons();
     }

@@ -11,16 +11,23 @@
 
 #include "Frame.h"
 #include "ResourceTypes.h"
+#include "WndImpl.h"
 
 class FrameWindow : public QMainWindow {
 public:
     explicit FrameWindow(CFrameWnd* frame) : m_frame(frame) {}
     CFrameWnd* m_frame;  // null once the frame is gone
 
-    // Runs a command for the frame, if it is still there.
+    // Runs a command for the frame, if it is still there; the keyboard then
+    // goes back to the view, as it does after a menu on the desktop.
     void Command(UINT nID) {
         if (m_frame) {
             m_frame->OnCommand(nID);
+        }
+        if (m_frame && m_frame->GetActiveView()) {
+            if (QWidget* view = m_frame->GetActiveView()->GetImpl()->widget) {
+                view->setFocus(Qt::OtherFocusReason);
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QWidget>
@@ -15,6 +16,8 @@ public:
     explicit ViewWidget(CView* view, QWidget* parent) : QWidget(parent), m_view(view) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMinimumSize(1, 1);
+        // The keyboard can reach the picture, and a screen reader with it.
+        setFocusPolicy(Qt::StrongFocus);
     }
     CView* m_view;
 
@@ -33,6 +36,23 @@ protected:
 };
 
 }  // namespace
+
+void CView::UpdateAccessibleText() {
+    QWidget* w = m_pWndImpl->widget;
+    if (!w) {
+        return;
+    }
+    const QString name = QString::fromStdString(GetAccessibleName());
+    if (w->accessibleName() != name) {
+        w->setAccessibleName(name);
+    }
+    const QString description = QString::fromStdString(GetAccessibleDescription());
+    if (w->accessibleDescription() != description) {
+        w->setAccessibleDescription(description);
+        QAccessibleEvent changed(w, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
 
 CView::~CView() {
     if (QWidget* w = m_pWndImpl->widget) {

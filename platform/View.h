@@ -55,6 +55,14 @@ public:
 
     void OnPaint(CDC* pDC) override;
 
+    // What assistive technology says of the view: a name, and a description
+    // of what is on show. The frame reads them after every command and tick,
+    // and announces a description that changed.
+    virtual CString GetAccessibleName() const { return CString(); }
+    virtual CString GetAccessibleDescription() const { return CString(); }
+    // Platform use: brings the widget's accessible text up to date.
+    void UpdateAccessibleText();
+
     // Platform use: called by the document template.
     BOOL Create(CFrameWnd* pFrame, CDocument* pDocument);
 

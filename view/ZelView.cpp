@@ -1,6 +1,7 @@
 #include "ZelView.h"
 
 #include <iterator>
+#include <string>
 
 #include "BitmapExport.h"
 #include "FileDialog.h"
@@ -68,6 +69,33 @@ void CZelView::NewMaze(int mazeRings) {
     m_solveState = 0;
     m_solveStep = -1;
     InvalidateRgn(nullptr, TRUE);
+}
+
+CString CZelView::GetAccessibleName() const {
+    return "Round maze";
+}
+
+// What is on show, for a screen reader: it changes with a size command, Clear,
+// and the solution starting, finishing or being taken back.
+CString CZelView::GetAccessibleDescription() const {
+    if (!m_bHaveMaze) {
+        return "No maze: choose a size from the Generate menu";
+    }
+    const int size = SizeOfMazeRings(MazeRingsOfGrid(m_maze.m_nRings));
+    CString text = "Round maze, size " + std::to_string(size) + ", " +
+                   std::to_string(m_maze.m_nCellsToVisit) + " rooms";
+    switch (m_solveState) {
+        case 1:
+            text += "; solution being drawn";
+            break;
+        case 2:
+            text += "; solution being taken back";
+            break;
+        case 3:
+            text += "; solution shown";
+            break;
+    }
+    return text;
 }
 
 void CZelView::OnClear() {

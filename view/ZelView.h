@@ -24,6 +24,8 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnTimer(UINT nIDEvent) override;
+    CString GetAccessibleName() const override;
+    CString GetAccessibleDescription() const override;
 
     void DrawMaze(CDC* pDC, int xOff, int yOff);
     void DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,

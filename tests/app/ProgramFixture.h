@@ -53,7 +53,12 @@ protected:
     QWidget* ViewWidget() const { return View()->GetImpl()->widget; }
 
     void Command(UINT id) { Frame()->OnCommand(id); }
-    void Tick() { View()->OnTimer(1); }
+    // A timer tick as the window gets it: the view's handler, then the
+    // framework's update of the bars and the view's accessible text.
+    void Tick() {
+        View()->OnTimer(1);
+        AfxIdleUpdate();
+    }
     // As many ticks as the route has steps: it is then wholly shown or hidden.
     void TickThroughRoute() {
         for (int i = 0; i < View()->m_maze.m_nPathLen; i++) {

@@ -1,0 +1,81 @@
+// What assistive technology and the keyboard get from the window: the maze
+// view's name, description and focus, read through Qt's accessibility
+// interfaces as a screen reader's bridge reads them.
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <string>
+
+#include "ProgramFixture.h"
+#include "resource.h"
+
+namespace {
+
+class Accessibility : public ProgramTest {
+protected:
+    QAccessibleInterface* ViewInterface() {
+        return QAccessible::queryAccessibleInterface(ViewWidget());
+    }
+    std::string Description() {
+        return ViewInterface()->text(QAccessible::Description).toStdString();
+    }
+    // A menu item chosen the way a person chooses it.
+    void Choose(UINT id) {
+        for (QAction* popup : Window()->menuBar()->actions()) {
+            for (QAction* item : popup->menu()->actions()) {
+                if (!item->isSeparator() && item->data().toUInt() == id) {
+                    item->trigger();
+                    return;
+                }
+            }
+        }
+        FAIL() << "no menu item " << id;
+    }
+};
+
+// The description is announced whenever it changes (a screen reader's bridge
+// gets the change event), so it must change exactly when what is on show does.
+TEST_F(Accessibility, TheViewSaysWhatIsOnShowAsItChanges) {
+    ASSERT_NE(ViewInterface(), nullptr);
+    EXPECT_EQ(ViewInterface()->text(QAccessible::Name).toStdString(), "Round maze");
+    EXPECT_TRUE(ViewInterface()->state().focusable);
+    EXPECT_EQ(Description(), "No maze: choose a size from the Generate menu");
+
+    struct Step {
+        UINT command;
+        int ticks;  // -1: through the whole route
+        const char* description;
+    };
+    const Step steps[] = {
+        {ID_GENERATE_SIZE5, 0, "Round maze, size 5, 464 rooms"},
+        {ID_MAZE_SOLVE, 1, "Round maze, size 5, 464 rooms; solution being drawn"},
+        {0, -1, "Round maze, size 5, 464 rooms; solution shown"},
+        {ID_MAZE_SOLVE, 1, "Round maze, size 5, 464 rooms; solution being taken back"},
+        {0, -1, "Round maze, size 5, 464 rooms"},
+        {ID_BUTTON_SIZE9, 0, "Round maze, size 9, 1104 rooms"},
+        {ID_MAZE_CLEAR, 0, "No maze: choose a size from the Generate menu"},
+    };
+    for (const Step& step : steps) {
+        if (step.command) {
+            Command(step.command);
+        }
+        if (step.ticks < 0) {
+            TickThroughRoute();
+        }
+        for (int i = 0; i < step.ticks; i++) {
+            Tick();
+        }
+        EXPECT_EQ(Description(), step.description);
+    }
+}
+
+TEST_F(Accessibility, TheKeyboardIsBackOnTheViewAfterEveryMenuCommand) {
+    for (UINT id : {ID_GENERATE_SIZE3, ID_MAZE_SOLVE, ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR}) {
+        ViewWidget()->clearFocus();  // as a menu takes the keyboard
+        Choose(id);
+        EXPECT_EQ(Window()->focusWidget(), ViewWidget()) << id;
+    }
+}
+
+}  // namespace
