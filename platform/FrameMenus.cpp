@@ -40,7 +40,16 @@ void AfxBuildMenu(FrameWindow* window, const MenuRes& menu) {
                 qmenu->addSeparator();
                 continue;
             }
-            QAction* action = qmenu->addAction(QString::fromUtf8(item.label));
+            // The key after a tab is the item's own shortcut: shown in the
+            // menu's key column and told to screen readers as its binding.
+            const QString label = QString::fromUtf8(item.label);
+            const qsizetype tab = label.indexOf('\t');
+            QAction* action = qmenu->addAction(tab < 0 ? label : label.left(tab));
+            if (tab >= 0) {
+                action->setShortcut(
+                    QKeySequence::fromString(label.mid(tab + 1), QKeySequence::PortableText));
+                action->setShortcutContext(Qt::WindowShortcut);
+            }
             action->setData(item.id);
             action->setStatusTip(AfxCommandPrompt(item.id));
             QObject::connect(action, &QAction::triggered, window,
@@ -63,7 +72,18 @@ void AfxBuildMenu(FrameWindow* window, const MenuRes& menu) {
 void AfxBuildAccelerators(FrameWindow* window, const AccelTableRes& table) {
     for (size_t i = 0; i < table.count; i++) {
         const AccelRes& a = table.entries[i];
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(a.key)), window);
+        const QKeySequence keys(Qt::CTRL | Qt::Key(a.key));
+        // A menu item that already has this key for this command keeps it.
+        bool onMenu = false;
+        for (QAction* popup : window->menuBar()->actions()) {
+            for (QAction* item : popup->menu() ? popup->menu()->actions() : QList<QAction*>()) {
+                onMenu = onMenu || (item->data().toUInt() == a.id && item->shortcut() == keys);
+            }
+        }
+        if (onMenu) {
+            continue;
+        }
+        auto* shortcut = new QShortcut(keys, window);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, window,
                          [window, id = a.id]() { window->Command(id); });

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <string>
 
 #include "ProgramFixture.h"
@@ -75,6 +76,32 @@ TEST_F(Accessibility, TheKeyboardIsBackOnTheViewAfterEveryMenuCommand) {
         ViewWidget()->clearFocus();  // as a menu takes the keyboard
         Choose(id);
         EXPECT_EQ(Window()->focusWidget(), ViewWidget()) << id;
+    }
+}
+
+TEST_F(Accessibility, SaveAndPrintCarryTheirKeysAsTheirOwnBindings) {
+    const struct {
+        const char* name;
+        const char* keys;
+    } items[] = {{"Save", "Ctrl+S"}, {"Print...", "Ctrl+P"}};
+    QMenu* file = Window()->menuBar()->actions().first()->menu();
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
+    ASSERT_NE(menu, nullptr);
+    for (const auto& item : items) {
+        QAccessibleInterface* entry = nullptr;
+        for (int i = 0; i < menu->childCount(); i++) {
+            QAccessibleInterface* child = menu->child(i);
+            if (child->text(QAccessible::Name) == item.name) {
+                entry = child;
+            }
+        }
+        ASSERT_NE(entry, nullptr) << item.name << ": no item of that name, tab and all";
+        EXPECT_EQ(entry->text(QAccessible::Accelerator).toStdString(), item.keys) << item.name;
+    }
+    // One binding a key: a second, window-wide shortcut would make both dead.
+    for (QShortcut* shortcut : Window()->findChildren<QShortcut*>()) {
+        EXPECT_NE(shortcut->key().toString(), "Ctrl+S");
+        EXPECT_NE(shortcut->key().toString(), "Ctrl+P");
     }
 }
 

@@ -48,7 +48,11 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
         const QList<QAction*> items = popups[p]->menu()->actions();
         ASSERT_EQ(items.size(), static_cast<int>(menus[p].second.size()));
         for (int i = 0; i < items.size(); i++) {
-            EXPECT_EQ(items[i]->text().toStdString(), menus[p].second[i]);
+            // As shown: the text, and the item's own shortcut after a tab.
+            const QString keys = items[i]->shortcut().toString(QKeySequence::NativeText);
+            const QString shown =
+                keys.isEmpty() ? items[i]->text() : items[i]->text() + '\t' + keys;
+            EXPECT_EQ(shown.toStdString(), menus[p].second[i]);
             EXPECT_FALSE(items[i]->isChecked());
         }
     }
