@@ -82,6 +82,7 @@ bool CDialog::Build() {
     dialog->setFixedSize(dx(tmpl->cx), dy(tmpl->cy));
 
     QWidget* previous = nullptr;
+    QLabel* lastLabel = nullptr;  // the text that labels the boxes after it
     for (size_t i = 0; i < tmpl->count; i++) {
         const ControlRes& c = tmpl->controls[i];
         QWidget* w = nullptr;
@@ -101,12 +102,21 @@ bool CDialog::Build() {
                 label->setText((c.style & kNoPrefix) ? text : QString(text).remove('&'));
                 label->setWordWrap(true);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                lastLabel = label;
                 w = label;
                 break;
             }
-            case ControlKind::Edit:
-                w = new QLineEdit(dialog);
+            case ControlKind::Edit: {
+                auto* edit = new QLineEdit(dialog);
+                // A box is labelled by the text before it, as screen readers
+                // expect of a dialog template.
+                if (lastLabel) {
+                    lastLabel->setBuddy(edit);
+                    edit->setAccessibleName(lastLabel->text());
+                }
+                w = edit;
                 break;
+            }
             case ControlKind::Button:
             case ControlKind::DefButton: {
                 auto* button = new QPushButton(text, dialog);

@@ -1,5 +1,6 @@
 #include "StatusBar.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -10,6 +11,24 @@
 #include "WinApp.h"
 #include "WindowSystem.h"
 #include "WndImpl.h"
+
+namespace {
+
+// What a lock-key pane shows, for a screen reader: its text is only "CAP"
+// while the key is on.
+QString LockKeyName(UINT nID) {
+    switch (nID) {
+        case ID_INDICATOR_CAPS:
+            return QStringLiteral("Caps Lock");
+        case ID_INDICATOR_NUM:
+            return QStringLiteral("Num Lock");
+        case ID_INDICATOR_SCRL:
+            return QStringLiteral("Scroll Lock");
+    }
+    return QString();
+}
+
+}  // namespace
 
 BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     QMainWindow* window = AfxMainWindowOf(pParentWnd);
@@ -44,6 +63,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
             label->setAlignment(Qt::AlignCenter);
             label->setFrameShape(QFrame::Panel);
             label->setFrameShadow(QFrame::Sunken);
+            label->setAccessibleName(LockKeyName(lpIDArray[i]));
+            label->setAccessibleDescription(QStringLiteral("off"));
             bar->addPermanentWidget(label);
         }
     }
@@ -58,6 +79,15 @@ BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
         return FALSE;
     }
     label->setText(QString::fromUtf8(lpszNewText));
+    if (m_ids[nIndex] == ID_SEPARATOR) {
+        // The program's own messages ("Wait...", "Ready") are told, not only
+        // drawn.
+        QAccessibleEvent told(label, QAccessible::Alert);
+        QAccessible::updateAccessibility(&told);
+    } else {
+        label->setAccessibleDescription(*lpszNewText ? QStringLiteral("on")
+                                                     : QStringLiteral("off"));
+    }
     // The pane is drawn at once: a command that keeps the event loop busy
     // (Save's "Wait...") is seen while it works.
     if (label->isVisible()) {

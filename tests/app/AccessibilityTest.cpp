@@ -3,9 +3,13 @@
 // interfaces as a screen reader's bridge reads them.
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <string>
 
 #include "ProgramFixture.h"
@@ -103,6 +107,44 @@ TEST_F(Accessibility, SaveAndPrintCarryTheirKeysAsTheirOwnBindings) {
         EXPECT_NE(shortcut->key().toString(), "Ctrl+S");
         EXPECT_NE(shortcut->key().toString(), "Ctrl+P");
     }
+}
+
+TEST_F(Accessibility, EveryBoxAndPaneHasAName) {
+    // The Web Page dialog's boxes, each tied to the text before it.
+    int boxes = 0;
+    AfxSetModalHook([&](ModalRequest& r) {
+        if (r.kind == ModalRequest::Dialog && r.widget) {
+            for (QLineEdit* edit : r.widget->findChildren<QLineEdit*>()) {
+                QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit);
+                EXPECT_FALSE(box->text(QAccessible::Name).isEmpty())
+                    << edit->objectName().toStdString();
+                boxes++;
+            }
+            auto* email = r.widget->findChild<QLineEdit*>(QString("ctl%1").arg(IDC_EDIT_EMAIL));
+            EXPECT_EQ(email->accessibleName().toStdString(),
+                      "Please email questions or comments to:");
+            bool labelled = false;
+            for (QLabel* label : r.widget->findChildren<QLabel*>()) {
+                labelled = labelled || label->buddy() == email;
+            }
+            EXPECT_TRUE(labelled);
+        }
+        return IDCANCEL;
+    });
+    Command(ID_HELP_WEBPAGE);
+    EXPECT_EQ(boxes, 3);
+
+    // The lock-key panes say which key they show, and whether it is on.
+    QStringList names;
+    for (QLabel* pane : Window()->statusBar()->findChildren<QLabel*>()) {
+        if (!pane->accessibleName().isEmpty()) {
+            names << pane->accessibleName();
+            EXPECT_TRUE(pane->accessibleDescription() == "on" ||
+                        pane->accessibleDescription() == "off");
+        }
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Caps Lock", "Num Lock", "Scroll Lock"}));
 }
 
 }  // namespace
