@@ -14,14 +14,22 @@
 namespace {
 
 // Updates a toolbar button: checked only in the first state; the third state
-// gets a look of its own.
+// gets a look of its own and is no check state at all.
 class ButtonCmdUI : public ActionCmdUI {
 public:
     using ActionCmdUI::ActionCmdUI;
     void SetCheck(int nCheck) override {
         CCmdUI::SetCheck(nCheck);
-        ShowChecked(nCheck == 1);
         const int state = nCheck == 2 ? 2 : 0;
+        if (state == 2) {
+            // Neither on nor off: not offered to screen readers as an
+            // unchecked check box.
+            if (m_action->isCheckable()) {
+                m_action->setCheckable(false);
+            }
+        } else {
+            ShowChecked(nCheck == 1);
+        }
         if (m_action->property("afxLook").toInt() != state) {
             m_action->setProperty("afxLook", state);
             m_action->setIcon(

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QToolBar>
 #include <string>
 
 #include "ProgramFixture.h"
@@ -145,6 +146,27 @@ TEST_F(Accessibility, EveryBoxAndPaneHasAName) {
     }
     names.sort();
     EXPECT_EQ(names, QStringList({"Caps Lock", "Num Lock", "Scroll Lock"}));
+}
+
+TEST_F(Accessibility, TheSolveButtonIsACheckBoxOnlyWhenThereIsAMazeToSolve) {
+    QToolBar* bar = Window()->findChild<QToolBar*>();
+    QAction* solve = nullptr;
+    for (QAction* action : bar->actions()) {
+        solve = action->data().toUInt() == ID_BUTTON_SOLVE ? action : solve;
+    }
+    ASSERT_NE(solve, nullptr);
+    auto state = [&]() {
+        return QAccessible::queryAccessibleInterface(bar->widgetForAction(solve))->state();
+    };
+    Command(ID_MAZE_CLEAR);
+    EXPECT_FALSE(state().checkable) << "no maze: neither on nor off";
+    Command(ID_GENERATE_SIZE2);
+    EXPECT_TRUE(state().checkable);
+    EXPECT_FALSE(state().checked);
+    Command(ID_BUTTON_SOLVE);
+    EXPECT_TRUE(state().checked);
+    Command(ID_MAZE_CLEAR);
+    EXPECT_FALSE(state().checkable);
 }
 
 }  // namespace
