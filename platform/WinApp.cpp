@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "AfxIds.h"
+#include "FocusMarkStyle.h"
 #include "ModalHook.h"
 #include "PrinterChoice.h"
 #include "ResourceLookup.h"
@@ -274,6 +275,9 @@ void AfxWinInit(int argc, char** argv, const ResourceTables& resources) {
     if (!QCoreApplication::instance()) {
         static int s_argc = argc;
         new QApplication(s_argc, argv);
+    }
+    if (!dynamic_cast<FocusMarkStyle*>(QApplication::style())) {
+        QApplication::setStyle(new FocusMarkStyle);
     }
     // Desktops match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(resources.identity.desktopId));

@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyleOptionButton>
 #include <QToolBar>
 #include <string>
 
@@ -167,6 +170,29 @@ TEST_F(Accessibility, TheSolveButtonIsACheckBoxOnlyWhenThereIsAMazeToSolve) {
     EXPECT_TRUE(state().checked);
     Command(ID_MAZE_CLEAR);
     EXPECT_FALSE(state().checkable);
+}
+
+TEST_F(Accessibility, AFocusedButtonLooksUnlikeTheDefaultButton) {
+    QPushButton button("MSIE");
+    button.resize(75, 25);
+    auto render = [&](bool isDefault, bool hasFocus) {
+        QStyleOptionButton o;
+        o.initFrom(&button);
+        o.rect = QRect(0, 0, 75, 25);
+        o.text = "MSIE";
+        o.state = QStyle::State_Enabled | QStyle::State_Raised;
+        o.state.setFlag(QStyle::State_HasFocus, hasFocus);
+        o.features = isDefault ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+        QImage picture(75, 25, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &o, &painter, &button);
+        return picture;
+    };
+    EXPECT_NE(render(false, true), render(true, false)) << "focus looks like the default mark";
+    EXPECT_NE(render(false, true), render(false, false)) << "focus shows nothing";
+    EXPECT_NE(render(true, true), render(true, false))
+        << "focus on the default button shows nothing";
 }
 
 }  // namespace
