@@ -67,7 +67,15 @@ bool CheckFolder(const std::string& path, std::string& error) {
 }
 
 const MazeInk& InkOf(const CliOptions& o) {
-    return o.ink == Ink::Black ? kBlackInk : kColourInk;
+    switch (o.ink) {
+        case Ink::Black:
+            return kBlackInk;
+        case Ink::Contrast:
+            return kContrastInk;
+        case Ink::Colour:
+            break;
+    }
+    return kColourInk;
 }
 
 SolutionShown Shown(const CMaze& maze, bool solution) {

@@ -125,8 +125,10 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
                 o.ink = Ink::Colour;
             } else if (v && std::strcmp(v, "black") == 0) {
                 o.ink = Ink::Black;
+            } else if (v && std::strcmp(v, "contrast") == 0) {
+                o.ink = Ink::Contrast;
             } else {
-                error = "--ink takes colour or black";
+                error = "--ink takes colour, black or contrast";
                 return false;
             }
         } else if (name == "--solution") {
@@ -186,8 +188,10 @@ Where to write:
   --answers         add a solution page for every maze after the puzzles
   --caption         write the maze's number, size and seed under it
   --paper a4|letter the worksheet's paper (default a4)
-  --ink colour|black
-                    black prints well without colour (default colour)
+  --ink colour|black|contrast
+                    black prints well without colour; contrast is dark walls
+                    and a blue and a vermilion route that every eye tells
+                    apart (default colour)
 
 Other:
   --quiet           print no seeds and no progress

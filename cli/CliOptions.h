@@ -9,7 +9,7 @@
 #include "Documents.h"
 #include "MazeSizes.h"
 
-enum class Ink { Colour, Black };
+enum class Ink { Colour, Black, Contrast };
 
 struct CliOptions {
     int size = 5;  // 0 when given as rings

@@ -56,6 +56,15 @@ int AfxMessageBox(const char* lpszText, UINT nType) {
                              AfxGetAppName(), nType);
 }
 
+int AfxDesktopWantsHighContrast() {
+    // The desktops name their high-contrast themes so ("HighContrast",
+    // "HighContrastInverse"), and pass the theme to programs in GTK_THEME.
+    return qEnvironmentVariable("GTK_THEME")
+                   .contains(QStringLiteral("HighContrast"), Qt::CaseInsensitive)
+               ? 1
+               : 0;
+}
+
 void AfxIdleUpdate() {
     if (CFrameWnd* frame = AfxGetMainWnd()) {
         frame->OnIdleUpdate();
@@ -183,6 +192,16 @@ int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int n
     QSettings settings;
     const QString key = QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry);
     return settings.value(key, nDefault).toInt();
+}
+
+BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) {
+    if (m_pszRegistryKey.empty()) {
+        return FALSE;
+    }
+    QSettings settings;
+    settings.setValue(QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry), nValue);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 void CWinApp::LoadStdProfileSettings(UINT) {

@@ -56,6 +56,7 @@ public:
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
     int GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault);
+    BOOL WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue);
 
     void OnFileNew();
     void OnAppExit();
@@ -89,6 +90,8 @@ const char* AfxGetAppName();
 CString AfxLoadString(UINT nID);
 const ResourceTables* AfxGetResources();
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK);
+// 1 when the desktop runs a high-contrast theme, else 0.
+int AfxDesktopWantsHighContrast();
 // Ends the message loop; the run's exit status is nExitCode.
 void AfxPostQuitMessage(int nExitCode);
 

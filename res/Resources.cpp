@@ -20,6 +20,8 @@ constexpr MenuItemRes kFileItems[] = {
 constexpr MenuItemRes kViewItems[] = {
     {ID_VIEW_TOOLBAR, "&Toolbar"},
     {ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {0, nullptr},
+    {ID_VIEW_HIGH_CONTRAST, "&High Contrast Colours"},
 };
 constexpr MenuItemRes kGenerateItems[] = {
     {ID_GENERATE_SIZE1, "size &1 maze"}, {ID_GENERATE_SIZE2, "size &2 maze"},
@@ -135,6 +137,8 @@ constexpr StringRes kStrings[] = {
     {ID_INDICATOR_SCRL, "SCRL"},
     {ID_VIEW_TOOLBAR, "Show or hide the toolbar"},
     {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+    {ID_VIEW_HIGH_CONTRAST,
+     "Draw the maze in colours every eye can tell apart\nHigh Contrast Colours"},
 };
 
 // Red arcs of a round maze on black: four rings, each broken by doorways.

@@ -34,6 +34,7 @@ constexpr unsigned ID_MAZE_CLEAR = 32807;
 constexpr unsigned ID_HELP_INSTRUCTIONS = 32809;
 constexpr unsigned ID_HELP_TERMS = 32810;
 constexpr unsigned ID_HELP_WEBPAGE = 32811;
+constexpr unsigned ID_VIEW_HIGH_CONTRAST = 32820;
 
 // Controls of the Web Page dialog.
 constexpr unsigned IDC_EDIT_URL1 = 1062;

@@ -30,8 +30,12 @@ struct SolutionShown {
 constexpr COLORREF kWallColour = RGB(255, 128, 64);
 constexpr COLORREF kGreenPathColour = RGB(64, 255, 64);
 constexpr COLORREF kBluePathColour = RGB(64, 64, 255);
-constexpr MazeInk kColourInk = {kWallColour, kGreenPathColour, kBluePathColour};
-constexpr MazeInk kBlackInk = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(110, 110, 110)};
+inline constexpr MazeInk kColourInk = {kWallColour, kGreenPathColour, kBluePathColour};
+inline constexpr MazeInk kBlackInk = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(110, 110, 110)};
+// Dark walls and a blue and a vermilion route: each at least 3:1 against
+// white, and all three apart for eyes that confuse red and green, or blue and
+// yellow.
+inline constexpr MazeInk kContrastInk = {RGB(0, 0, 0), RGB(0, 114, 178), RGB(213, 94, 0)};
 constexpr int kWallWidth = 6;
 constexpr int kPathWidth = 3;
 

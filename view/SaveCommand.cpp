@@ -29,8 +29,8 @@ void CZelView::PutDword(unsigned value, std::FILE* stream) {
 
 BOOL CZelView::WriteBitmapFile(const char* lpszPathName, CString& error) {
     return WriteMazeBitmap(m_pMemDC, m_maze, m_bHaveMaze,
-                           SolutionShown{m_bSolved, m_solveState, m_solveStep}, lpszPathName,
-                           error);
+                           SolutionShown{m_bSolved, m_solveState, m_solveStep}, lpszPathName, error,
+                           *m_pInk);
 }
 
 void CZelView::OnFileSave() {

@@ -49,8 +49,8 @@ void CZelView::OnTimer(UINT) {
     OnPrepareDC(pDC, nullptr);
     const double ringWidth = RingWidth(m_maze);
     const double slotAngle = SlotAngle(m_maze);
-    CPen greenPen(PS_SOLID, kPathWidth, kGreenPathColour);
-    CPen bluePen(PS_SOLID, kPathWidth, kBluePathColour);
+    CPen greenPen(PS_SOLID, kPathWidth, m_pInk->pathA);
+    CPen bluePen(PS_SOLID, kPathWidth, m_pInk->pathB);
     CPen erasePen(PS_SOLID, kPathWidth, GetSysColor(COLOR_WINDOW));
     const int length = m_maze.m_nPathLen;
     if (m_solveStep >= 0 && m_solveStep < length) {

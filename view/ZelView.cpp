@@ -46,6 +46,8 @@ const AFX_MSGMAP_ENTRY kViewEntries[] = {
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint),
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint),
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview),
+    ON_COMMAND(ID_VIEW_HIGH_CONTRAST, &CZelView::OnHighContrast),
+    ON_UPDATE_COMMAND_UI(ID_VIEW_HIGH_CONTRAST, &CZelView::OnUpdateHighContrast),
 };
 const AFX_MSGMAP CZelView::messageMap = {&CCmdTarget::messageMap, kViewEntries,
                                          std::size(kViewEntries)};
@@ -69,6 +71,17 @@ void CZelView::NewMaze(int mazeRings) {
     m_solveState = 0;
     m_solveStep = -1;
     InvalidateRgn(nullptr, TRUE);
+}
+
+void CZelView::OnHighContrast() {
+    const bool on = m_pInk != &kContrastInk;
+    m_pInk = on ? &kContrastInk : &kColourInk;
+    AfxGetApp()->WriteProfileInt("Settings", "HighContrast", on ? 1 : 0);
+    InvalidateRgn(nullptr, TRUE);
+}
+
+void CZelView::OnUpdateHighContrast(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_pInk == &kContrastInk ? 1 : 0);
 }
 
 CString CZelView::GetAccessibleName() const {
@@ -108,6 +121,10 @@ void CZelView::OnClear() {
 
 void CZelView::OnInitialUpdate() {
     CView::OnInitialUpdate();
+    // Off unless chosen before, or unless the desktop asks for high contrast.
+    const int contrast =
+        AfxGetApp()->GetProfileInt("Settings", "HighContrast", AfxDesktopWantsHighContrast());
+    m_pInk = contrast ? &kContrastInk : &kColourInk;
     SetTimer(kTimerId, kTimerPeriodMs, nullptr);
     CClientDC dc(this);
     m_pMemBitmap = new CBitmap;
@@ -134,7 +151,7 @@ void CZelView::OnDraw(CDC* pDC) {
 
 void CZelView::DrawMaze(CDC* pDC, int xOff, int yOff) {
     PaintMaze(pDC, m_maze, m_bHaveMaze, SolutionShown{m_bSolved, m_solveState, m_solveStep}, xOff,
-              yOff);
+              yOff, *m_pInk);
 }
 
 void CZelView::DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,

@@ -6,6 +6,7 @@
 
 #include "Dc.h"
 #include "Maze.h"
+#include "MazePainter.h"
 #include "MazeSizes.h"
 #include "View.h"
 
@@ -25,6 +26,10 @@ public:
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnTimer(UINT nIDEvent) override;
     CString GetAccessibleName() const override;
+    // View > High Contrast Colours: a choice kept in the settings.
+    void OnHighContrast();
+    void OnUpdateHighContrast(CCmdUI* pCmdUI);
+    const MazeInk* m_pInk = &kColourInk;  // the colours the maze is drawn in
     CString GetAccessibleDescription() const override;
 
     void DrawMaze(CDC* pDC, int xOff, int yOff);

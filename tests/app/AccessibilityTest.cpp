@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QToolBar>
+#include <set>
 #include <string>
 
 #include "ProgramFixture.h"
@@ -193,6 +194,67 @@ TEST_F(Accessibility, AFocusedButtonLooksUnlikeTheDefaultButton) {
     EXPECT_NE(render(false, true), render(false, false)) << "focus shows nothing";
     EXPECT_NE(render(true, true), render(true, false))
         << "focus on the default button shows nothing";
+}
+
+// The colours of a picture, white left out.
+std::set<QRgb> Inks(const QImage& picture) {
+    std::set<QRgb> inks;
+    for (int y = 0; y < picture.height(); y++) {
+        for (int x = 0; x < picture.width(); x++) {
+            if ((picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                inks.insert(picture.pixel(x, y) & 0xFFFFFF);
+            }
+        }
+    }
+    return inks;
+}
+
+std::set<QRgb> InkColours(const MazeInk& ink) {
+    std::set<QRgb> inks;
+    for (COLORREF c : {ink.wall, ink.pathA, ink.pathB}) {
+        inks.insert(qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0xFFFFFF);
+    }
+    return inks;
+}
+
+TEST_F(Accessibility, HighContrastColoursAreAViewChoiceKeptForTheNextRun) {
+    auto checked = [&]() {
+        CCmdUI ui(ID_VIEW_HIGH_CONTRAST);
+        Frame()->UpdateCommandUI(&ui);
+        return ui.m_nCheck;
+    };
+    Command(ID_GENERATE_SIZE4);
+    Command(ID_MAZE_SOLVE);
+    TickThroughRoute();
+    EXPECT_EQ(checked(), 0);
+    EXPECT_EQ(Inks(Paint()), InkColours(kColourInk)) << "the usual colours by default";
+
+    Command(ID_VIEW_HIGH_CONTRAST);
+    EXPECT_EQ(checked(), 1);
+    EXPECT_EQ(Inks(Paint()), InkColours(kContrastInk)) << "walls and the whole route redrawn";
+
+    // The choice outlives the run; the animation draws in it too.
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(checked(), 1);
+    Command(ID_GENERATE_SIZE4);
+    Paint();
+    Command(ID_MAZE_SOLVE);
+    TickThroughRoute();
+    EXPECT_EQ(Inks(View()->GetImpl()->surface), InkColours(kContrastInk));
+
+    Command(ID_VIEW_HIGH_CONTRAST);
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(checked(), 0);
+}
+
+TEST_F(Accessibility, AHighContrastDesktopStartsWithHighContrastColours) {
+    qputenv("GTK_THEME", "HighContrast");
+    ASSERT_TRUE(Start({}));
+    qunsetenv("GTK_THEME");
+    CCmdUI ui(ID_VIEW_HIGH_CONTRAST);
+    Frame()->UpdateCommandUI(&ui);
+    EXPECT_EQ(ui.m_nCheck, 1);
+    EXPECT_EQ(View()->m_pInk, &kContrastInk);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,19 @@
 
 class ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({})); }
+    void SetUp() override {
+        // Settings go to a folder of the test run's own, emptied for each
+        // test: every test starts from the program's defaults, and the user's
+        // own settings are never touched.
+        static QTemporaryDir s_config;
+        qputenv("XDG_CONFIG_HOME", s_config.path().toUtf8());
+        for (const QString& entry :
+             QDir(s_config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+            QDir(s_config.filePath(entry)).removeRecursively();
+            QFile::remove(s_config.filePath(entry));
+        }
+        ASSERT_TRUE(Start({}));
+    }
 
     void TearDown() override {
         theApp.Shutdown();

@@ -34,7 +34,7 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
         {"&File",
          {"&Save\tCtrl+S", "", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "",
           "E&xit"}},
-        {"&View", {"&Toolbar", "&Status Bar"}},
+        {"&View", {"&Toolbar", "&Status Bar", "", "&High Contrast Colours"}},
         {"&Generate",
          {"size &1 maze", "size &2 maze", "size &3 maze", "size &4 maze", "size &5 maze",
           "size &6 maze", "size &7 maze", "size &8 maze", "size &9 maze"}},

@@ -202,6 +202,19 @@ TEST_F(Tool, BlackInkHasNoColour) {
     EXPECT_GT(black, 5000);
 }
 
+TEST_F(Tool, ContrastInkIsTheWindowsHighContrastColours) {
+    ASSERT_EQ(Cli("--size 6 --seed 3 --solution --ink contrast -q --out m.png").status, 0);
+    const QImage png(Path("m.png"));
+    std::set<QRgb> colours;
+    for (int y = 0; y < png.height(); y++) {
+        for (int x = 0; x < png.width(); x++) {
+            colours.insert(png.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    const std::set<QRgb> expected = {0xFFFFFF, 0x000000, 0x0072B2, 0xD55E00};
+    EXPECT_EQ(colours, expected);
+}
+
 TEST_F(Tool, AFailedWriteLeavesNoFileBehind) {
     std::ofstream(Path("m.bmp").toStdString()) << "old";
     // A file size limit of 100 KB: the 1.4 MB picture cannot be written.
