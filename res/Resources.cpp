@@ -24,18 +24,18 @@ constexpr MenuItemRes kViewItems[] = {
     {ID_VIEW_HIGH_CONTRAST, "&High Contrast Colours"},
 };
 constexpr MenuItemRes kGenerateItems[] = {
-    {ID_GENERATE_SIZE1, "size &1 maze"}, {ID_GENERATE_SIZE2, "size &2 maze"},
-    {ID_GENERATE_SIZE3, "size &3 maze"}, {ID_GENERATE_SIZE4, "size &4 maze"},
-    {ID_GENERATE_SIZE5, "size &5 maze"}, {ID_GENERATE_SIZE6, "size &6 maze"},
-    {ID_GENERATE_SIZE7, "size &7 maze"}, {ID_GENERATE_SIZE8, "size &8 maze"},
-    {ID_GENERATE_SIZE9, "size &9 maze"},
+    {ID_GENERATE_SIZE1, "size &1 maze\t1"}, {ID_GENERATE_SIZE2, "size &2 maze\t2"},
+    {ID_GENERATE_SIZE3, "size &3 maze\t3"}, {ID_GENERATE_SIZE4, "size &4 maze\t4"},
+    {ID_GENERATE_SIZE5, "size &5 maze\t5"}, {ID_GENERATE_SIZE6, "size &6 maze\t6"},
+    {ID_GENERATE_SIZE7, "size &7 maze\t7"}, {ID_GENERATE_SIZE8, "size &8 maze\t8"},
+    {ID_GENERATE_SIZE9, "size &9 maze\t9"},
 };
 constexpr MenuItemRes kMazeItems[] = {
     {ID_MAZE_CLEAR, "&Clear"},
     {ID_MAZE_SOLVE, "&Solve"},
 };
 constexpr MenuItemRes kHelpItems[] = {
-    {ID_HELP_INSTRUCTIONS, "&Instructions..."},
+    {ID_HELP_INSTRUCTIONS, "&Instructions...\tF1"},
     {ID_HELP_TERMS, "&Terms of use..."},
     {ID_HELP_WEBPAGE, "&Web Page..."},
     {ID_APP_ABOUT, "&About Quenmar..."},

@@ -88,20 +88,24 @@ TEST_F(Accessibility, TheKeyboardIsBackOnTheViewAfterEveryMenuCommand) {
     }
 }
 
-TEST_F(Accessibility, SaveAndPrintCarryTheirKeysAsTheirOwnBindings) {
+TEST_F(Accessibility, MenuItemsCarryTheirKeysAsTheirOwnBindings) {
     const struct {
         const char* name;
         const char* keys;
-    } items[] = {{"Save", "Ctrl+S"}, {"Print...", "Ctrl+P"}};
-    QMenu* file = Window()->menuBar()->actions().first()->menu();
-    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(file);
-    ASSERT_NE(menu, nullptr);
+    } items[] = {{"Save", "Ctrl+S"},
+                 {"Print...", "Ctrl+P"},
+                 {"size 1 maze", "1"},
+                 {"size 9 maze", "9"},
+                 {"Instructions...", "F1"}};
     for (const auto& item : items) {
         QAccessibleInterface* entry = nullptr;
-        for (int i = 0; i < menu->childCount(); i++) {
-            QAccessibleInterface* child = menu->child(i);
-            if (child->text(QAccessible::Name) == item.name) {
-                entry = child;
+        for (QAction* popup : Window()->menuBar()->actions()) {
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(popup->menu());
+            for (int i = 0; i < menu->childCount(); i++) {
+                QAccessibleInterface* child = menu->child(i);
+                if (child->text(QAccessible::Name) == item.name) {
+                    entry = child;
+                }
             }
         }
         ASSERT_NE(entry, nullptr) << item.name << ": no item of that name, tab and all";

@@ -36,10 +36,11 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
           "E&xit"}},
         {"&View", {"&Toolbar", "&Status Bar", "", "&High Contrast Colours"}},
         {"&Generate",
-         {"size &1 maze", "size &2 maze", "size &3 maze", "size &4 maze", "size &5 maze",
-          "size &6 maze", "size &7 maze", "size &8 maze", "size &9 maze"}},
+         {"size &1 maze\t1", "size &2 maze\t2", "size &3 maze\t3", "size &4 maze\t4",
+          "size &5 maze\t5", "size &6 maze\t6", "size &7 maze\t7", "size &8 maze\t8",
+          "size &9 maze\t9"}},
         {"&Maze", {"&Clear", "&Solve"}},
-        {"&Help", {"&Instructions...", "&Terms of use...", "&Web Page...", "&About Quenmar..."}},
+        {"&Help", {"&Instructions...\tF1", "&Terms of use...", "&Web Page...", "&About Quenmar..."}},
     };
     const QList<QAction*> popups = Window()->menuBar()->actions();
     ASSERT_EQ(popups.size(), static_cast<int>(menus.size()));
