@@ -5,6 +5,7 @@
 #include "HelpTexts.h"
 #include "MoreDlg.h"
 #include "QuenmarVersion.h"
+#include "WinApp.h"
 #include "resource.h"
 
 const UINT indicators[4] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -45,7 +46,17 @@ int CMainFrame::OnCreate(CREATESTRUCT& cs) {
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);
+    // Where it was last closed; the first start keeps the size it is made with.
+    const CString placement = AfxGetApp()->GetProfileString("Settings", "WindowPlacement");
+    if (!placement.empty()) {
+        SetWindowPlacement(placement);
+    }
     return 0;
+}
+
+void CMainFrame::OnClose() {
+    AfxGetApp()->WriteProfileString("Settings", "WindowPlacement", GetWindowPlacement().c_str());
+    CFrameWnd::OnClose();
 }
 
 void CMainFrame::OnHelpInstructions() {

@@ -10,6 +10,8 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(CREATESTRUCT& cs) override;
+    // The window comes back where it was last closed.
+    void OnClose() override;
 
     void OnHelpInstructions();
     void OnHelpTerms();

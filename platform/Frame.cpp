@@ -212,6 +212,17 @@ void CFrameWnd::PostClose() {
     }
 }
 
+CString CFrameWnd::GetWindowPlacement() const {
+    QWidget* w = m_pWndImpl->widget;
+    return w ? w->saveGeometry().toBase64().toStdString() : CString();
+}
+
+BOOL CFrameWnd::SetWindowPlacement(const CString& placement) {
+    QWidget* w = m_pWndImpl->widget;
+    const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(placement));
+    return w && !bytes.isEmpty() && w->restoreGeometry(bytes);
+}
+
 void CFrameWnd::OnClose() {
     CDocument* doc = GetActiveDocument();
     if (doc && !doc->SaveModified()) {

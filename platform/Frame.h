@@ -41,6 +41,11 @@ public:
     void PostClose();
     // Closes the window and deletes the frame, its view and its document.
     void DestroyWindow();
+    // The window's size, place and state, as text to keep in the settings,
+    // and putting it back; a placement that no longer fits a screen is
+    // refused.
+    CString GetWindowPlacement() const;
+    BOOL SetWindowPlacement(const CString& placement);
 
     // A command from a menu item, a button or an accelerator.
     void OnCommand(UINT nID);

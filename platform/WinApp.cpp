@@ -204,6 +204,28 @@ BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, in
     return settings.status() == QSettings::NoError;
 }
 
+CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry,
+                                  const char* lpszDefault) {
+    if (m_pszRegistryKey.empty()) {
+        return lpszDefault;
+    }
+    QSettings settings;
+    const QString key = QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry);
+    return settings.value(key, QString::fromUtf8(lpszDefault)).toString().toStdString();
+}
+
+BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry,
+                                 const char* lpszValue) {
+    if (m_pszRegistryKey.empty()) {
+        return FALSE;
+    }
+    QSettings settings;
+    settings.setValue(QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry),
+                      QString::fromUtf8(lpszValue));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 void CWinApp::LoadStdProfileSettings(UINT) {
     // Reads only; nothing is written here.
     m_nNumPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);

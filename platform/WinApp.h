@@ -57,6 +57,9 @@ public:
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
     int GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault);
     BOOL WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue);
+    CString GetProfileString(const char* lpszSection, const char* lpszEntry,
+                             const char* lpszDefault = "");
+    BOOL WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue);
 
     void OnFileNew();
     void OnAppExit();

@@ -43,7 +43,8 @@ protected:
     }
 
     // Starts the program with these arguments; false when start-up fails.
-    bool Start(const std::vector<std::string>& args) {
+    // The window is then sized for the tests, unless asked to stay as made.
+    bool Start(const std::vector<std::string>& args, bool sizeForTests = true) {
         theApp.Shutdown();
         m_args = {"quenmar"};
         m_args.insert(m_args.end(), args.begin(), args.end());
@@ -56,7 +57,12 @@ protected:
         if (!theApp.InitInstance()) {
             return false;
         }
-        SetClientSize(700, 500);
+        if (sizeForTests) {
+            SetClientSize(700, 500);
+        } else {
+            Window()->show();
+            QCoreApplication::processEvents();
+        }
         return true;
     }
 

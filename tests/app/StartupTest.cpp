@@ -40,7 +40,8 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
           "size &5 maze\t5", "size &6 maze\t6", "size &7 maze\t7", "size &8 maze\t8",
           "size &9 maze\t9"}},
         {"&Maze", {"&Clear", "&Solve"}},
-        {"&Help", {"&Instructions...\tF1", "&Terms of use...", "&Web Page...", "&About Quenmar..."}},
+        {"&Help",
+         {"&Instructions...\tF1", "&Terms of use...", "&Web Page...", "&About Quenmar..."}},
     };
     const QList<QAction*> popups = Window()->menuBar()->actions();
     ASSERT_EQ(popups.size(), static_cast<int>(menus.size()));
@@ -165,6 +166,31 @@ TEST_F(ProgramTest, ViewMenuTogglesTheBarsWithCheckMarks) {
         Frame()->UpdateCommandUI(&ui);
         EXPECT_EQ(ui.m_nCheck, 1);
     }
+}
+
+TEST_F(ProgramTest, TheWindowComesBackAtTheSizeItWasClosedAt) {
+    // The fixture's first start sized the window for the tests; a start with
+    // nothing kept makes it at the size the frame is made with.
+    ASSERT_TRUE(Start({}, false));
+    const QSize first = Window()->size();
+    Window()->resize(first + QSize(90, 70));
+    QCoreApplication::processEvents();
+    const QSize closedAt = Window()->size();
+    ASSERT_NE(closedAt, first);
+    Window()->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(theApp.m_pMainWnd, nullptr);
+
+    ASSERT_TRUE(Start({}, false));
+    EXPECT_EQ(Window()->size(), closedAt);
+
+    // A kept placement that is not one is ignored.
+    ASSERT_TRUE(theApp.WriteProfileString("Settings", "WindowPlacement", "not a placement"));
+    Window()->close();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(theApp.WriteProfileString("Settings", "WindowPlacement", "not a placement"));
+    ASSERT_TRUE(Start({}, false));
+    EXPECT_TRUE(Window()->isVisible());
 }
 
 TEST_F(ProgramTest, ClosingNeverAsksToSave) {
