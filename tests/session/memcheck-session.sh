@@ -62,6 +62,13 @@ file_appears() {
     return 1
 }
 
+# The virtual display may still be starting on a busy machine.
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "memcheck session: no display" >&2; exit 1; }
+
 valgrind --tool=memcheck --undef-value-errors=no --leak-check=no --error-exitcode=99 \
     --suppressions="$suppressions" --log-file="$work/memcheck.log" "$program" &
 pid=$!
