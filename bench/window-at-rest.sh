@@ -9,7 +9,7 @@ seconds=${2:-10}
 
 if [[ "${QUENMAR_AT_REST_INNER:-}" != 1 ]]; then
     export QUENMAR_AT_REST_INNER=1
-    exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1920x1200x24 -noreset" "$0" "$@"
 fi
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -36,10 +36,12 @@ public:
     virtual ~CCmdUI() = default;
     virtual void Enable(BOOL bOn = TRUE) { m_bEnabled = bOn; }
     virtual void SetCheck(int nCheck = 1) { m_nCheck = nCheck; }  // 0, 1, 2 indeterminate
+    virtual void SetText(const char* lpszText) { m_strText = lpszText ? lpszText : ""; }
 
     UINT m_nID;
     BOOL m_bEnabled = TRUE;
     int m_nCheck = 0;
+    CString m_strText;  // a status-bar pane's text
 };
 
 class CCmdTarget;

@@ -39,37 +39,54 @@ BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     m_pWndImpl->widget = bar;
     m_nID = nID;
+    m_pFrame = pParentWnd;
     pParentWnd->m_pStatusBar = this;
     return TRUE;
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
-    auto* bar = qobject_cast<QStatusBar*>(m_pWndImpl->widget.data());
-    if (!bar || nIDCount > kMaxPanes) {
+    if (!m_pWndImpl->widget || nIDCount > kMaxPanes) {
         return FALSE;
     }
-    m_nCount = nIDCount;
     for (int i = 0; i < nIDCount; i++) {
-        m_ids[i] = lpIDArray[i];
-        auto* label = new QLabel(bar);
-        label->setObjectName(QStringLiteral("pane%1").arg(i));
-        if (lpIDArray[i] == ID_SEPARATOR) {
-            label->setText(QString::fromStdString(AfxLoadString(AFX_IDS_IDLEMESSAGE)));
-            bar->addWidget(label, 1);
-        } else {
-            // Wide enough for its text, which shows only while the key is on.
-            const QString text = QString::fromStdString(AfxLoadString(lpIDArray[i]));
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
-            label->setAlignment(Qt::AlignCenter);
-            label->setFrameShape(QFrame::Panel);
-            label->setFrameShadow(QFrame::Sunken);
-            label->setAccessibleName(LockKeyName(lpIDArray[i]));
-            label->setAccessibleDescription(QStringLiteral("off"));
-            bar->addPermanentWidget(label);
-        }
+        AddPane(lpIDArray[i]);
     }
     UpdateIndicators();
     return TRUE;
+}
+
+BOOL CStatusBar::AddIndicator(UINT nID) {
+    if (!m_pWndImpl->widget || m_nCount >= kMaxPanes) {
+        return FALSE;
+    }
+    AddPane(nID);
+    UpdateIndicators();
+    return TRUE;
+}
+
+void CStatusBar::AddPane(UINT nID) {
+    auto* bar = qobject_cast<QStatusBar*>(m_pWndImpl->widget.data());
+    const int i = m_nCount++;
+    m_ids[i] = nID;
+    auto* label = new QLabel(bar);
+    label->setObjectName(QStringLiteral("pane%1").arg(i));
+    if (nID == ID_SEPARATOR) {
+        label->setText(QString::fromStdString(AfxLoadString(AFX_IDS_IDLEMESSAGE)));
+        bar->addWidget(label, 1);
+        return;
+    }
+    // Wide enough for its string, which a lock-key pane shows only while the
+    // key is on.
+    const QString text = QString::fromStdString(AfxLoadString(nID));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    if (!LockKeyName(nID).isEmpty()) {
+        label->setAccessibleName(LockKeyName(nID));
+        label->setAccessibleDescription(QStringLiteral("off"));
+    }
+    bar->addPermanentWidget(label);
 }
 
 BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
@@ -84,7 +101,7 @@ BOOL CStatusBar::SetPaneText(int nIndex, const char* lpszNewText) {
         // drawn.
         QAccessibleEvent told(label, QAccessible::Alert);
         QAccessible::updateAccessibility(&told);
-    } else {
+    } else if (!LockKeyName(m_ids[nIndex]).isEmpty()) {
         label->setAccessibleDescription(*lpszNewText ? QStringLiteral("on")
                                                      : QStringLiteral("off"));
     }
@@ -103,6 +120,17 @@ CString CStatusBar::GetPaneText(int nIndex) const {
 }
 
 void CStatusBar::UpdateIndicators() {
+    // The program's own panes, from their update handlers.
+    for (int i = 0; i < m_nCount && m_pFrame; i++) {
+        if (m_ids[i] != ID_SEPARATOR && LockKeyName(m_ids[i]).isEmpty()) {
+            CCmdUI ui(m_ids[i]);
+            ui.m_strText = GetPaneText(i);
+            m_pFrame->UpdateCommandUI(&ui);
+            if (ui.m_strText != GetPaneText(i)) {
+                SetPaneText(i, ui.m_strText.c_str());
+            }
+        }
+    }
     // Asking the window system costs a round trip: a few times a second is
     // plenty for a person pressing a key.
     if (m_lastLockCheck.isValid() && m_lastLockCheck.elapsed() < 250) {

@@ -29,6 +29,8 @@ constexpr MenuItemRes kGenerateItems[] = {
     {ID_GENERATE_SIZE5, "size &5 maze\t5"}, {ID_GENERATE_SIZE6, "size &6 maze\t6"},
     {ID_GENERATE_SIZE7, "size &7 maze\t7"}, {ID_GENERATE_SIZE8, "size &8 maze\t8"},
     {ID_GENERATE_SIZE9, "size &9 maze\t9"},
+    {0, nullptr},
+    {ID_GENERATE_BY_NUMBER, "Maze by &number..."},
 };
 constexpr MenuItemRes kMazeItems[] = {
     {ID_MAZE_CLEAR, "&Clear"},
@@ -126,6 +128,8 @@ constexpr StringRes kStrings[] = {
     {ID_HELP_INSTRUCTIONS, "Display instructions"},
     {ID_HELP_TERMS, "Display terms of use"},
     {ID_HELP_WEBPAGE, "Display web page information"},
+    {ID_GENERATE_BY_NUMBER, "Make again the maze with a given number\nMaze by Number"},
+    {ID_INDICATOR_MAZE, "Maze 4294967295, size 9"},
     {ID_FILE_SAVE, "Save the active document\nSave"},
     {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
     {ID_FILE_PRINT, "Print the active document\nPrint"},
@@ -177,11 +181,25 @@ constexpr ControlRes kWebPageControls[] = {
      kStaticLeft | kGroup},
     {ControlKind::Edit, IDC_EDIT_EMAIL, nullptr, 7, 115, 168, 15, kBorder | kTabStop | kAutoHScroll},
 };
+constexpr ControlRes kMazeNumberControls[] = {
+    {ControlKind::Static, IDC_STATIC,
+     "Every maze has a number. The same size and number make the same maze, here and "
+     "with quenmar-cli --size SIZE --seed NUMBER.",
+     7, 7, 176, 26, kStaticLeft | kGroup},
+    {ControlKind::Static, IDC_STATIC, "&Size (1 to 9):", 7, 40, 60, 10, kStaticLeft | kGroup},
+    {ControlKind::Edit, IDC_EDIT_SIZE, nullptr, 70, 38, 30, 14, kBorder | kTabStop},
+    {ControlKind::Static, IDC_STATIC, "&Number:", 7, 60, 60, 10, kStaticLeft | kGroup},
+    {ControlKind::Edit, IDC_EDIT_NUMBER, nullptr, 70, 58, 80, 14, kBorder | kTabStop | kAutoHScroll},
+    {ControlKind::DefButton, IDOK, "OK", 79, 82, 50, 14, kGroup | kTabStop},
+    {ControlKind::Button, IDCANCEL, "Cancel", 133, 82, 50, 14, kTabStop},
+};
 constexpr DialogRes kDialogs[] = {
     {IDD_ABOUTBOX, "About Quenmar", 235, 55, "MS Sans Serif", 8, kAboutControls,
      std::size(kAboutControls)},
     {IDD_WEBPAGE, "Web Page", 243, 137, "MS Sans Serif", 8, kWebPageControls,
      std::size(kWebPageControls)},
+    {IDD_MAZE_NUMBER, "Maze by Number", 190, 103, "MS Sans Serif", 8, kMazeNumberControls,
+     std::size(kMazeNumberControls)},
 };
 
 constexpr ResourceTables kTables = {

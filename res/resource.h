@@ -7,6 +7,7 @@
 constexpr unsigned IDR_MAINFRAME = 128;
 constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDD_WEBPAGE = 130;
+constexpr unsigned IDD_MAZE_NUMBER = 131;
 
 // The program's own commands.
 constexpr unsigned ID_BUTTON_SIZE1 = 32783;
@@ -35,6 +36,8 @@ constexpr unsigned ID_HELP_INSTRUCTIONS = 32809;
 constexpr unsigned ID_HELP_TERMS = 32810;
 constexpr unsigned ID_HELP_WEBPAGE = 32811;
 constexpr unsigned ID_VIEW_HIGH_CONTRAST = 32820;
+constexpr unsigned ID_INDICATOR_MAZE = 32821;
+constexpr unsigned ID_GENERATE_BY_NUMBER = 32822;
 
 // Controls of the Web Page dialog.
 constexpr unsigned IDC_EDIT_URL1 = 1062;
@@ -42,4 +45,8 @@ constexpr unsigned IDC_BUTTON_MSIE = 1063;
 constexpr unsigned IDC_EDIT_URL2 = 1064;
 constexpr unsigned IDC_BUTTON_CHROME = 1065;
 constexpr unsigned IDC_EDIT_EMAIL = 1066;
+
+// Controls of the Maze by Number dialog.
+constexpr unsigned IDC_EDIT_SIZE = 1070;
+constexpr unsigned IDC_EDIT_NUMBER = 1071;
 

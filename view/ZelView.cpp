@@ -6,6 +6,7 @@
 #include "BitmapExport.h"
 #include "FileDialog.h"
 #include "Frame.h"
+#include "MazeNumberDlg.h"
 #include "MazePainter.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -48,6 +49,8 @@ const AFX_MSGMAP_ENTRY kViewEntries[] = {
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview),
     ON_COMMAND(ID_VIEW_HIGH_CONTRAST, &CZelView::OnHighContrast),
     ON_UPDATE_COMMAND_UI(ID_VIEW_HIGH_CONTRAST, &CZelView::OnUpdateHighContrast),
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_MAZE, &CZelView::OnUpdateMazeNumber),
+    ON_COMMAND(ID_GENERATE_BY_NUMBER, &CZelView::OnGenerateByNumber),
 };
 const AFX_MSGMAP CZelView::messageMap = {&CCmdTarget::messageMap, kViewEntries,
                                          std::size(kViewEntries)};
@@ -82,6 +85,36 @@ void CZelView::OnHighContrast() {
 
 void CZelView::OnUpdateHighContrast(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_pInk == &kContrastInk ? 1 : 0);
+}
+
+void CZelView::OnUpdateMazeNumber(CCmdUI* pCmdUI) {
+    if (!m_bHaveMaze) {
+        pCmdUI->SetText("");
+        return;
+    }
+    const int size = SizeOfMazeRings(MazeRingsOfGrid(m_maze.m_nRings));
+    const CString text =
+        "Maze " + std::to_string(m_maze.LastSeed()) + ", size " + std::to_string(size);
+    pCmdUI->SetText(text.c_str());
+}
+
+void CZelView::OnGenerateByNumber() {
+    CMazeNumberDlg dlg;
+    if (m_bHaveMaze) {
+        dlg.m_strSize = std::to_string(SizeOfMazeRings(MazeRingsOfGrid(m_maze.m_nRings)));
+        dlg.m_strNumber = std::to_string(m_maze.LastSeed());
+    }
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+    // As a size command makes a maze, from the given number instead of the clock.
+    SetUpGrid(m_maze, MazeRingsOfSize(dlg.m_nSize));
+    m_maze.GenerateFromSeed(dlg.m_nNumber);
+    m_bHaveMaze = TRUE;
+    m_bSolved = FALSE;
+    m_solveState = 0;
+    m_solveStep = -1;
+    InvalidateRgn(nullptr, TRUE);
 }
 
 CString CZelView::GetAccessibleName() const {

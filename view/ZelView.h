@@ -29,6 +29,10 @@ public:
     // View > High Contrast Colours: a choice kept in the settings.
     void OnHighContrast();
     void OnUpdateHighContrast(CCmdUI* pCmdUI);
+    // The maze's number (its seed) in the status bar, and Generate > Maze by
+    // Number, which makes a numbered maze again.
+    void OnUpdateMazeNumber(CCmdUI* pCmdUI);
+    void OnGenerateByNumber();
     const MazeInk* m_pInk = &kColourInk;  // the colours the maze is drawn in
     CString GetAccessibleDescription() const override;
 

@@ -10,7 +10,7 @@ suppressions=$2
 
 if [[ -z "${DISPLAY:-}" || "${QUENMAR_SESSION_INNER:-}" != 1 ]]; then
     export QUENMAR_SESSION_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)

@@ -1,0 +1,132 @@
+// Every maze has a number, its seed: shown in the status bar, typed into
+// Generate > Maze by Number to make the maze again, and the batch tool's
+// --seed makes the very same picture.
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "MazeSizes.h"
+#include "ProgramFixture.h"
+#include "resource.h"
+
+namespace {
+
+std::vector<char> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MazeNumber : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        AfxSetModalHook([this](ModalRequest& r) {
+            if (r.kind == ModalRequest::MessageBox) {
+                messages.push_back(r.text);
+                return IDOK;
+            }
+            if (r.kind == ModalRequest::FileDialog) {
+                r.path = savePath;
+                return IDOK;
+            }
+            auto edit = [&](UINT id) {
+                return r.widget->findChild<QLineEdit*>(QString("ctl%1").arg(id));
+            };
+            shownSize = edit(IDC_EDIT_SIZE)->text().toStdString();
+            shownNumber = edit(IDC_EDIT_NUMBER)->text().toStdString();
+            edit(IDC_EDIT_SIZE)->setText(QString::fromStdString(size));
+            edit(IDC_EDIT_NUMBER)->setText(QString::fromStdString(number));
+            r.widget->findChild<QPushButton*>(QString("ctl%1").arg(IDOK))->click();
+            return IDCANCEL;  // what closing the box would answer
+        });
+    }
+    std::string Pane() { return Frame()->m_wndStatusBar.GetPaneText(4); }
+
+    std::string size, number;            // typed into the dialog
+    std::string shownSize, shownNumber;  // what the dialog showed first
+    std::vector<std::string> messages;
+    std::string savePath;
+};
+
+TEST_F(MazeNumber, TheStatusBarShowsTheNumberOfTheMazeOnShow) {
+    EXPECT_EQ(Pane(), "");
+    Command(ID_GENERATE_SIZE7);
+    EXPECT_EQ(Pane(), "Maze " + std::to_string(View()->m_maze.LastSeed()) + ", size 7");
+    Command(ID_BUTTON_SIZE2);
+    EXPECT_EQ(Pane(), "Maze " + std::to_string(View()->m_maze.LastSeed()) + ", size 2");
+    Command(ID_MAZE_CLEAR);
+    EXPECT_EQ(Pane(), "");
+}
+
+TEST_F(MazeNumber, ANumberMakesTheSameMazeAgain) {
+    Command(ID_GENERATE_SIZE4);
+    const uint32_t seed = View()->m_maze.LastSeed();
+    CMaze before;
+    std::memcpy(before.m_cell, View()->m_maze.m_cell, sizeof before.m_cell);
+
+    Command(ID_GENERATE_SIZE9);  // another maze in between
+    const uint32_t between = View()->m_maze.LastSeed();
+    size = "4";
+    number = std::to_string(seed);
+    Command(ID_GENERATE_BY_NUMBER);
+    EXPECT_EQ(shownSize, "9") << "the dialog starts from the maze on show";
+    EXPECT_EQ(shownNumber, std::to_string(between));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(View()->m_maze.LastSeed(), seed);
+    EXPECT_EQ(View()->m_maze.m_nRings, GridRingsOf(MazeRingsOfSize(4)));
+    // Flag for flag, over the rings the maze has.
+    const size_t used = sizeof before.m_cell[0] * static_cast<size_t>(View()->m_maze.m_nRings);
+    EXPECT_EQ(0, std::memcmp(before.m_cell, View()->m_maze.m_cell, used));
+    EXPECT_EQ(Pane(), "Maze " + std::to_string(seed) + ", size 4");
+    EXPECT_EQ(View()->m_solveState, 0);
+}
+
+TEST_F(MazeNumber, BadInputIsRefusedInTheDialog) {
+    Command(ID_GENERATE_SIZE3);
+    const uint32_t seed = View()->m_maze.LastSeed();
+    const struct {
+        const char* size;
+        const char* number;
+    } rows[] = {{"0", "5"},  {"10", "5"},         {"", "5"},  {"7", ""},
+                {"7", "-1"}, {"7", "4294967296"}, {"x", "1"}, {"7", "12a"}};
+    for (const auto& row : rows) {
+        messages.clear();
+        size = row.size;
+        number = row.number;
+        Command(ID_GENERATE_BY_NUMBER);
+        EXPECT_EQ(messages.size(), 1u) << row.size << " / " << row.number;
+        EXPECT_EQ(View()->m_maze.LastSeed(), seed) << "the maze on show stays";
+    }
+    // The largest number is a number.
+    messages.clear();
+    size = "1";
+    number = "4294967295";
+    Command(ID_GENERATE_BY_NUMBER);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(View()->m_maze.LastSeed(), 4294967295u);
+}
+
+TEST_F(MazeNumber, TheBatchToolMakesTheSamePictureFromTheNumber) {
+    QTemporaryDir dir;
+    size = "6";
+    number = "1734270912";
+    Command(ID_GENERATE_BY_NUMBER);
+    savePath = dir.filePath("window.bmp").toStdString();
+    Command(ID_FILE_SAVE);
+    QProcess tool;
+    tool.start(QUENMAR_CLI_PATH,
+               {"-q", "--size", "6", "--seed", "1734270912", "--out", dir.filePath("tool.bmp")});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    const std::vector<char> window = ReadFile(savePath);
+    ASSERT_EQ(window.size(), 1470054u);
+    EXPECT_TRUE(window == ReadFile(dir.filePath("tool.bmp").toStdString()));
+}
+
+}  // namespace
