@@ -31,6 +31,7 @@ constexpr MenuItemRes kGenerateItems[] = {
     {ID_GENERATE_SIZE9, "size &9 maze\t9"},
     {0, nullptr},
     {ID_GENERATE_BY_NUMBER, "Maze by &number..."},
+    {ID_GENERATE_PREVIOUS, "&Previous maze"},
 };
 constexpr MenuItemRes kMazeItems[] = {
     {ID_MAZE_CLEAR, "&Clear"},
@@ -130,6 +131,7 @@ constexpr StringRes kStrings[] = {
     {ID_HELP_WEBPAGE, "Display web page information"},
     {ID_GENERATE_BY_NUMBER, "Make again the maze with a given number\nMaze by Number"},
     {ID_INDICATOR_MAZE, "Maze 4294967295, size 9"},
+    {ID_GENERATE_PREVIOUS, "Go back to the maze shown before this one\nPrevious Maze"},
     {ID_FILE_SAVE, "Save the active document\nSave"},
     {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
     {ID_FILE_PRINT, "Print the active document\nPrint"},

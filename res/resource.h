@@ -38,6 +38,7 @@ constexpr unsigned ID_HELP_WEBPAGE = 32811;
 constexpr unsigned ID_VIEW_HIGH_CONTRAST = 32820;
 constexpr unsigned ID_INDICATOR_MAZE = 32821;
 constexpr unsigned ID_GENERATE_BY_NUMBER = 32822;
+constexpr unsigned ID_GENERATE_PREVIOUS = 32823;
 
 // Controls of the Web Page dialog.
 constexpr unsigned IDC_EDIT_URL1 = 1062;

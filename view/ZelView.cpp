@@ -51,6 +51,8 @@ const AFX_MSGMAP_ENTRY kViewEntries[] = {
     ON_UPDATE_COMMAND_UI(ID_VIEW_HIGH_CONTRAST, &CZelView::OnUpdateHighContrast),
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_MAZE, &CZelView::OnUpdateMazeNumber),
     ON_COMMAND(ID_GENERATE_BY_NUMBER, &CZelView::OnGenerateByNumber),
+    ON_COMMAND(ID_GENERATE_PREVIOUS, &CZelView::OnGeneratePrevious),
+    ON_UPDATE_COMMAND_UI(ID_GENERATE_PREVIOUS, &CZelView::OnUpdateGeneratePrevious),
 };
 const AFX_MSGMAP CZelView::messageMap = {&CCmdTarget::messageMap, kViewEntries,
                                          std::size(kViewEntries)};
@@ -67,6 +69,7 @@ BOOL CZelView::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 void CZelView::NewMaze(int mazeRings) {
+    RememberShownMaze();
     SetUpGrid(m_maze, mazeRings);
     m_maze.Generate();
     m_bHaveMaze = TRUE;
@@ -107,14 +110,45 @@ void CZelView::OnGenerateByNumber() {
     if (dlg.DoModal() != IDOK) {
         return;
     }
-    // As a size command makes a maze, from the given number instead of the clock.
-    SetUpGrid(m_maze, MazeRingsOfSize(dlg.m_nSize));
-    m_maze.GenerateFromSeed(dlg.m_nNumber);
+    RememberShownMaze();
+    ShowMazeFromNumber(MazeRingsOfSize(dlg.m_nSize), dlg.m_nNumber);
+}
+
+void CZelView::RememberShownMaze() {
+    if (!m_bHaveMaze) {
+        return;
+    }
+    if (m_nHistory == kHistory) {
+        // The oldest goes.
+        for (int i = 1; i < kHistory; i++) {
+            m_history[i - 1] = m_history[i];
+        }
+        m_nHistory--;
+    }
+    m_history[m_nHistory++] = {MazeRingsOfGrid(m_maze.m_nRings), m_maze.LastSeed()};
+}
+
+// As a size command makes a maze, from a given number instead of the clock.
+void CZelView::ShowMazeFromNumber(int mazeRings, uint32_t seed) {
+    SetUpGrid(m_maze, mazeRings);
+    m_maze.GenerateFromSeed(seed);
     m_bHaveMaze = TRUE;
     m_bSolved = FALSE;
     m_solveState = 0;
     m_solveStep = -1;
     InvalidateRgn(nullptr, TRUE);
+}
+
+void CZelView::OnGeneratePrevious() {
+    if (m_nHistory == 0) {
+        return;
+    }
+    const ShownMaze previous = m_history[--m_nHistory];
+    ShowMazeFromNumber(previous.mazeRings, previous.seed);
+}
+
+void CZelView::OnUpdateGeneratePrevious(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_nHistory > 0);
 }
 
 CString CZelView::GetAccessibleName() const {
@@ -145,6 +179,7 @@ CString CZelView::GetAccessibleDescription() const {
 }
 
 void CZelView::OnClear() {
+    RememberShownMaze();
     m_maze.Clear();
     m_bHaveMaze = FALSE;
     m_bSolved = FALSE;

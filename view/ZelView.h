@@ -33,6 +33,20 @@ public:
     // Number, which makes a numbered maze again.
     void OnUpdateMazeNumber(CCmdUI* pCmdUI);
     void OnGenerateByNumber();
+    // Generate > Previous Maze: back through the last mazes shown, newest
+    // first, route hidden.
+    void OnGeneratePrevious();
+    void OnUpdateGeneratePrevious(CCmdUI* pCmdUI);
+    // Keeps the maze on show, if any, for Previous Maze; then shows a seeded one.
+    void RememberShownMaze();
+    void ShowMazeFromNumber(int mazeRings, uint32_t seed);
+    struct ShownMaze {
+        int mazeRings;
+        uint32_t seed;
+    };
+    static constexpr int kHistory = 20;
+    ShownMaze m_history[kHistory] = {};
+    int m_nHistory = 0;
     const MazeInk* m_pInk = &kColourInk;  // the colours the maze is drawn in
     CString GetAccessibleDescription() const override;
 

@@ -112,6 +112,40 @@ TEST_F(MazeNumber, BadInputIsRefusedInTheDialog) {
     EXPECT_EQ(View()->m_maze.LastSeed(), 4294967295u);
 }
 
+TEST_F(MazeNumber, PreviousMazeGoesBackThroughTheLastTwenty) {
+    auto enabled = [&]() {
+        CCmdUI ui(ID_GENERATE_PREVIOUS);
+        Frame()->UpdateCommandUI(&ui);
+        return ui.m_bEnabled;
+    };
+    auto shown = [&]() {
+        return std::make_pair(View()->m_maze.m_nRings, View()->m_maze.LastSeed());
+    };
+    EXPECT_FALSE(enabled()) << "nothing shown before";
+
+    std::vector<std::pair<int, uint32_t>> made;
+    for (int i = 0; i < 25; i++) {
+        Command(ID_GENERATE_SIZE1 + i % 9);
+        made.push_back(shown());
+    }
+    Command(ID_MAZE_SOLVE);
+    TickThroughRoute();
+    Command(ID_MAZE_CLEAR);  // Clear can be taken back too
+
+    Command(ID_GENERATE_PREVIOUS);
+    EXPECT_EQ(shown(), made[24]);
+    EXPECT_TRUE(View()->m_bHaveMaze);
+    EXPECT_EQ(View()->m_solveState, 0) << "the route hidden";
+    for (int back = 23; back >= 5; back--) {
+        ASSERT_TRUE(enabled()) << back;
+        Command(ID_GENERATE_PREVIOUS);
+        EXPECT_EQ(shown(), made[back]) << back;
+    }
+    EXPECT_FALSE(enabled()) << "twenty kept, the oldest let go";
+    Command(ID_GENERATE_PREVIOUS);
+    EXPECT_EQ(shown(), made[5]);
+}
+
 TEST_F(MazeNumber, TheBatchToolMakesTheSamePictureFromTheNumber) {
     QTemporaryDir dir;
     size = "6";
