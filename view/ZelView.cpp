@@ -72,6 +72,11 @@ void CZelView::NewMaze(int mazeRings) {
     RememberShownMaze();
     SetUpGrid(m_maze, mazeRings);
     m_maze.Generate();
+    ShowNewMaze();
+}
+
+// A new maze is on show: no route yet, the window drawn afresh.
+void CZelView::ShowNewMaze() {
     m_bHaveMaze = TRUE;
     m_bSolved = FALSE;
     m_solveState = 0;
@@ -132,11 +137,7 @@ void CZelView::RememberShownMaze() {
 void CZelView::ShowMazeFromNumber(int mazeRings, uint32_t seed) {
     SetUpGrid(m_maze, mazeRings);
     m_maze.GenerateFromSeed(seed);
-    m_bHaveMaze = TRUE;
-    m_bSolved = FALSE;
-    m_solveState = 0;
-    m_solveStep = -1;
-    InvalidateRgn(nullptr, TRUE);
+    ShowNewMaze();
 }
 
 void CZelView::OnGeneratePrevious() {

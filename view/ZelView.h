@@ -40,6 +40,7 @@ public:
     // Keeps the maze on show, if any, for Previous Maze; then shows a seeded one.
     void RememberShownMaze();
     void ShowMazeFromNumber(int mazeRings, uint32_t seed);
+    void ShowNewMaze();
     struct ShownMaze {
         int mazeRings;
         uint32_t seed;
