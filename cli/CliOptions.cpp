@@ -1,34 +1,10 @@
 #include "CliOptions.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
-namespace {
-
-bool ParseNumber(const char* text, long long low, long long high, long long& value) {
-    if (!text || !*text) {
-        return false;
-    }
-    // Plain digits: no sign, no spaces.
-    for (const char* c = text; *c; c++) {
-        if (*c < '0' || *c > '9') {
-            return false;
-        }
-    }
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(text, &end, 10);
-    if (errno != 0 || *end != '\0' || v < low || v > high) {
-        return false;
-    }
-    value = v;
-    return true;
-}
-
-}  // namespace
+#include "WholeNumber.h"
 
 bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string& error) {
     bool sizeGiven = false;
@@ -62,7 +38,7 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
         } else if (name == "--version") {
             o.version = true;
         } else if (name == "--size") {
-            if (!ParseNumber(next(), kSmallestSize, kLargestSize, n)) {
+            if (!ReadWholeNumber(next(), kSmallestSize, kLargestSize, n)) {
                 error = "--size takes a whole number from 1 to 9";
                 return false;
             }
@@ -70,7 +46,7 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
             o.mazeRings = MazeRingsOfSize(o.size);
             sizeGiven = true;
         } else if (name == "--rings") {
-            if (!ParseNumber(next(), kMinMazeRings, kMaxMazeRings, n)) {
+            if (!ReadWholeNumber(next(), kMinMazeRings, kMaxMazeRings, n)) {
                 error = "--rings takes a whole number of maze rings from 1 to 37";
                 return false;
             }
@@ -78,13 +54,13 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
             o.size = 0;
             ringsGiven = true;
         } else if (name == "--count") {
-            if (!ParseNumber(next(), 1, kMaxCount, n)) {
+            if (!ReadWholeNumber(next(), 1, kMaxCount, n)) {
                 error = "--count takes a whole number from 1 to 10000";
                 return false;
             }
             o.count = static_cast<int>(n);
         } else if (name == "--seed") {
-            if (!ParseNumber(next(), 0, 0xFFFFFFFFll, n)) {
+            if (!ReadWholeNumber(next(), 0, 0xFFFFFFFFll, n)) {
                 error = "--seed takes a whole number from 0 to 4294967295";
                 return false;
             }
@@ -104,7 +80,7 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
             }
             o.worksheet = v;
         } else if (name == "--pixels") {
-            if (!ParseNumber(next(), 16, 8192, n)) {
+            if (!ReadWholeNumber(next(), 16, 8192, n)) {
                 error = "--pixels takes a whole number from 16 to 8192";
                 return false;
             }

@@ -54,8 +54,8 @@ public:
     static constexpr int kMaxHeld = 32;
     static void HoldNames(bool hold);
     static int HeldCount();
-    // The number of files named, or -1 with the reason (then none of those
-    // waiting is named, and none is left behind).
+    // The number of files named, or -1 with the reason: the files not yet
+    // named by then are dropped, and none is left behind.
     static int NameHeld(CString& error);
 
 private:

@@ -157,7 +157,7 @@ int CDialog::DoModal() {
     request.dialog = this;
     const int answer = AfxRunModal(request, *dialog);
     // The dialog's own OK or Cancel handler has the last word.
-    const int result = m_nResult != -1 ? m_nResult : AfxGetModalHook() ? answer : IDCANCEL;
+    const int result = m_nResult != -1 ? m_nResult : answer;
     dialog->m_dlg = nullptr;
     delete dialog;
     return result;

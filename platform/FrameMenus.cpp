@@ -13,17 +13,24 @@
 #include "WinApp.h"
 #include "WndImpl.h"
 
-QString AfxCommandPrompt(UINT nID) {
-    const StringRes* s = AfxGetResources() ? AfxFindResource(AfxGetResources()->strings,
-                                                             AfxGetResources()->stringCount, nID)
-                                           : nullptr;
-    return s ? QString::fromUtf8(s->text).section('\n', 0, 0) : QString();
+namespace {
+
+// One part of a command's string: the status prompt before the first "\n",
+// the tooltip after it.
+QString CommandStringPart(UINT nID, int part) {
+    const ResourceTables* res = AfxGetResources();
+    const StringRes* s = res ? AfxFindResource(res->strings, res->stringCount, nID) : nullptr;
+    return s ? QString::fromUtf8(s->text).section('\n', part, part) : QString();
 }
+
+}  // namespace
+
+QString AfxCommandPrompt(UINT nID) {
+    return CommandStringPart(nID, 0);
+}
+
 QString AfxCommandToolTip(UINT nID) {
-    const StringRes* s = AfxGetResources() ? AfxFindResource(AfxGetResources()->strings,
-                                                             AfxGetResources()->stringCount, nID)
-                                           : nullptr;
-    return s ? QString::fromUtf8(s->text).section('\n', 1, 1) : QString();
+    return CommandStringPart(nID, 1);
 }
 
 QMainWindow* AfxMainWindowOf(const CWnd* wnd) {

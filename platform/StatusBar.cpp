@@ -45,7 +45,7 @@ BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
-    if (!m_pWndImpl->widget || nIDCount > kMaxPanes) {
+    if (!m_pWndImpl->widget || nIDCount < 0 || m_nCount + nIDCount > kMaxPanes) {
         return FALSE;
     }
     for (int i = 0; i < nIDCount; i++) {
@@ -123,10 +123,11 @@ void CStatusBar::UpdateIndicators() {
     // The program's own panes, from their update handlers.
     for (int i = 0; i < m_nCount && m_pFrame; i++) {
         if (m_ids[i] != ID_SEPARATOR && LockKeyName(m_ids[i]).isEmpty()) {
+            const CString shown = GetPaneText(i);
             CCmdUI ui(m_ids[i]);
-            ui.m_strText = GetPaneText(i);
+            ui.m_strText = shown;
             m_pFrame->UpdateCommandUI(&ui);
-            if (ui.m_strText != GetPaneText(i)) {
+            if (ui.m_strText != shown) {
                 SetPaneText(i, ui.m_strText.c_str());
             }
         }

@@ -21,7 +21,7 @@ public:
     void SetCheck(int nCheck) override {
         CCmdUI::SetCheck(nCheck);
         const int state = nCheck == 2 ? 2 : 0;
-        if (state == 2) {
+        if (nCheck == 2) {
             // Neither on nor off: not offered to screen readers as an
             // unchecked check box.
             if (m_action->isCheckable()) {

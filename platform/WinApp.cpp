@@ -185,23 +185,31 @@ void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
     QCoreApplication::setApplicationName(QString::fromStdString(m_pszAppName));
 }
 
+namespace {
+
+// A setting's name: its section and entry, as the registry key had them.
+QString ProfileKey(const char* lpszSection, const char* lpszEntry) {
+    return QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry);
+}
+
+BOOL WriteSetting(const QString& key, const QVariant& value) {
+    QSettings settings;
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+}  // namespace
+
 int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) {
     if (m_pszRegistryKey.empty()) {
         return nDefault;
     }
-    QSettings settings;
-    const QString key = QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry);
-    return settings.value(key, nDefault).toInt();
+    return QSettings().value(ProfileKey(lpszSection, lpszEntry), nDefault).toInt();
 }
 
 BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) {
-    if (m_pszRegistryKey.empty()) {
-        return FALSE;
-    }
-    QSettings settings;
-    settings.setValue(QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry), nValue);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return !m_pszRegistryKey.empty() && WriteSetting(ProfileKey(lpszSection, lpszEntry), nValue);
 }
 
 CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry,
@@ -209,21 +217,16 @@ CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry
     if (m_pszRegistryKey.empty()) {
         return lpszDefault;
     }
-    QSettings settings;
-    const QString key = QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry);
-    return settings.value(key, QString::fromUtf8(lpszDefault)).toString().toStdString();
+    return QSettings()
+        .value(ProfileKey(lpszSection, lpszEntry), QString::fromUtf8(lpszDefault))
+        .toString()
+        .toStdString();
 }
 
 BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry,
                                  const char* lpszValue) {
-    if (m_pszRegistryKey.empty()) {
-        return FALSE;
-    }
-    QSettings settings;
-    settings.setValue(QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry),
-                      QString::fromUtf8(lpszValue));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return !m_pszRegistryKey.empty() &&
+           WriteSetting(ProfileKey(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
 }
 
 void CWinApp::LoadStdProfileSettings(UINT) {

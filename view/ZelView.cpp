@@ -95,12 +95,16 @@ void CZelView::OnUpdateHighContrast(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_pInk == &kContrastInk ? 1 : 0);
 }
 
+int CZelView::ShownSize() const {
+    return SizeOfMazeRings(MazeRingsOfGrid(m_maze.m_nRings));
+}
+
 void CZelView::OnUpdateMazeNumber(CCmdUI* pCmdUI) {
     if (!m_bHaveMaze) {
         pCmdUI->SetText("");
         return;
     }
-    const int size = SizeOfMazeRings(MazeRingsOfGrid(m_maze.m_nRings));
+    const int size = ShownSize();
     const CString text =
         "Maze " + std::to_string(m_maze.LastSeed()) + ", size " + std::to_string(size);
     pCmdUI->SetText(text.c_str());
@@ -109,7 +113,7 @@ void CZelView::OnUpdateMazeNumber(CCmdUI* pCmdUI) {
 void CZelView::OnGenerateByNumber() {
     CMazeNumberDlg dlg;
     if (m_bHaveMaze) {
-        dlg.m_strSize = std::to_string(SizeOfMazeRings(MazeRingsOfGrid(m_maze.m_nRings)));
+        dlg.m_strSize = std::to_string(ShownSize());
         dlg.m_strNumber = std::to_string(m_maze.LastSeed());
     }
     if (dlg.DoModal() != IDOK) {
@@ -162,7 +166,7 @@ CString CZelView::GetAccessibleDescription() const {
     if (!m_bHaveMaze) {
         return "No maze: choose a size from the Generate menu";
     }
-    const int size = SizeOfMazeRings(MazeRingsOfGrid(m_maze.m_nRings));
+    const int size = ShownSize();
     CString text = "Round maze, size " + std::to_string(size) + ", " +
                    std::to_string(m_maze.m_nCellsToVisit) + " rooms";
     switch (m_solveState) {

@@ -41,6 +41,7 @@ public:
     void RememberShownMaze();
     void ShowMazeFromNumber(int mazeRings, uint32_t seed);
     void ShowNewMaze();
+    int ShownSize() const;  // the size of the maze on show
     struct ShownMaze {
         int mazeRings;
         uint32_t seed;
