@@ -13,6 +13,23 @@ const AFX_MSGMAP_ENTRY kMoreDlgEntries[] = {
 const AFX_MSGMAP CMoreDlg::messageMap = {&CCmdTarget::messageMap, kMoreDlgEntries,
                                          std::size(kMoreDlgEntries)};
 
+namespace {
+
+// Where the named browser is not installed, the desktop's own opener takes
+// the address instead; neither failure is shown.
+void OpenAddress(CWnd* dialog, const char* browser, const CString& address) {
+    constexpr intptr_t kStarted = 32;  // above this the program started
+    if (browser &&
+        ShellExecuteA(dialog, "open", browser, address.c_str(), "", SW_SHOWNORMAL) > kStarted) {
+        return;
+    }
+    if (!address.empty()) {
+        ShellExecuteA(dialog, "open", "xdg-open", address.c_str(), "", SW_SHOWNORMAL);
+    }
+}
+
+}  // namespace
+
 CMoreDlg::CMoreDlg() : CDialog(IDD_WEBPAGE, nullptr) {}
 
 void CMoreDlg::DoDataExchange(CDataExchange* pDX) {
@@ -25,7 +42,7 @@ void CMoreDlg::DoDataExchange(CDataExchange* pDX) {
 void CMoreDlg::OnButtonMsie() {
     CString url;
     GetDlgItemText(IDC_EDIT_URL1, url);
-    ShellExecuteA(this, "open", "iexplore.exe", url.c_str(), "", SW_SHOWNORMAL);
+    OpenAddress(this, "iexplore.exe", url);
 }
 
 void CMoreDlg::OnButtonChrome() {
@@ -35,6 +52,7 @@ void CMoreDlg::OnButtonChrome() {
     folder[0] = '\0';
     folder[MAX_PATH - 1] = '\0';
     if (!SHGetSpecialFolderPathA(this, folder, CSIDL_LOCAL_APPDATA, FALSE)) {
+        OpenAddress(this, nullptr, url);
         return;
     }
     CString program = folder;
@@ -42,5 +60,5 @@ void CMoreDlg::OnButtonChrome() {
         program += '\\';
     }
     program += "google\\chrome\\application\\chrome.exe";
-    ShellExecuteA(this, "open", program.c_str(), url.c_str(), "", SW_SHOWNORMAL);
+    OpenAddress(this, program.c_str(), url);
 }

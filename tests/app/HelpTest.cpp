@@ -141,6 +141,7 @@ TEST_F(Help, BrowserButtonsOpenTheirOwnBoxWithTheTextAsOneArgument) {
     QDir().mkpath(data + "/google/chrome/application");
     MakeBrowser(bin + "/iexplore.exe", dir.filePath("msie.log"));
     MakeBrowser(data + "/google/chrome/application/chrome.exe", dir.filePath("chrome.log"));
+    MakeBrowser(bin + "/xdg-open", dir.filePath("unwanted-opener.log"));
     const QByteArray oldPath = qgetenv("PATH");
     const QByteArray oldData = qgetenv("XDG_DATA_HOME");
     qputenv("PATH", bin.toUtf8() + ":" + oldPath);
@@ -159,11 +160,41 @@ TEST_F(Help, BrowserButtonsOpenTheirOwnBoxWithTheTextAsOneArgument) {
               "http://second.example/?q=1&r=2\n");
     // Only the dialog itself was shown: no message about the browsers.
     EXPECT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(QFile::exists(dir.filePath("unwanted-opener.log")))
+        << "the opener is only for browsers that are not there";
 
-    // Without the browsers the buttons do nothing visible.
-    qputenv("PATH", "/nonexistent");
+    // Without the named browsers each box goes to the desktop's opener, as one
+    // argument, and still nothing is shown.
+    const QString openerBin = dir.filePath("opener");
+    QDir().mkpath(openerBin);
+    MakeBrowser(openerBin + "/xdg-open", dir.filePath("opener-msie.log"));
+    qputenv("PATH", openerBin.toUtf8());
     qputenv("XDG_DATA_HOME", dir.filePath("empty").toUtf8());
     requests.clear();
+    onDialog = [](QDialog* d) {
+        d->findChild<QLineEdit*>("ctl1062")->setText("http://first.example/a b;echo x");
+        d->findChild<QPushButton*>("ctl1063")->click();
+    };
+    Command(ID_HELP_WEBPAGE);
+    EXPECT_EQ(WaitForLog(dir.filePath("opener-msie.log")).toStdString(),
+              "http://first.example/a b;echo x\n");
+    MakeBrowser(openerBin + "/xdg-open", dir.filePath("opener-chrome.log"));
+    onDialog = [](QDialog* d) {
+        d->findChild<QLineEdit*>("ctl1064")->setText("http://second.example/x y;z");
+        d->findChild<QPushButton*>("ctl1065")->click();
+    };
+    Command(ID_HELP_WEBPAGE);
+    EXPECT_EQ(WaitForLog(dir.filePath("opener-chrome.log")).toStdString(),
+              "http://second.example/x y;z\n");
+    EXPECT_EQ(requests.size(), 2u);
+
+    // With no opener either, the buttons do nothing visible.
+    qputenv("PATH", "/nonexistent");
+    requests.clear();
+    onDialog = [](QDialog* d) {
+        d->findChild<QPushButton*>("ctl1063")->click();
+        d->findChild<QPushButton*>("ctl1065")->click();
+    };
     Command(ID_HELP_WEBPAGE);
     EXPECT_EQ(requests.size(), 1u);
     qputenv("PATH", oldPath);
