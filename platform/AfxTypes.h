@@ -48,6 +48,13 @@ constexpr int MM_TEXT = 1;
 constexpr int MM_LOENGLISH = 4;
 constexpr int MM_ISOTROPIC = 7;
 
+// What GetDeviceCaps reports: the printable area in device pixels, and the
+// device's pixels per inch.
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+
 // Pen styles.
 constexpr int PS_SOLID = 0;
 

@@ -51,6 +51,24 @@ void CDC::SetDeviceCaps(BOOL bPrinting, int dpiX, int dpiY) {
     m_dpiY = dpiY > 0 ? dpiY : 96;
 }
 
+void CDC::SetPrintableArea(int cx, int cy) {
+    m_printable = {cx > 0 ? cx : 0, cy > 0 ? cy : 0};
+}
+
+int CDC::GetDeviceCaps(int nIndex) const {
+    switch (nIndex) {
+        case HORZRES:
+            return m_printable.cx;
+        case VERTRES:
+            return m_printable.cy;
+        case LOGPIXELSX:
+            return m_dpiX;
+        case LOGPIXELSY:
+            return m_dpiY;
+    }
+    return 0;
+}
+
 void AfxAttachDevice(CDC* pDC, QPaintDevice* device, bool printing) {
     pDC->m_pImpl->EndPainting();
     pDC->m_pImpl->readBack.bits = nullptr;

@@ -74,6 +74,10 @@ public:
     BOOL CreateCompatibleDC(CDC* pDC);
     // Set by the platform when it gives the context a device.
     void SetDeviceCaps(BOOL bPrinting, int dpiX, int dpiY);
+    // The printable area in device pixels, where the platform knows it.
+    void SetPrintableArea(int cx, int cy);
+    // HORZRES and VERTRES (0 where unknown), LOGPIXELSX and LOGPIXELSY.
+    int GetDeviceCaps(int nIndex) const;
 
     struct Impl;  // the device and its painter
     std::unique_ptr<Impl> m_pImpl;
@@ -95,6 +99,7 @@ protected:
     BOOL m_bPrinting = FALSE;
     int m_dpiX = 96;
     int m_dpiY = 96;
+    CSize m_printable{0, 0};
 };
 
 // A device context for a window's client area: draws straight into the

@@ -97,7 +97,9 @@ namespace {
 
 int PrintPageLoop(CView* view, QPrinter* printer, CPrintInfo* info, bool& started) {
     CDC dc;
+    const QRect area = printer->pageLayout().paintRectPixels(printer->resolution());
     dc.SetDeviceCaps(TRUE, printer->resolution(), printer->resolution());
+    dc.SetPrintableArea(area.width(), area.height());
     view->OnBeginPrinting(&dc, info);
     QPainter painter;
     int printed = 0;
@@ -123,8 +125,7 @@ int PrintPageLoop(CView* view, QPrinter* printer, CPrintInfo* info, bool& starte
         dc.SetWindowOrg(0, 0);
         dc.SetViewportOrg(0, 0);
         view->OnPrepareDC(&dc, info);
-        const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-        info->m_rectDraw = {0, 0, page.width(), page.height()};
+        info->m_rectDraw = {0, 0, area.width(), area.height()};
         view->OnPrint(&dc, info);
         printed++;
     }

@@ -1,5 +1,6 @@
 #include "MazePainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -125,6 +126,32 @@ void SetScreenMapping(CDC* pDC, int cx, int cy) {
 void SetPaperMapping(CDC* pDC) {
     pDC->SetMapMode(MM_LOENGLISH);
     pDC->SetWindowOrg(-400, 525);
+    // Where the printable area is known and the maze would run off it (a
+    // landscape page, small paper), the maze is centred on it instead,
+    // shrunk only as far as it must be.
+    const int cx = pDC->GetDeviceCaps(HORZRES);
+    const int cy = pDC->GetDeviceCaps(VERTRES);
+    if (cx <= 0 || cy <= 0) {
+        return;
+    }
+    const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
+    const double width = cx * 100.0 / dpiX;  // in hundredths of an inch
+    const double height = cy * 100.0 / dpiY;
+    const int reach = kPictureSide / 2;
+    if (400 + reach <= width && 525 + reach <= height) {
+        return;
+    }
+    if (width >= kPictureSide && height >= kPictureSide) {
+        pDC->SetWindowOrg(-static_cast<int>(width / 2), static_cast<int>(height / 2));
+        return;
+    }
+    const double side = std::min(width, height);
+    pDC->SetMapMode(MM_ISOTROPIC);
+    pDC->SetWindowExt(kPictureSide, kPictureSide);
+    pDC->SetViewportExt(static_cast<int>(side * dpiX / 100), -static_cast<int>(side * dpiY / 100));
+    pDC->SetWindowOrg(0, 0);
+    pDC->SetViewportOrg(cx / 2, cy / 2);
 }
 
 void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,

@@ -11,7 +11,8 @@ constexpr int kPictureSide = 700;
 // The picture's units fitted to a cx by cy area, centred, y up.
 void SetScreenMapping(CDC* pDC, int cx, int cy);
 // Paper: 0.01 inch a unit, the centre 4 inches right of and 5.25 inches below
-// the printable area's corner, so the maze is at most 7 inches across.
+// the printable area's corner, so the maze is at most 7 inches across; on a
+// printable area too small for that, centred and shrunk to fit.
 void SetPaperMapping(CDC* pDC);
 
 // The colours of the picture: the program's own, or black ink for printers

@@ -102,6 +102,59 @@ TEST_F(Printing, TheMazeSitsAtTheFixedPlaceAndSizeOnPaperForAnyWindow) {
     EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");
 }
 
+// Portrait Letter and A4 keep the fixed place; where the maze would run off
+// the printable area it is centred on it, shrunk only when it must be.
+TEST_F(Printing, TheWholeMazeIsOnTheSheetForEveryPaperAndOrientation) {
+    struct Sheet {
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+        bool fixedPlace;
+        bool shrunk;
+    };
+    const Sheet sheets[] = {
+        {QPageSize::Letter, QPageLayout::Portrait, true, false},
+        {QPageSize::A4, QPageLayout::Portrait, true, false},
+        {QPageSize::Letter, QPageLayout::Landscape, false, false},
+        {QPageSize::A4, QPageLayout::Landscape, false, false},
+        {QPageSize::A5, QPageLayout::Landscape, false, true},
+    };
+    Command(ID_GENERATE_SIZE9);
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(QPageSize::name(sheet.size).toStdString() +
+                     (sheet.orientation == QPageLayout::Portrait ? " portrait" : " landscape"));
+        QPrinter& printer = AfxPrinter();
+        printer.setPageSize(QPageSize(sheet.size));
+        printer.setPageOrientation(sheet.orientation);
+        const QImage page = PrintAndRender();
+        ASSERT_FALSE(page.isNull());
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
+        const PixelBox b = FindPixels(page, IsWallColour);
+        ASSERT_GE(b.right, 0);
+        // The walls stay inside the printable area.
+        EXPECT_GE(b.left, area.left() * 100 - 1);
+        EXPECT_GE(b.top, area.top() * 100 - 1);
+        EXPECT_LE(b.right, area.right() * 100 + 1);
+        EXPECT_LE(b.bottom, area.bottom() * 100 + 1);
+        const double across = b.right - b.left;
+        const double centreX = (b.left + b.right) / 2.0;
+        if (sheet.fixedPlace) {
+            EXPECT_NEAR(centreX, (area.left() + 4.00) * 100, 2.0);
+            EXPECT_NEAR(b.bottom, (area.top() + 5.25 + 3.33) * 100, 2.0);
+        } else {
+            EXPECT_NEAR(centreX, area.center().x() * 100, 2.0);
+            // The outer wall runs 3.30 inches below the centre, the exit
+            // posts 3.405 above it, before any shrinking.
+            const double scale = sheet.shrunk ? std::min(area.width(), area.height()) / 7.0 : 1.0;
+            EXPECT_NEAR(b.bottom, (area.center().y() + 3.33 * scale) * 100, 2.0);
+        }
+        if (sheet.shrunk) {
+            EXPECT_LT(across, 660 - 20);
+        } else {
+            EXPECT_NEAR(across, 666, 3.0) << "the same size as on portrait Letter";
+        }
+    }
+}
+
 TEST_F(Printing, TheShownPathIsPrintedWithTheMaze) {
     Command(ID_GENERATE_SIZE3);
     EXPECT_EQ(FindPixels(PrintAndRender(), IsGreen).right, -1);
