@@ -1,7 +1,6 @@
 // Printing, print preview and print setup for views.
 #include "Print.h"
 
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -13,6 +12,7 @@
 #include "DcImpl.h"
 #include "Frame.h"
 #include "ModalHook.h"
+#include "PrintSetupDialog.h"
 #include "PrinterChoice.h"
 #include "View.h"
 #include "WinApp.h"
@@ -142,7 +142,7 @@ int PrintPageLoop(CView* view, QPrinter* printer, CPrintInfo* info, bool& starte
 int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& error) {
     bool ok = true;
     const QString target = printer->outputFileName();
-    if (printer->outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
+    if (target.isEmpty()) {
         const int printed = PrintPageLoop(view, printer, info, ok);
         if (!ok) {
             error = "The printer could not be started";
@@ -205,7 +205,10 @@ void CView::OnFilePrintPreview() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    QPageSetupDialog dialog(&AfxPrinter(), MainWidget());
+    QPrinter& printer = AfxPrinter();
+    CPrintSetupDialog dialog(printer, m_pPrinterChoice->listPrinters(), MainWidget());
     ModalRequest request{ModalRequest::PrintSetup, "Print Setup", "", 0};
-    AfxRunModal(request, dialog);
+    if (AfxRunModal(request, dialog) == IDOK) {
+        dialog.ApplyTo(printer);
+    }
 }

@@ -1,9 +1,13 @@
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -12,6 +16,7 @@
 
 #include "PixelBox.h"
 #include "Print.h"
+#include "PrinterChoice.h"
 #include "ProgramFixture.h"
 #include "resource.h"
 
@@ -23,6 +28,7 @@ protected:
         ProgramTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath("page.pdf");
+        *theApp.m_pPrinterChoice = CPrinterChoice{};  // no choice left from another test
         QPrinter& printer = AfxPrinter();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -192,21 +198,34 @@ TEST_F(Printing, APrintRequestOnTheCommandLinePrintsWithoutADialog) {
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
-TEST_F(Printing, APrintRequestWithNoUsablePrinterSaysSoAndFails) {
-    std::vector<std::string> said;
-    AfxSetModalHook([&](ModalRequest& r) {
-        if (r.kind == ModalRequest::MessageBox) {
-            said.push_back(r.text);
+TEST_F(Printing, APrintRequestThatCannotBePrintedSaysSoAndFails) {
+    // A file that cannot be made; and, where the print service has no queue
+    // to fall back on, a printer that is not there.
+    const bool serviceHasQueues = !QPrinterInfo::availablePrinterNames().isEmpty();
+    for (const bool toFile : {true, false}) {
+        if (!toFile && serviceHasQueues) {
+            continue;
         }
-        return IDOK;
-    });
-    QPrinter& printer = AfxPrinter();
-    printer.setOutputFileName(QString());  // the system's printer, and it has none
-    printer.setPrinterName(QStringLiteral("no-such-printer"));
-    EXPECT_FALSE(Start({"/p"}));
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find("could not be printed"), std::string::npos) << said[0];
-    EXPECT_EQ(theApp.ExitInstance(), 1);
+        SCOPED_TRACE(toFile ? "to a file" : "to a missing printer");
+        std::vector<std::string> said;
+        AfxSetModalHook([&](ModalRequest& r) {
+            if (r.kind == ModalRequest::MessageBox) {
+                said.push_back(r.text);
+            }
+            return IDOK;
+        });
+        QPrinter& printer = AfxPrinter();
+        if (toFile) {
+            printer.setOutputFileName(dir.filePath("no such folder/page.pdf"));
+        } else {
+            printer.setOutputFileName(QString());
+            printer.setPrinterName(QStringLiteral("no-such-printer"));
+        }
+        EXPECT_FALSE(Start({"/p"}));
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("could not be printed"), std::string::npos) << said[0];
+        EXPECT_EQ(theApp.ExitInstance(), 1);
+    }
 }
 
 TEST_F(Printing, PrintingToAFileOnAFullDiskKeepsTheOldFile) {
@@ -241,6 +260,133 @@ TEST_F(Printing, PrintingToAFileOnAFullDiskKeepsTheOldFile) {
     std::system(("umount '" + mount.toStdString() + "'").c_str());
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("could not be printed"), std::string::npos) << said[0];
+}
+
+// What a person does in Print Setup: picks a printer, a paper and an
+// orientation, then OK or Cancel.
+struct SetupChoice {
+    QString printer;  // the list's text
+    QString file;     // for the PDF file printer
+    QString paper;    // the paper's key: "Letter", "A4"
+    bool landscape = false;
+    int answer = IDOK;
+};
+
+class PrintSetup : public Printing {
+protected:
+    // Runs Print Setup with this choice; returns the printers it listed.
+    QStringList RunSetup(const SetupChoice& choice) {
+        QStringList listed;
+        AfxSetModalHook([&](ModalRequest& r) {
+            if (r.kind == ModalRequest::PrintDialog) {
+                return IDOK;
+            }
+            EXPECT_EQ(r.kind, ModalRequest::PrintSetup);
+            auto* printers = r.widget->findChild<QComboBox*>("printer");
+            auto* paper = r.widget->findChild<QComboBox*>("paper");
+            EXPECT_TRUE(printers && paper);
+            if (!printers || !paper) {
+                return IDCANCEL;
+            }
+            for (int i = 0; i < printers->count(); i++) {
+                listed << printers->itemText(i);
+            }
+            printers->setCurrentIndex(printers->findText(choice.printer));
+            auto* file = r.widget->findChild<QLineEdit*>("file");
+            EXPECT_EQ(file->isEnabled(), choice.printer == "PDF file");
+            if (!choice.file.isEmpty()) {
+                file->setText(choice.file);
+            }
+            const int size = paper->findData(choice.paper);
+            EXPECT_GE(size, 0) << choice.paper.toStdString();
+            paper->setCurrentIndex(size);
+            r.widget->findChild<QRadioButton*>(choice.landscape ? "landscape" : "portrait")
+                ->setChecked(true);
+            return choice.answer;
+        });
+        Command(ID_FILE_PRINT_SETUP);
+        return listed;
+    }
+};
+
+TEST_F(PrintSetup, OffersTheServiceQueuesThenAPdfFileAndCancelKeepsTheChoice) {
+    theApp.m_pPrinterChoice->listPrinters = [] { return QStringList{"Office", "Upstairs"}; };
+    const QString chosen = dir.filePath("kept.pdf");
+    const QStringList listed = RunSetup({"PDF file", chosen, "A4", true, IDOK});
+    EXPECT_EQ(listed, (QStringList{"Office", "Upstairs", "PDF file"}));
+    QPrinter& printer = AfxPrinter();
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), chosen);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    // Cancel changes nothing.
+    RunSetup({"Office", "", "Legal", false, IDCANCEL});
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), chosen);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(PrintSetup, ThePdfFileChosenIsWhatTheNextPrintWrites) {
+    theApp.m_pPrinterChoice->listPrinters = [] { return QStringList{}; };
+    // Nothing of the print machinery may complain, with no printers at all.
+    static QStringList s_warnings;
+    s_warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg && type != QtInfoMsg && !text.contains("propagateSizeHints") &&
+                !text.contains("XDG_RUNTIME_DIR")) {
+                s_warnings << text;
+            }
+        });
+    const QString chosen = dir.filePath("chosen sheet.pdf");
+    const QStringList listed = RunSetup({"PDF file", chosen, "Letter", true, IDOK});
+    EXPECT_EQ(listed, QStringList{"PDF file"});
+    Command(ID_GENERATE_SIZE5);
+    QFile::remove(pdf);
+    Command(ID_FILE_PRINT);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(s_warnings.isEmpty()) << s_warnings.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(pdf)) << "the earlier file is no longer the target";
+    ASSERT_TRUE(QFile::exists(chosen));
+    QProcess info;
+    info.start("pdfinfo", {chosen});
+    info.waitForFinished(20000);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression("Page size:\\s+792 x 612"))) << text.toStdString();
+}
+
+// Where the print service runs with a queue (the test command sets one up
+// where it can), that queue is listed and printing to it starts a job.
+TEST_F(PrintSetup, ARealQueueOfThePrintServiceIsListedAndTakesThePage) {
+    const QStringList queues = theApp.m_pPrinterChoice->listPrinters();
+    if (queues.isEmpty()) {
+        GTEST_SKIP() << "no print service queue on this machine";
+    }
+    const QStringList listed = RunSetup({queues.first(), "", "Letter", false, IDOK});
+    EXPECT_EQ(listed.first(), queues.first());
+    EXPECT_EQ(listed.last(), "PDF file");
+    std::vector<std::string> said;
+    AfxSetModalHook([&](ModalRequest& r) {
+        if (r.kind == ModalRequest::MessageBox) {
+            said.push_back(r.text);
+        }
+        return IDOK;
+    });
+    auto jobs = [&] {
+        QProcess lpstat;
+        lpstat.start("lpstat", {"-W", "all", "-o", queues.first()});
+        lpstat.waitForFinished(20000);
+        return QString::fromUtf8(lpstat.readAllStandardOutput()).count('\n');
+    };
+    const int before = jobs();
+    Command(ID_GENERATE_SIZE3);
+    Command(ID_FILE_PRINT);
+    EXPECT_TRUE(said.empty()) << said.front();
+    EXPECT_EQ(AfxPrinter().printerName(), queues.first());
+    EXPECT_EQ(AfxPrinter().outputFormat(), QPrinter::NativeFormat);
+    EXPECT_EQ(jobs(), before + 1) << "one job sent to the queue";
 }
 
 }  // namespace
