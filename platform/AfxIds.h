@@ -23,3 +23,12 @@ constexpr unsigned AFX_IDW_TOOLBAR = 59392;
 constexpr unsigned AFX_IDW_STATUS_BAR = 59393;
 constexpr unsigned AFX_IDS_APP_TITLE = 57344;
 constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;
+
+// The print preview's own toolbar.
+constexpr unsigned AFX_ID_PREVIEW_CLOSE = 58112;
+constexpr unsigned AFX_ID_PREVIEW_NUMPAGE = 58113;
+constexpr unsigned AFX_ID_PREVIEW_NEXT = 58114;
+constexpr unsigned AFX_ID_PREVIEW_PREV = 58115;
+constexpr unsigned AFX_ID_PREVIEW_PRINT = 58116;
+constexpr unsigned AFX_ID_PREVIEW_ZOOMIN = 58117;
+constexpr unsigned AFX_ID_PREVIEW_ZOOMOUT = 58118;

@@ -9,6 +9,7 @@
 
 #include "AfxIds.h"
 #include "FrameWindow.h"
+#include "PrintPreview.h"
 #include "ResourceImages.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
@@ -27,6 +28,7 @@ const AFX_MSGMAP CFrameWnd::messageMap = {&CCmdTarget::messageMap, kFrameEntries
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
+    m_pPreview.reset();
     if (QWidget* w = m_pWndImpl->widget) {
         if (auto* fw = dynamic_cast<FrameWindow*>(w)) {
             fw->m_frame = nullptr;
@@ -142,8 +144,13 @@ CString CFrameWnd::GetWindowText() const {
     return w ? w->windowTitle().toStdString() : CString();
 }
 
+// While the preview is on show it takes the view's place in the route.
 BOOL CFrameWnd::OnCmdMsg(UINT nID, CCmdUI* pUpdate) {
-    if (m_pActiveView && m_pActiveView->OnCmdMsg(nID, pUpdate)) {
+    if (m_pPreview) {
+        if (m_pPreview->OnCmdMsg(nID, pUpdate)) {
+            return TRUE;
+        }
+    } else if (m_pActiveView && m_pActiveView->OnCmdMsg(nID, pUpdate)) {
         return TRUE;
     }
     if (CWnd::OnCmdMsg(nID, pUpdate)) {
@@ -154,7 +161,11 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, CCmdUI* pUpdate) {
 }
 
 BOOL CFrameWnd::HasCommandHandler(UINT nID) const {
-    if (m_pActiveView && m_pActiveView->HasCommandHandler(nID)) {
+    if (m_pPreview) {
+        if (m_pPreview->HasCommandHandler(nID)) {
+            return TRUE;
+        }
+    } else if (m_pActiveView && m_pActiveView->HasCommandHandler(nID)) {
         return TRUE;
     }
     if (CWnd::HasCommandHandler(nID)) {
@@ -164,8 +175,27 @@ BOOL CFrameWnd::HasCommandHandler(UINT nID) const {
     return app && app->HasCommandHandler(nID);
 }
 
+void CFrameWnd::StartPreview(CView* pView) {
+    if (!m_pPreview && pView) {
+        m_pPreview = std::make_unique<CPreviewView>(this, pView);
+    }
+}
+
+void CFrameWnd::EndPreview() {
+    m_pPreview.reset();
+}
+
 void CFrameWnd::OnCommand(UINT nID) {
     OnCmdMsg(nID, nullptr);
+    // A preview command that ends the preview does it here, once its
+    // handler has returned; Print then goes on to the view.
+    if (m_pPreview && m_pPreview->IsFinished()) {
+        const UINT next = m_pPreview->CommandAfterClose();
+        EndPreview();
+        if (next) {
+            OnCmdMsg(next, nullptr);
+        }
+    }
     // The command may have closed the frame; only the application knows.
     AfxIdleUpdate();
 }
@@ -178,6 +208,9 @@ void CFrameWnd::UpdateCommandUI(CCmdUI* pCmdUI) {
 }
 
 void CFrameWnd::OnIdleUpdate() {
+    if (m_pPreview) {
+        m_pPreview->UpdateButtons();
+    }
     if (m_pActiveView) {
         m_pActiveView->UpdateAccessibleText();
     }
@@ -237,6 +270,7 @@ void CFrameWnd::DestroyWindow() {
     if (QWidget* w = m_pWndImpl->widget) {
         w->hide();
     }
+    EndPreview();
     CDocument* doc = GetActiveDocument();
     delete m_pActiveView;
     m_pActiveView = nullptr;

@@ -3,12 +3,15 @@
 // the application, in that order.
 #pragma once
 
+#include <memory>
+
 #include "StatusBar.h"
 #include "ToolBar.h"
 #include "View.h"
 #include "Wnd.h"
 
 class CFrameWnd;
+class CPreviewView;
 
 struct CCreateContext {
     const CRuntimeClass* m_pNewViewClass = nullptr;
@@ -47,6 +50,11 @@ public:
     CString GetWindowPlacement() const;
     BOOL SetWindowPlacement(const CString& placement);
 
+    // Print preview: the view's page in the client area until it is closed.
+    void StartPreview(CView* pView);
+    void EndPreview();
+    CPreviewView* GetPreview() const { return m_pPreview.get(); }
+
     // A command from a menu item, a button or an accelerator.
     void OnCommand(UINT nID);
     // Runs the update handlers of one command id.
@@ -71,4 +79,5 @@ protected:
     CView* m_pActiveView = nullptr;
     CCreateContext* m_pContext = nullptr;
     DWORD m_dwDockStyle = 0;
+    std::unique_ptr<CPreviewView> m_pPreview;
 };

@@ -25,7 +25,8 @@ public:
             m_frame->OnCommand(nID);
         }
         if (m_frame && m_frame->GetActiveView()) {
-            if (QWidget* view = m_frame->GetActiveView()->GetImpl()->widget) {
+            QWidget* view = m_frame->GetActiveView()->GetImpl()->widget;
+            if (view && view->isVisible()) {
                 view->setFocus(Qt::OtherFocusReason);
             }
         }

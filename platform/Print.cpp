@@ -1,10 +1,11 @@
 // Printing, print preview and print setup for views.
 #include "Print.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <memory>
 
 #include "AfxIds.h"
@@ -70,7 +71,19 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     }
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
+    const bool toFile = !printer.outputFileName().isEmpty();
     QPrintDialog dialog(&printer, MainWidget());
+    if (toFile) {
+        // The dialog opens on the print service's default queue; a file
+        // chosen in Print Setup stays chosen. Its entry is added, last, as
+        // the dialog is shown.
+        QTimer::singleShot(0, &dialog, [&dialog]() {
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            if (printers && printers->count() > 1) {
+                printers->setCurrentIndex(printers->count() - 1);
+            }
+        });
+    }
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
     ModalRequest request{ModalRequest::PrintDialog, "Print", "", 0};
@@ -168,6 +181,12 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& err
     return file.Commit(error) ? printed : -1;
 }
 
+int AfxPreviewPages(CView* view, QPrinter* printer, CPrintInfo* info) {
+    bool ok = true;
+    const int pages = PrintPageLoop(view, printer, info, ok);
+    return ok ? pages : 0;
+}
+
 void CView::OnFilePrint(UINT nID) {
     CPrintInfo info;
     info.m_bDirect = nID == ID_FILE_PRINT_DIRECT;
@@ -191,17 +210,9 @@ void CView::OnFilePrintPreview() {
     if (!OnPreparePrinting(&info)) {
         return;
     }
-    QPrintPreviewDialog dialog(&AfxPrinter(), MainWidget());
-    dialog.setWindowTitle(QString::fromUtf8(AfxGetAppName()) + " - Print Preview");
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* printer) {
-                         CPrintInfo page;
-                         page.m_bPreview = TRUE;
-                         CString error;
-                         AfxPrintPages(this, printer, &page, error);
-                     });
-    ModalRequest request{ModalRequest::PrintPreview, "Print Preview", "", 0};
-    AfxRunModal(request, dialog);
+    if (CFrameWnd* frame = GetParentFrame()) {
+        frame->StartPreview(this);
+    }
 }
 
 void CWinApp::OnFilePrintSetup() {

@@ -12,3 +12,6 @@ QPrinter& AfxPrinter();
 // with the reason in error when the printer could not take them. A PDF file
 // is written whole or not at all.
 int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& error);
+// Runs the view's page loop onto a preview's printer, which keeps the pages
+// on screen: no file is written. Returns the pages drawn.
+int AfxPreviewPages(CView* view, QPrinter* printer, CPrintInfo* info);

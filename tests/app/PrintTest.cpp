@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -38,11 +37,6 @@ protected:
                 r.toPage = toPage;
                 return answer;
             }
-            if (r.kind == ModalRequest::PrintPreview) {
-                auto* preview = r.widget->findChild<QPrintPreviewWidget*>();
-                preview->updatePreview();
-                previewPages = preview->pageCount();
-            }
             return IDOK;
         });
     }
@@ -72,7 +66,6 @@ protected:
     int answer = IDOK;
     int fromPage = 0, toPage = 0;
     int pages = 0;
-    int previewPages = 0;
 };
 
 bool IsGreen(QRgb c) {
@@ -185,10 +178,25 @@ TEST_F(Printing, OnlyPageOneIsEverPrinted) {
     EXPECT_TRUE(PrintAndRender().isNull()) << "cancelled";
 }
 
-TEST_F(Printing, PreviewShowsThePage) {
-    Command(ID_GENERATE_SIZE5);
+TEST_F(Printing, PreviewShowsTheMazePlacedAsOnPaper) {
+    Command(ID_GENERATE_SIZE9);
     Command(ID_FILE_PRINT_PREVIEW);
-    EXPECT_EQ(previewPages, 1);
+    QCoreApplication::processEvents();
+    auto* preview = Window()->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->pageCount(), 1);
+    const QImage shot = preview->grab().toImage();
+    const PixelBox sheet = FindPixels(shot, [](QRgb c) { return c == qRgb(255, 255, 255); });
+    const PixelBox walls = FindPixels(shot, IsWallColour);
+    ASSERT_GE(walls.right, 0);
+    const QPageLayout layout = AfxPrinter().pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Inch);
+    const QRectF area = layout.paintRect(QPageLayout::Inch);
+    const double perInch = (sheet.right - sheet.left) / paper.width();
+    EXPECT_NEAR((walls.left + walls.right) / 2.0 - sheet.left, (area.left() + 4.00) * perInch,
+                0.05 * perInch);
+    EXPECT_NEAR(walls.bottom - sheet.top, (area.top() + 5.25 + 3.33) * perInch, 0.05 * perInch);
+    EXPECT_NEAR(walls.right - walls.left, 6.66 * perInch, 0.05 * perInch);
 }
 
 TEST_F(Printing, APrintRequestOnTheCommandLinePrintsWithoutADialog) {

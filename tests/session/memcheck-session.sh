@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program under valgrind's memcheck on a virtual X display and
 # uses it as a person would, with key events only: size 9, Solve and a few
-# ticks, Save, Print to a PDF file, About, then Exit from the File menu.
+# ticks, Save, Print Setup, Print Preview, Print to a PDF file, About, then
+# Exit from the File menu.
 # Fails on any invalid read, write or free, or an unclean exit.
 # Usage: memcheck-session.sh PROGRAM SUPPRESSIONS
 set -euo pipefail
@@ -86,6 +87,19 @@ xdotool type --delay 30 "$work/maze.bmp"
 keys "$dialog" Return
 file_appears "$work/maze.bmp" || fail "the picture was not saved"
 gone "Save As" || fail "Save As stayed open"
+
+# Print Setup: the PDF file printer (last in the list), to the file it offers.
+keys "$main" alt+f r
+dialog=$(window "Print Setup") || fail "Print Setup never opened"
+sleep 1
+keys "$dialog" End Return
+gone "Print Setup" || fail "Print Setup stayed open"
+
+# Print Preview in the window, zoomed in, then closed with Escape.
+keys "$main" alt+f v
+sleep 2
+keys "$main" alt+i Escape
+sleep 1
 
 keys "$main" ctrl+p
 dialog=$(window "Print") || fail "Print never opened"
