@@ -38,6 +38,22 @@ static_assert(SHUT_CW << DIR_CW == SHUT_CW && SHUT_CW << DIR_OUT_CW == SHUT_OUT_
               SHUT_CW << DIR_IN == SHUT_IN);
 static_assert(UNVISITED == 1u << 4 && (WALL_CW | WALL_OUT | WALL_CCW | WALL_IN) == 0xF);
 
+// The direction back into the cell a step in `dir` came from, as seen from
+// the cell it reached.
+inline int EntryDirFor(int dir, int newSlot, int oldSlot) {
+    switch (dir) {
+        case DIR_CW:
+            return DIR_CCW;
+        case DIR_OUT_CW:
+        case DIR_OUT_CCW:
+            return DIR_IN;
+        case DIR_CCW:
+            return DIR_CW;
+        default:
+            return newSlot == oldSlot ? DIR_OUT_CCW : DIR_OUT_CW;
+    }
+}
+
 struct PathStep {
     int16_t slot;
     int16_t ring;

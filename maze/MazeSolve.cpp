@@ -3,21 +3,6 @@
 
 namespace {
 
-// The direction back into the previous cell, for a step taken in `dir`.
-int EntryDirFor(int dir, int newSlot, int oldSlot) {
-    switch (dir) {
-        case DIR_CW:
-            return DIR_CCW;
-        case DIR_OUT_CW:
-        case DIR_OUT_CCW:
-            return DIR_IN;
-        case DIR_CCW:
-            return DIR_CW;
-        default:
-            return newSlot == oldSlot ? DIR_OUT_CCW : DIR_OUT_CW;
-    }
-}
-
 PathStep MakeStep(int slot, int ring, int exitDir, int entryDir) {
     return PathStep{static_cast<int16_t>(slot), static_cast<int16_t>(ring),
                     static_cast<int8_t>(exitDir), static_cast<int8_t>(entryDir)};

@@ -1,0 +1,42 @@
+// A trail a person draws through a maze, from the centre disc toward the
+// exit: cell by cell through open passages, never through a wall. Going back
+// over it takes it back, like a pencil and an eraser. No allocation.
+#pragma once
+
+#include "Maze.h"
+
+class CMazeTrail {
+public:
+    // Back in the centre disc, with no trail.
+    void Reset() { m_nLen = 0; }
+    int Length() const { return m_nLen; }
+    // The trail's cells from the first, each with the direction it was
+    // entered by and, but for the last, the direction it was left by.
+    const PathStep& At(int i) const { return m_steps[i]; }
+
+    // One step from the trail's end in a direction: through an open passage
+    // onward, or back over the trail's last step. From the centre disc the
+    // only way is out, into the maze's first cell. Returns whether it moved.
+    bool Move(const CMaze& maze, int dir);
+    // A step outward, the one open way of a cell's outer side (a cell with
+    // two outer neighbours tries the counter-clockwise one first).
+    bool MoveOut(const CMaze& maze);
+    // Toward the cell holding (slot, ring): erased back to it if it is on
+    // the trail, or drawn on to it if it is at most kMostReach open steps
+    // beyond the trail's end. Ring -1 is the centre disc. Returns whether
+    // the trail changed.
+    bool MoveTo(const CMaze& maze, int slot, int ring);
+    static constexpr int kMostReach = 4;
+
+    // Whether the trail ends in the exit's cell.
+    bool ReachedExit(const CMaze& maze) const;
+
+private:
+    void Push(int slot, int ring, int entryDir);
+    bool Open(const CMaze& maze, int slot, int ring, int dir) const;
+    bool Reach(const CMaze& maze, int slot, int ring, int goalSlot, int goalRing, int cameFrom,
+               int depth, int* dirs);
+
+    PathStep m_steps[MAZE_MAX_STEPS];
+    int m_nLen = 0;
+};
