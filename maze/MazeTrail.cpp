@@ -56,8 +56,28 @@ bool CMazeTrail::Move(const CMaze& maze, int dir) {
     return true;
 }
 
+namespace {
+
+bool HasTwoOuter(const CMaze& maze, const PathStep& step) {
+    return maze.m_span[step.ring + 1] != maze.m_span[step.ring];
+}
+
+}  // namespace
+
 bool CMazeTrail::MoveOut(const CMaze& maze) {
+    if (m_nLen > 0 && HasTwoOuter(maze, m_steps[m_nLen - 1]) &&
+        m_steps[m_nLen - 1].entryDir == DIR_CCW) {
+        return Move(maze, DIR_OUT_CW) || Move(maze, DIR_OUT_CCW);
+    }
     return Move(maze, DIR_OUT_CCW) || Move(maze, DIR_OUT_CW);
+}
+
+bool CMazeTrail::MoveSideways(const CMaze& maze, int dir) {
+    if (Move(maze, dir)) {
+        return true;
+    }
+    return m_nLen > 0 && HasTwoOuter(maze, m_steps[m_nLen - 1]) &&
+           Move(maze, dir == DIR_CW ? DIR_OUT_CW : DIR_OUT_CCW);
 }
 
 // Looks up to `depth` open steps beyond (slot, ring) for the goal, never

@@ -18,9 +18,13 @@ public:
     // onward, or back over the trail's last step. From the centre disc the
     // only way is out, into the maze's first cell. Returns whether it moved.
     bool Move(const CMaze& maze, int dir);
-    // A step outward, the one open way of a cell's outer side (a cell with
-    // two outer neighbours tries the counter-clockwise one first).
+    // A step outward, by the open way of the cell's outer side; where a cell
+    // has two outer neighbours and both are open, the one ahead in the
+    // trail's sense of travel (counter-clockwise unless it came clockwise).
     bool MoveOut(const CMaze& maze);
+    // A step clockwise or counter-clockwise; where that side is walled, the
+    // outer half on that side of a cell with two outer neighbours.
+    bool MoveSideways(const CMaze& maze, int dir);
     // Toward the cell holding (slot, ring): erased back to it if it is on
     // the trail, or drawn on to it if it is at most kMostReach open steps
     // beyond the trail's end. Ring -1 is the centre disc. Returns whether

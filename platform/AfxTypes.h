@@ -82,6 +82,13 @@ constexpr DWORD FWS_ADDTOTITLE = 0x8000;
 constexpr int SW_SHOW = 5;
 constexpr int SW_SHOWNORMAL = 1;
 
+// Mouse and keyboard input.
+constexpr UINT MK_LBUTTON = 0x0001;
+constexpr UINT VK_LEFT = 0x25;
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_DOWN = 0x28;
+
 // File dialog flags.
 constexpr DWORD OFN_HIDEREADONLY = 0x4;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;

@@ -162,6 +162,14 @@ CPoint CDC::LPtoDP(CPoint pt) const {
     return {RoundToInt(x) + m_viewportOrg.x, RoundToInt(y) + m_viewportOrg.y};
 }
 
+CPoint CDC::DPtoLP(CPoint pt) const {
+    const double x =
+        static_cast<double>(pt.x - m_viewportOrg.x) * m_windowExt.cx / m_viewportExt.cx;
+    const double y =
+        static_cast<double>(pt.y - m_viewportOrg.y) * m_windowExt.cy / m_viewportExt.cy;
+    return {RoundToInt(x) + m_windowOrg.x, RoundToInt(y) + m_windowOrg.y};
+}
+
 double CDC::ScaleX() const {
     return std::abs(static_cast<double>(m_viewportExt.cx) / m_windowExt.cx);
 }

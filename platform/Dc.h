@@ -54,6 +54,7 @@ public:
     CPoint SetViewportOrg(int x, int y);
     CSize GetViewportExt() const { return m_viewportExt; }
     CPoint LPtoDP(CPoint pt) const;
+    CPoint DPtoLP(CPoint pt) const;
     // Device pixels per logical unit along x.
     double ScaleX() const;
     virtual BOOL IsPrinting() const { return m_bPrinting; }

@@ -1,6 +1,8 @@
 #include "View.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QWidget>
@@ -27,11 +29,53 @@ protected:
             AfxPaintWindow(m_view, this, e->rect());
         }
     }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (m_view && e->button() == Qt::LeftButton) {
+            m_view->OnLButtonDown(MK_LBUTTON, ClientPoint(e));
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (m_view) {
+            m_view->OnMouseMove(e->buttons() & Qt::LeftButton ? MK_LBUTTON : 0, ClientPoint(e));
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (m_view && e->button() == Qt::LeftButton) {
+            m_view->OnLButtonUp(0, ClientPoint(e));
+        }
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        UINT key = 0;
+        switch (e->key()) {
+            case Qt::Key_Left:
+                key = VK_LEFT;
+                break;
+            case Qt::Key_Right:
+                key = VK_RIGHT;
+                break;
+            case Qt::Key_Up:
+                key = VK_UP;
+                break;
+            case Qt::Key_Down:
+                key = VK_DOWN;
+                break;
+        }
+        if (!m_view || key == 0 || e->modifiers() != Qt::NoModifier ||
+            !m_view->OnKeyDown(key, 1, 0)) {
+            QWidget::keyPressEvent(e);
+        }
+    }
     void resizeEvent(QResizeEvent* e) override {
         // Any change of width or height redraws the whole picture.
         if (m_view && e->size() != e->oldSize()) {
             m_view->Invalidate(TRUE);
         }
+    }
+
+private:
+    static CPoint ClientPoint(const QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        return {p.x(), p.y()};
     }
 };
 

@@ -199,3 +199,10 @@ COLORREF GetSysColor(int nIndex) {
 void Sleep(DWORD dwMilliseconds) {
     QThread::msleep(dwMilliseconds);
 }
+
+void CWnd::OnLButtonDown(UINT, CPoint) {}
+void CWnd::OnMouseMove(UINT, CPoint) {}
+void CWnd::OnLButtonUp(UINT, CPoint) {}
+BOOL CWnd::OnKeyDown(UINT, UINT, UINT) {
+    return FALSE;
+}

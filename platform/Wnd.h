@@ -17,6 +17,13 @@ public:
     virtual void OnTimer(UINT nIDEvent);
     // Paints the invalid client area: erase with the window colour, then draw.
     virtual void OnPaint(CDC* pDC);
+    // The left mouse button (or a finger) in client coordinates, and the
+    // keyboard while the window has the focus. A key handler returns whether
+    // it used the key; one it leaves goes on to the frame.
+    virtual void OnLButtonDown(UINT nFlags, CPoint point);
+    virtual void OnMouseMove(UINT nFlags, CPoint point);
+    virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    virtual BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     UINT SetTimer(UINT nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);
     BOOL KillTimer(UINT nIDEvent);

@@ -88,9 +88,10 @@ double SlotAngle(const CMaze& maze) {
     return (pi + pi) / maze.m_nSlots;
 }
 
-void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
-                   CPen* pPenA, CPen* pPenB, int xOff, int yOff) {
-    const PathStep& rec = maze.m_path[step];
+namespace {
+
+void PaintStep(const CMaze& maze, const PathStep& rec, CDC* pDC, double ringWidth, double slotAngle,
+               CPen* pPenA, CPen* pPenB, int xOff, int yOff) {
     const int ring = rec.ring;
     const StepShape* shape;
     if (ring == maze.m_nRings - 1) {
@@ -114,6 +115,57 @@ void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, doub
             LineToPolar(pDC, radius, angle, xOff, yOff);
         }
     }
+}
+
+// Where a stroke enters a cell from a direction: the middle of that side, or
+// of its half where the cell has two outer neighbours.
+CellPoint EntryPoint(bool bSplit, int entryDir) {
+    switch (entryDir) {
+        case DIR_CW:
+            return {0.5, 1};
+        case DIR_CCW:
+            return {0.5, 0};
+        case DIR_OUT_CW:
+            return {1, bSplit ? 0.75 : 0.5};
+        case DIR_OUT_CCW:
+            return {1, bSplit ? 0.25 : 0.5};
+        default:
+            return {0, 0.5};
+    }
+}
+
+}  // namespace
+
+void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
+                   CPen* pPenA, CPen* pPenB, int xOff, int yOff) {
+    PaintStep(maze, maze.m_path[step], pDC, ringWidth, slotAngle, pPenA, pPenB, xOff, yOff);
+}
+
+void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen, int xOff,
+                int yOff) {
+    const int n = trail.Length();
+    if (n == 0) {
+        return;
+    }
+    const double ringWidth = RingWidth(maze);
+    const double slotAngle = SlotAngle(maze);
+    CPen* pOldPen = pDC->SelectObject(pPen);
+    // From the middle of the centre disc's opening into the first cell.
+    const PathStep& first = trail.At(0);
+    const double opening = (first.slot + maze.m_span[first.ring] * 0.5) * slotAngle;
+    MoveToPolar(pDC, (first.ring - 0.5) * ringWidth, opening, xOff, yOff);
+    LineToPolar(pDC, first.ring * ringWidth, opening, xOff, yOff);
+    for (int i = 0; i + 1 < n; i++) {
+        PaintStep(maze, trail.At(i), pDC, ringWidth, slotAngle, pPen, pPen, xOff, yOff);
+    }
+    const PathStep& end = trail.At(n - 1);
+    const bool bSplit = maze.m_span[end.ring + 1] != maze.m_span[end.ring];
+    const CellPoint from = EntryPoint(bSplit, end.entryDir);
+    const int span = maze.m_span[end.ring];
+    MoveToPolar(pDC, (end.ring + from.u) * ringWidth, (end.slot + from.v * span) * slotAngle, xOff,
+                yOff);
+    LineToPolar(pDC, (end.ring + 0.5) * ringWidth, (end.slot + 0.5 * span) * slotAngle, xOff, yOff);
+    pDC->SelectObject(pOldPen);
 }
 
 void SetScreenMapping(CDC* pDC, int cx, int cy) {
@@ -206,7 +258,12 @@ void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown&
         MoveToPolar(pDC, rB, thetaEdge, xOff, yOff);
         LineToPolar(pDC, rE, thetaEdge, xOff, yOff);
 
-        // The overlay pass: the steps of the solution shown at this moment.
+        // A person's trail, then over it the overlay pass: the steps of the
+        // solution shown at this moment.
+        if (shown.pTrail) {
+            CPen trailPen(PS_SOLID, kPathWidth, ink.trail);
+            PaintTrail(pDC, maze, *shown.pTrail, &trailPen, xOff, yOff);
+        }
         if (shown.bSolved && shown.state != 0) {
             const int last = shown.step < maze.m_nPathLen ? shown.step : maze.m_nPathLen - 1;
             const double slotAngle = SlotAngle(maze);

@@ -4,6 +4,7 @@
 
 #include "Dc.h"
 #include "Maze.h"
+#include "MazeTrail.h"
 
 // The picture is kPictureSide units across, the maze's centre in its middle.
 constexpr int kPictureSide = 700;
@@ -19,24 +20,31 @@ void SetPaperMapping(CDC* pDC);
 // without colour.
 struct MazeInk {
     COLORREF wall, pathA, pathB;
+    COLORREF trail;  // the trail a person draws
 };
 
-// Which steps of the solution the overlay pass draws.
+// Which steps of the solution the overlay pass draws, and the trail a person
+// has drawn, if any, beneath it.
 struct SolutionShown {
     BOOL bSolved = FALSE;
     int state = 0;  // 0 hidden, 1 drawing, 2 erasing, 3 shown
     int step = -1;
+    const CMazeTrail* pTrail = nullptr;
 };
 
 constexpr COLORREF kWallColour = RGB(255, 128, 64);
 constexpr COLORREF kGreenPathColour = RGB(64, 255, 64);
 constexpr COLORREF kBluePathColour = RGB(64, 64, 255);
-inline constexpr MazeInk kColourInk = {kWallColour, kGreenPathColour, kBluePathColour};
-inline constexpr MazeInk kBlackInk = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(110, 110, 110)};
+constexpr COLORREF kTrailColour = RGB(220, 20, 140);
+inline constexpr MazeInk kColourInk = {kWallColour, kGreenPathColour, kBluePathColour,
+                                       kTrailColour};
+inline constexpr MazeInk kBlackInk = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(110, 110, 110),
+                                      RGB(170, 170, 170)};
 // Dark walls and a blue and a vermilion route: each at least 3:1 against
 // white, and all three apart for eyes that confuse red and green, or blue and
-// yellow.
-inline constexpr MazeInk kContrastInk = {RGB(0, 0, 0), RGB(0, 114, 178), RGB(213, 94, 0)};
+// yellow; the trail a bluish green apart from all three.
+inline constexpr MazeInk kContrastInk = {RGB(0, 0, 0), RGB(0, 114, 178), RGB(213, 94, 0),
+                                         RGB(0, 158, 115)};
 constexpr int kWallWidth = 6;
 constexpr int kPathWidth = 3;
 
@@ -67,6 +75,11 @@ double SlotAngle(const CMaze& maze);
 // Draws nothing without a maze; leaves the context with the pen it had.
 void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
                int yOff, const MazeInk& ink = kColourInk);
+
+// A person's trail, one pen: each cell's stroke from where it was entered to
+// where it was left, and to its middle in the last cell.
+void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen, int xOff,
+                int yOff);
 
 // One step of the solution as its short polyline, segments alternating pen A
 // and pen B; a direction pair with no drawing makes no call at all.

@@ -28,9 +28,7 @@ void CZelView::PutDword(unsigned value, std::FILE* stream) {
 }
 
 BOOL CZelView::WriteBitmapFile(const char* lpszPathName, CString& error) {
-    return WriteMazeBitmap(m_pMemDC, m_maze, m_bHaveMaze,
-                           SolutionShown{m_bSolved, m_solveState, m_solveStep}, lpszPathName, error,
-                           *m_pInk);
+    return WriteMazeBitmap(m_pMemDC, m_maze, m_bHaveMaze, Shown(), lpszPathName, error, *m_pInk);
 }
 
 void CZelView::OnFileSave() {

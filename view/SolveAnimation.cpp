@@ -44,7 +44,11 @@ void CZelView::OnUpdateSolveButton(CCmdUI* pCmdUI) {
     }
 }
 
-void CZelView::OnTimer(UINT) {
+void CZelView::OnTimer(UINT nIDEvent) {
+    if (nIDEvent == kCelebrationTimerId) {
+        OnCelebrationTick();
+        return;
+    }
     CDC* pDC = GetDC();
     OnPrepareDC(pDC, nullptr);
     const double ringWidth = RingWidth(m_maze);
@@ -64,6 +68,11 @@ void CZelView::OnTimer(UINT) {
         } else if (m_solveState == 2) {
             m_solveStep = i - 1;
             DrawPathStep(i, pDC, ringWidth, slotAngle, &erasePen, &erasePen, 0, 0);
+            if (m_trail.Length() > 0) {
+                // The trail under the route shows again where the route leaves.
+                CPen trailPen(PS_SOLID, kPathWidth, m_pInk->trail);
+                PaintTrail(pDC, m_maze, m_trail, &trailPen, 0, 0);
+            }
             if (m_solveStep < 0) {
                 m_solveState = 0;
             }

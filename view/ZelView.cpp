@@ -77,6 +77,7 @@ void CZelView::NewMaze(int mazeRings) {
 
 // A new maze is on show: no route yet, the window drawn afresh.
 void CZelView::ShowNewMaze() {
+    ClearTrail();
     m_bHaveMaze = TRUE;
     m_bSolved = FALSE;
     m_solveState = 0;
@@ -186,6 +187,7 @@ CString CZelView::GetAccessibleDescription() const {
 void CZelView::OnClear() {
     RememberShownMaze();
     m_maze.Clear();
+    ClearTrail();
     m_bHaveMaze = FALSE;
     m_bSolved = FALSE;
     m_solveState = 0;
@@ -223,8 +225,7 @@ void CZelView::OnDraw(CDC* pDC) {
 }
 
 void CZelView::DrawMaze(CDC* pDC, int xOff, int yOff) {
-    PaintMaze(pDC, m_maze, m_bHaveMaze, SolutionShown{m_bSolved, m_solveState, m_solveStep}, xOff,
-              yOff, *m_pInk);
+    PaintMaze(pDC, m_maze, m_bHaveMaze, Shown(), xOff, yOff, *m_pInk);
 }
 
 void CZelView::DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,

@@ -2,6 +2,7 @@
 // commands, draws the maze, animates its solution and prints it.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 
 #include "Dc.h"
@@ -51,6 +52,29 @@ public:
     int m_nHistory = 0;
     const MazeInk* m_pInk = &kColourInk;  // the colours the maze is drawn in
     CString GetAccessibleDescription() const override;
+
+    // Solving it yourself: a trail drawn from the centre with the mouse (or a
+    // finger) and the arrow keys; reaching the exit is told in the status bar
+    // with a short celebration. A new maze or Clear takes the trail away.
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void ClearTrail();
+    // The cell under a point of the window: ring -1 in the centre disc, -2
+    // outside the maze.
+    void CellAt(CPoint point, int& slot, int& ring);
+    void TrailChanged();
+    void OnCelebrationTick();
+    SolutionShown Shown() const {
+        return SolutionShown{m_bSolved, m_solveState, m_solveStep, &m_trail};
+    }
+    CMazeTrail m_trail;
+    BOOL m_bDraggingTrail = FALSE;
+    int m_nTrailMoves = 0;  // every step drawn or taken back
+    std::chrono::steady_clock::time_point m_trailStarted;
+    int m_nCelebration = 0;  // flashes of the trail still to show
+    static constexpr UINT kCelebrationTimerId = 2;
 
     void DrawMaze(CDC* pDC, int xOff, int yOff);
     void DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,

@@ -1,0 +1,190 @@
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "MazeSizes.h"
+#include "ProgramFixture.h"
+#include "resource.h"
+
+namespace {
+
+bool IsTrail(QRgb c) {
+    return (c & 0xFFFFFF) ==
+           (qRgb(GetRValue(kTrailColour), GetGValue(kTrailColour), GetBValue(kTrailColour)) &
+            0xFFFFFF);
+}
+
+int CountPixels(const QImage& image, bool (*match)(QRgb)) {
+    int n = 0;
+    for (int y = 0; y < image.height(); y++) {
+        for (int x = 0; x < image.width(); x++) {
+            n += match(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+class Play : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        View()->ShowMazeFromNumber(MazeRingsOfSize(3), kSeed);
+        View()->m_maze.Solve();
+        Paint();
+    }
+    static constexpr uint32_t kSeed = 1734270912;
+
+    const CMaze& Maze() const { return View()->m_maze; }
+    const CMazeTrail& Trail() const { return View()->m_trail; }
+    bool EndsAt(int slot, int ring) const {
+        const int n = Trail().Length();
+        return n > 0 && Trail().At(n - 1).slot == slot && Trail().At(n - 1).ring == ring;
+    }
+    void Key(Qt::Key key) { QTest::keyClick(ViewWidget(), key); }
+
+    // Where the middle of a cell is in the window.
+    QPoint CellCentre(int slot, int ring) {
+        CClientDC dc(View());
+        View()->OnPrepareDC(&dc, nullptr);
+        const double r = (ring + 0.5) * RingWidth(Maze());
+        const double a = (slot + 0.5 * Maze().m_span[ring]) * SlotAngle(Maze());
+        const CPoint p =
+            dc.LPtoDP({static_cast<int>(r * std::sin(a)), static_cast<int>(r * std::cos(a))});
+        return {p.x, p.y};
+    }
+
+    // Follows the maze's route with the arrow keys, as a person would: the
+    // key toward the next cell, and where Up picks the other outer half, back
+    // down and the side key instead.
+    void KeyThroughRoute(int steps) {
+        Key(Qt::Key_Up);
+        ASSERT_TRUE(EndsAt(Maze().m_path[0].slot, Maze().m_path[0].ring));
+        for (int i = 0; i < steps; i++) {
+            const PathStep& next = Maze().m_path[i + 1];
+            switch (Maze().m_path[i].exitDir) {
+                case DIR_CW:
+                    Key(Qt::Key_Right);
+                    break;
+                case DIR_CCW:
+                    Key(Qt::Key_Left);
+                    break;
+                case DIR_IN:
+                    Key(Qt::Key_Down);
+                    break;
+                default:
+                    Key(Qt::Key_Up);
+                    if (!EndsAt(next.slot, next.ring)) {
+                        Key(Qt::Key_Down);
+                        Key(Maze().m_path[i].exitDir == DIR_OUT_CW ? Qt::Key_Right : Qt::Key_Left);
+                    }
+            }
+            ASSERT_TRUE(EndsAt(next.slot, next.ring)) << "step " << i;
+        }
+    }
+};
+
+TEST_F(Play, TheArrowKeysFollowPassagesToTheExitWhichIsCelebrated) {
+    View()->KillTimer(1);                     // the test runs the ticks
+    const int steps = Maze().m_nPathLen - 2;  // to the exit's cell
+    KeyThroughRoute(steps);
+    EXPECT_TRUE(Trail().ReachedExit(Maze()));
+    const CString said = Frame()->GetMessageText();
+    EXPECT_EQ(said.rfind("Solved! ", 0), 0u) << said;
+    EXPECT_NE(said.find(" steps"), std::string::npos) << said;
+    EXPECT_GT(CountPixels(Paint(), IsTrail), 100);
+
+    // The celebration flashes on the trail's own timer, then the trail stays.
+    ASSERT_GT(View()->m_nCelebration, 0);
+    QImage flash;
+    for (int i = 0; i < 40 && View()->m_nCelebration > 0; i++) {
+        View()->OnTimer(CZelView::kCelebrationTimerId);
+        if (i == 0) {
+            flash = View()->GetImpl()->surface.copy();
+        }
+    }
+    EXPECT_EQ(View()->m_nCelebration, 0);
+    EXPECT_EQ(CountPixels(flash, IsTrail), 0) << "the first flash is all gold";
+    EXPECT_GT(CountPixels(View()->GetImpl()->surface, IsTrail), 100);
+    EXPECT_EQ(View()->m_solveState, 0) << "the route's animation is untouched";
+}
+
+TEST_F(Play, AWallStopsAKeyAndDownGoesBackOverTheTrail) {
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Trail().Length(), 0) << "nothing to go back over in the disc";
+    Key(Qt::Key_Up);
+    ASSERT_EQ(Trail().Length(), 1);
+    // Every key from the first cell either moves through a gap or leaves the
+    // trail as it was.
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+        const int before = Trail().Length();
+        Key(key);
+        EXPECT_LE(std::abs(Trail().Length() - before), 1);
+        if (Trail().Length() > before) {
+            Key(key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left);  // and back
+        }
+        EXPECT_EQ(Trail().Length(), before);
+    }
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Trail().Length(), 0) << "back out into the disc";
+}
+
+TEST_F(Play, DraggingDrawsTheTrailAndDraggingBackErasesIt) {
+    QTest::mousePress(ViewWidget(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 0));
+    for (int i = 0; i <= 5; i++) {
+        QTest::mouseMove(ViewWidget(), CellCentre(Maze().m_path[i].slot, Maze().m_path[i].ring));
+    }
+    EXPECT_EQ(Trail().Length(), 6);
+    EXPECT_TRUE(EndsAt(Maze().m_path[5].slot, Maze().m_path[5].ring));
+    // Back over the trail: it is taken back to where the pointer is.
+    QTest::mouseMove(ViewWidget(), CellCentre(Maze().m_path[2].slot, Maze().m_path[2].ring));
+    EXPECT_EQ(Trail().Length(), 3);
+    QTest::mouseRelease(ViewWidget(), Qt::LeftButton, Qt::NoModifier,
+                        CellCentre(Maze().m_path[2].slot, Maze().m_path[2].ring));
+    // Without the button, moving draws nothing.
+    QTest::mouseMove(ViewWidget(), CellCentre(Maze().m_path[3].slot, Maze().m_path[3].ring));
+    EXPECT_EQ(Trail().Length(), 3);
+}
+
+TEST_F(Play, TheTrailIsPartOfThePictureUntilANewMazeOrClear) {
+    KeyThroughRoute(6);
+    const int trailPixels = CountPixels(Paint(), IsTrail);
+    EXPECT_GT(trailPixels, 20);
+
+    // Solve draws the route over it; both are on show.
+    Command(ID_MAZE_SOLVE);
+    TickThroughRoute();
+    EXPECT_GT(CountPixels(Paint(), IsTrail), 0);
+    // Taking the route back shows the whole trail again.
+    Command(ID_MAZE_SOLVE);
+    TickThroughRoute();
+    EXPECT_GE(CountPixels(View()->GetImpl()->surface, IsTrail), trailPixels * 9 / 10);
+
+    // A new window size redraws it.
+    SetClientSize(420, 360);
+    EXPECT_GT(CountPixels(Paint(), IsTrail), 10);
+
+    // Saved with the picture.
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("trail.bmp").toStdString();
+    AfxSetModalHook([&](ModalRequest& r) {
+        r.path = path;
+        return IDOK;
+    });
+    Command(ID_FILE_SAVE);
+    const QImage saved(QString::fromStdString(path));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_GT(CountPixels(saved, IsTrail), 20);
+
+    // Gone with a new maze, and with Clear.
+    Command(ID_GENERATE_SIZE3);
+    EXPECT_EQ(Trail().Length(), 0);
+    EXPECT_EQ(CountPixels(Paint(), IsTrail), 0);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Trail().Length(), 1);
+    Command(ID_MAZE_CLEAR);
+    EXPECT_EQ(Trail().Length(), 0);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Trail().Length(), 0) << "no maze, no trail";
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// Solving the maze on screen: the trail follows the pointer or the arrow
+// keys through open passages, and reaching the exit is celebrated.
+#include <cmath>
+#include <string>
+
+#include "Frame.h"
+#include "ZelView.h"
+
+namespace {
+
+constexpr UINT kCelebrationPeriodMs = 120;
+constexpr int kCelebrationFlashes = 10;
+constexpr COLORREF kCelebrationColour = RGB(255, 196, 0);
+
+}  // namespace
+
+void CZelView::ClearTrail() {
+    if (m_nCelebration > 0) {
+        KillTimer(kCelebrationTimerId);
+        m_nCelebration = 0;
+    }
+    m_trail.Reset();
+    m_bDraggingTrail = FALSE;
+    m_nTrailMoves = 0;
+}
+
+void CZelView::CellAt(CPoint point, int& slot, int& ring) {
+    CClientDC dc(this);
+    OnPrepareDC(&dc, nullptr);
+    const CPoint p = dc.DPtoLP(point);
+    const double radius = std::hypot(static_cast<double>(p.x), static_cast<double>(p.y));
+    const int r = static_cast<int>(radius / RingWidth(m_maze));
+    if (r < m_maze.m_startRing) {
+        slot = 0;
+        ring = -1;
+        return;
+    }
+    if (r > m_maze.m_nRings - 2) {
+        slot = 0;
+        ring = -2;
+        return;
+    }
+    // Angles run clockwise from the top, as the maze is drawn.
+    double angle = std::atan2(static_cast<double>(p.x), static_cast<double>(p.y));
+    if (angle < 0) {
+        angle += 2 * std::acos(-1.0);
+    }
+    slot = static_cast<int>(angle / SlotAngle(m_maze)) % m_maze.m_nSlots;
+    ring = r;
+}
+
+// Pressing in the centre disc or on the trail picks up the pencil; a press
+// next to the trail's end draws on to there.
+void CZelView::OnLButtonDown(UINT, CPoint point) {
+    if (!m_bHaveMaze) {
+        return;
+    }
+    int slot, ring;
+    CellAt(point, slot, ring);
+    if (ring == -2) {
+        return;
+    }
+    m_bDraggingTrail = TRUE;
+    if (ring >= 0 && m_trail.MoveTo(m_maze, slot, ring)) {
+        TrailChanged();
+    }
+}
+
+void CZelView::OnMouseMove(UINT nFlags, CPoint point) {
+    if (!m_bDraggingTrail || !(nFlags & MK_LBUTTON) || !m_bHaveMaze) {
+        m_bDraggingTrail = FALSE;
+        return;
+    }
+    int slot, ring;
+    CellAt(point, slot, ring);
+    if (ring != -2 && m_trail.MoveTo(m_maze, slot, ring)) {
+        TrailChanged();
+    }
+}
+
+void CZelView::OnLButtonUp(UINT, CPoint) {
+    m_bDraggingTrail = FALSE;
+}
+
+BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT) {
+    if (!m_bHaveMaze) {
+        return FALSE;
+    }
+    bool moved = false;
+    switch (nChar) {
+        case VK_LEFT:
+            moved = m_trail.MoveSideways(m_maze, DIR_CCW);
+            break;
+        case VK_RIGHT:
+            moved = m_trail.MoveSideways(m_maze, DIR_CW);
+            break;
+        case VK_UP:
+            moved = m_trail.MoveOut(m_maze);
+            break;
+        case VK_DOWN:
+            moved = m_trail.Move(m_maze, DIR_IN);
+            break;
+        default:
+            return FALSE;
+    }
+    if (moved) {
+        TrailChanged();
+    }
+    return TRUE;  // an arrow that meets a wall still belongs to the maze
+}
+
+void CZelView::TrailChanged() {
+    if (m_nTrailMoves == 0) {
+        m_trailStarted = std::chrono::steady_clock::now();
+    }
+    m_nTrailMoves++;
+    InvalidateRgn(nullptr, TRUE);
+    if (!m_trail.ReachedExit(m_maze) || m_nCelebration > 0) {
+        return;
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::steady_clock::now() - m_trailStarted)
+                             .count();
+    const std::string time =
+        seconds < 60 ? std::to_string(seconds) + " s"
+                     : std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
+    const std::string text = "Solved! " + time + ", " + std::to_string(m_nTrailMoves) + " steps";
+    if (CFrameWnd* frame = GetParentFrame()) {
+        frame->SetMessageText(text.c_str());
+    }
+    m_bDraggingTrail = FALSE;
+    m_nCelebration = kCelebrationFlashes;
+    SetTimer(kCelebrationTimerId, kCelebrationPeriodMs, nullptr);
+}
+
+// The trail flashes gold and back a few times, then stays.
+void CZelView::OnCelebrationTick() {
+    if (m_nCelebration <= 0) {
+        KillTimer(kCelebrationTimerId);
+        return;
+    }
+    m_nCelebration--;
+    CDC* pDC = GetDC();
+    OnPrepareDC(pDC, nullptr);
+    const bool gold = m_nCelebration % 2 == 1;
+    CPen pen(PS_SOLID, kPathWidth, gold ? kCelebrationColour : m_pInk->trail);
+    PaintTrail(pDC, m_maze, m_trail, &pen, 0, 0);
+    ReleaseDC(pDC);
+    if (m_nCelebration == 0) {
+        KillTimer(kCelebrationTimerId);
+        m_nCelebration = 0;
+    }
+}
