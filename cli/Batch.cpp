@@ -18,35 +18,18 @@
 #include "Maze.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
+#include "PictureWriter.h"
 
 namespace {
 
-enum class Format { Bmp, Png, Svg, Pdf, Unknown };
-
+// The name's extension, as typed, or nothing.
 std::string Extension(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
         return {};
     }
-    std::string ext = path.substr(dot + 1);
-    for (char& c : ext) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return ext;
-}
-
-Format FormatOf(const std::string& path) {
-    const std::string ext = Extension(path);
-    if (ext == "bmp")
-        return Format::Bmp;
-    if (ext == "png")
-        return Format::Png;
-    if (ext == "svg")
-        return Format::Svg;
-    if (ext == "pdf")
-        return Format::Pdf;
-    return Format::Unknown;
+    return path.substr(dot + 1);
 }
 
 std::string Folder(const std::string& path) {
@@ -86,68 +69,9 @@ std::string Describe(const CliOptions& o) {
     return o.size ? "size " + std::to_string(o.size) : std::to_string(o.mazeRings) + " rings";
 }
 
-// Everything one run draws with, made once.
-struct Painters {
-    CBitmap bmp;
-    CDC bmpDC;
-    CBitmap png;
-    CDC pngDC;
-
-    explicit Painters(int pixels) {
-        bmp.CreateCompatibleBitmap(nullptr, kBitmapSide, kBitmapSide);
-        bmpDC.CreateCompatibleDC(nullptr);
-        bmpDC.SelectObject(&bmp);
-        png.CreateCompatibleBitmap(nullptr, pixels, pixels);
-        pngDC.CreateCompatibleDC(nullptr);
-        pngDC.SelectObject(&png);
-    }
-};
-
-bool WritePicture(const CliOptions& o, Painters& p, const CMaze& maze, const std::string& path,
-                  std::string& error) {
-    const SolutionShown shown = Shown(maze, o.solution);
-    switch (FormatOf(path)) {
-        case Format::Bmp:
-            return WriteMazeBitmap(&p.bmpDC, maze, TRUE, shown, path.c_str(), error, InkOf(o));
-        case Format::Png: {
-            p.pngDC.SetMapMode(MM_TEXT);
-            p.pngDC.SetViewportOrg(0, 0);
-            p.pngDC.FillSolidRect(0, 0, o.pixels, o.pixels, RGB(255, 255, 255));
-            SetScreenMapping(&p.pngDC, o.pixels, o.pixels);
-            PaintMaze(&p.pngDC, maze, TRUE, shown, 0, 0, InkOf(o));
-            p.pngDC.GetPixel(0, 0);  // finishes the drawing
-            return AfxSaveBitmap(p.png, path.c_str(), "png", error);
-        }
-        case Format::Svg: {
-            CSvgDocument svg;
-            CDC* dc = svg.Open(path.c_str(), kBitmapSide, "Round maze", error);
-            if (!dc) {
-                return false;
-            }
-            dc->FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
-            SetScreenMapping(dc, kBitmapSide, kBitmapSide);
-            PaintMaze(dc, maze, TRUE, shown, 0, 0, InkOf(o));
-            return svg.Close(error);
-        }
-        case Format::Pdf: {
-            CPdfDocument pdf;
-            if (!pdf.Open(path.c_str(), o.paper, "Round maze", error)) {
-                return false;
-            }
-            CDC* dc = pdf.StartPage();
-            if (!dc) {
-                error = "the document could not be started";
-                return false;
-            }
-            SetPaperMapping(dc);
-            PaintMaze(dc, maze, TRUE, shown, 0, 0, InkOf(o));
-            return pdf.Close(error);
-        }
-        case Format::Unknown:
-            break;
-    }
-    error = "cannot write " + path + ": use .bmp, .png, .svg or .pdf";
-    return false;
+bool WritePicture(const CliOptions& o, PictureCanvas& canvas, const CMaze& maze,
+                  const std::string& path, std::string& error) {
+    return WriteMazePicture(canvas, maze, Shown(maze, o.solution), InkOf(o), o.paper, path, error);
 }
 
 // A seed nobody else is likely to get: runs started in the same second make
@@ -268,7 +192,7 @@ std::string NumberedName(const std::string& path, int k, int count) {
 
 bool CheckOutputs(const CliOptions& o, std::string& error) {
     if (!o.out.empty()) {
-        if (FormatOf(o.out) == Format::Unknown) {
+        if (PictureFormatOf(o.out) == PictureFormat::Unknown) {
             error = "cannot write " + o.out + ": use .bmp, .png, .svg or .pdf";
             return false;
         }
@@ -277,7 +201,7 @@ bool CheckOutputs(const CliOptions& o, std::string& error) {
         }
     }
     if (!o.worksheet.empty()) {
-        if (FormatOf(o.worksheet) != Format::Pdf) {
+        if (PictureFormatOf(o.worksheet) != PictureFormat::Pdf) {
             error = "the worksheet is a PDF: its name must end in .pdf";
             return false;
         }
@@ -294,9 +218,9 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
         return false;
     }
     auto maze = std::make_unique<CMaze>();
-    std::unique_ptr<Painters> painters;
+    std::unique_ptr<PictureCanvas> painters;
     if (!o.out.empty()) {
-        painters = std::make_unique<Painters>(o.pixels);
+        painters = std::make_unique<PictureCanvas>(o.pixels);
     }
     std::vector<uint32_t> seeds;
     const int step = std::max(1, o.count / 10);

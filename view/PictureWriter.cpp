@@ -1,0 +1,83 @@
+#include "PictureWriter.h"
+
+#include <cctype>
+
+#include "BitmapExport.h"
+
+PictureFormat PictureFormatOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return PictureFormat::Unknown;
+    }
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (ext == "bmp")
+        return PictureFormat::Bmp;
+    if (ext == "png")
+        return PictureFormat::Png;
+    if (ext == "svg")
+        return PictureFormat::Svg;
+    if (ext == "pdf")
+        return PictureFormat::Pdf;
+    return PictureFormat::Unknown;
+}
+
+PictureCanvas::PictureCanvas(int pngPixels) : pixels(pngPixels) {
+    bmp.CreateCompatibleBitmap(nullptr, kBitmapSide, kBitmapSide);
+    bmpDC.CreateCompatibleDC(nullptr);
+    bmpDC.SelectObject(&bmp);
+    png.CreateCompatibleBitmap(nullptr, pixels, pixels);
+    pngDC.CreateCompatibleDC(nullptr);
+    pngDC.SelectObject(&png);
+}
+
+bool WriteMazePicture(PictureCanvas& canvas, const CMaze& maze, const SolutionShown& shown,
+                      const MazeInk& ink, PaperSize paper, const std::string& path,
+                      std::string& error) {
+    switch (PictureFormatOf(path)) {
+        case PictureFormat::Bmp:
+            return WriteMazeBitmap(&canvas.bmpDC, maze, TRUE, shown, path.c_str(), error, ink);
+        case PictureFormat::Png: {
+            CDC& dc = canvas.pngDC;
+            dc.SetMapMode(MM_TEXT);
+            dc.SetViewportOrg(0, 0);
+            dc.FillSolidRect(0, 0, canvas.pixels, canvas.pixels, RGB(255, 255, 255));
+            SetScreenMapping(&dc, canvas.pixels, canvas.pixels);
+            PaintMaze(&dc, maze, TRUE, shown, 0, 0, ink);
+            dc.GetPixel(0, 0);  // finishes the drawing
+            return AfxSaveBitmap(canvas.png, path.c_str(), "png", error);
+        }
+        case PictureFormat::Svg: {
+            CSvgDocument svg;
+            CDC* dc = svg.Open(path.c_str(), kBitmapSide, "Round maze", error);
+            if (!dc) {
+                return false;
+            }
+            dc->FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
+            SetScreenMapping(dc, kBitmapSide, kBitmapSide);
+            PaintMaze(dc, maze, TRUE, shown, 0, 0, ink);
+            return svg.Close(error);
+        }
+        case PictureFormat::Pdf: {
+            CPdfDocument pdf;
+            if (!pdf.Open(path.c_str(), paper, "Round maze", error)) {
+                return false;
+            }
+            CDC* dc = pdf.StartPage();
+            if (!dc) {
+                error = "the document could not be started";
+                return false;
+            }
+            SetPaperMapping(dc);
+            PaintMaze(dc, maze, TRUE, shown, 0, 0, ink);
+            return pdf.Close(error);
+        }
+        case PictureFormat::Unknown:
+            break;
+    }
+    error = "cannot write " + path + ": use .bmp, .png, .svg or .pdf";
+    return false;
+}

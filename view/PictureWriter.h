@@ -1,0 +1,32 @@
+// Writing the maze picture to a file in the format its name asks for: a BMP
+// as Save writes it, a PNG of any size, an SVG drawing or a one-page PDF.
+// The batch tool and File > Export write through here. Each file is written
+// whole under a temporary name and put in place only when complete.
+#pragma once
+
+#include <string>
+
+#include "Dc.h"
+#include "Documents.h"
+#include "MazePainter.h"
+
+enum class PictureFormat { Bmp, Png, Svg, Pdf, Unknown };
+
+// By the name's extension, in any case.
+PictureFormat PictureFormatOf(const std::string& path);
+
+// The drawing surfaces for pictures of one PNG size, made once: a batch
+// draws many pictures on them.
+struct PictureCanvas {
+    explicit PictureCanvas(int pngPixels);
+    int pixels;
+    CBitmap bmp;
+    CDC bmpDC;
+    CBitmap png;
+    CDC pngDC;
+};
+
+// Draws the maze as shown into the file; false with the reason in error.
+bool WriteMazePicture(PictureCanvas& canvas, const CMaze& maze, const SolutionShown& shown,
+                      const MazeInk& ink, PaperSize paper, const std::string& path,
+                      std::string& error);
