@@ -16,6 +16,8 @@ constexpr MenuItemRes kFileItems[] = {
     {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
     {0, nullptr},
     {ID_APP_EXIT, "E&xit"},
+    {0, nullptr},
+    {ID_FILE_EXPORT, "&Export...\tCtrl+E"},
 };
 constexpr MenuItemRes kViewItems[] = {
     {ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -133,6 +135,7 @@ constexpr StringRes kStrings[] = {
     {ID_INDICATOR_MAZE, "Maze 4294967295, size 9"},
     {ID_GENERATE_PREVIOUS, "Go back to the maze shown before this one\nPrevious Maze"},
     {ID_FILE_SAVE, "Save the active document\nSave"},
+    {ID_FILE_EXPORT, "Write the maze on show as a PNG picture, an SVG drawing or a PDF page\nExport"},
     {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
     {ID_FILE_PRINT, "Print the active document\nPrint"},
     {ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview"},
@@ -195,6 +198,13 @@ constexpr ControlRes kMazeNumberControls[] = {
     {ControlKind::DefButton, IDOK, "OK", 79, 82, 50, 14, kGroup | kTabStop},
     {ControlKind::Button, IDCANCEL, "Cancel", 133, 82, 50, 14, kTabStop},
 };
+constexpr ControlRes kExportPixelsControls[] = {
+    {ControlKind::Static, IDC_STATIC, "&Pixels across (16 to 8192):", 7, 9, 100, 10,
+     kStaticLeft | kGroup},
+    {ControlKind::Edit, IDC_EDIT_PIXELS, nullptr, 110, 7, 40, 14, kBorder | kTabStop},
+    {ControlKind::DefButton, IDOK, "OK", 46, 30, 50, 14, kGroup | kTabStop},
+    {ControlKind::Button, IDCANCEL, "Cancel", 100, 30, 50, 14, kTabStop},
+};
 constexpr DialogRes kDialogs[] = {
     {IDD_ABOUTBOX, "About Quenmar", 235, 55, "MS Sans Serif", 8, kAboutControls,
      std::size(kAboutControls)},
@@ -202,6 +212,8 @@ constexpr DialogRes kDialogs[] = {
      std::size(kWebPageControls)},
     {IDD_MAZE_NUMBER, "Maze by Number", 190, 103, "MS Sans Serif", 8, kMazeNumberControls,
      std::size(kMazeNumberControls)},
+    {IDD_EXPORT_PIXELS, "PNG Picture Size", 157, 51, "MS Sans Serif", 8, kExportPixelsControls,
+     std::size(kExportPixelsControls)},
 };
 
 constexpr ResourceTables kTables = {

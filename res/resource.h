@@ -8,6 +8,7 @@ constexpr unsigned IDR_MAINFRAME = 128;
 constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDD_WEBPAGE = 130;
 constexpr unsigned IDD_MAZE_NUMBER = 131;
+constexpr unsigned IDD_EXPORT_PIXELS = 132;
 
 // The program's own commands.
 constexpr unsigned ID_BUTTON_SIZE1 = 32783;
@@ -39,6 +40,7 @@ constexpr unsigned ID_VIEW_HIGH_CONTRAST = 32820;
 constexpr unsigned ID_INDICATOR_MAZE = 32821;
 constexpr unsigned ID_GENERATE_BY_NUMBER = 32822;
 constexpr unsigned ID_GENERATE_PREVIOUS = 32823;
+constexpr unsigned ID_FILE_EXPORT = 32824;
 
 // Controls of the Web Page dialog.
 constexpr unsigned IDC_EDIT_URL1 = 1062;
@@ -50,4 +52,5 @@ constexpr unsigned IDC_EDIT_EMAIL = 1066;
 // Controls of the Maze by Number dialog.
 constexpr unsigned IDC_EDIT_SIZE = 1070;
 constexpr unsigned IDC_EDIT_NUMBER = 1071;
+constexpr unsigned IDC_EDIT_PIXELS = 1072;
 

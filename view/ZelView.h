@@ -96,6 +96,8 @@ public:
     void OnUpdateSolveMenu(CCmdUI* pCmdUI);
     void OnUpdateSolveButton(CCmdUI* pCmdUI);
     void OnFileSave();
+    // File > Export: PNG, SVG or PDF of the maze as shown.
+    void OnFileExport();
     // Draws the picture into the off-screen bitmap and writes it as a BMP
     // file; on failure the reason is in error and any old file is kept.
     BOOL WriteBitmapFile(const char* lpszPathName, CString& error);

@@ -1,0 +1,150 @@
+// File > Export: the maze on show as PNG, SVG or PDF, read back by real
+// decoders, the same picture the batch tool draws for the same number.
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "MazeSizes.h"
+#include "PixelBox.h"
+#include "ProgramFixture.h"
+#include "resource.h"
+
+namespace {
+
+bool IsTrail(QRgb c) {
+    return (c & 0xFFFFFF) ==
+           (qRgb(GetRValue(kTrailColour), GetGValue(kTrailColour), GetBValue(kTrailColour)) &
+            0xFFFFFF);
+}
+bool IsGreen(QRgb c) {
+    return qGreen(c) > 200 && qRed(c) < 100 && qBlue(c) < 100;
+}
+
+class Export : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        AfxSetModalHook([this](ModalRequest& r) {
+            if (r.kind == ModalRequest::MessageBox) {
+                messages.push_back(r.text);
+                return IDOK;
+            }
+            if (r.kind == ModalRequest::FileDialog) {
+                r.path = path;
+                return path.empty() ? IDCANCEL : IDOK;
+            }
+            // The PNG size: typed, then OK as a person would press it.
+            sizeAsked++;
+            auto* edit = r.widget->findChild<QLineEdit*>(QString("ctl%1").arg(IDC_EDIT_PIXELS));
+            edit->setText(QString::fromStdString(pixels));
+            r.widget->findChild<QPushButton*>(QString("ctl%1").arg(IDOK))->click();
+            return pixelsOk ? IDOK : IDCANCEL;
+        });
+        View()->ShowMazeFromNumber(MazeRingsOfSize(5), kSeed);
+    }
+    static constexpr uint32_t kSeed = 1734270912;
+
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    void ExportTo(const std::string& name, const std::string& typed = "1400") {
+        path = name;
+        pixels = typed;
+        Command(ID_FILE_EXPORT);
+    }
+
+    QTemporaryDir dir;
+    std::string path, pixels;
+    bool pixelsOk = true;
+    int sizeAsked = 0;
+    std::vector<std::string> messages;
+};
+
+TEST_F(Export, EachFormatAsShownWithRouteAndTrail) {
+    Command(ID_MAZE_SOLVE);
+    TickThroughRoute();
+    QTest::keyClick(ViewWidget(), Qt::Key_Up);
+    QTest::keyClick(ViewWidget(), Qt::Key_Up);
+    QTest::keyClick(ViewWidget(), Qt::Key_Right);
+    QTest::keyClick(ViewWidget(), Qt::Key_Left);
+    ASSERT_GE(View()->m_trail.Length(), 1);
+
+    ExportTo(Path("maze.png"), "900");
+    EXPECT_EQ(sizeAsked, 1);
+    const QImage png(QString::fromStdString(Path("maze.png")));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), QSize(900, 900));
+    EXPECT_GE(FindPixels(png, IsWallColour).right, 0);
+    EXPECT_GE(FindPixels(png, IsGreen).right, 0) << "the route as shown";
+    EXPECT_GE(FindPixels(png, IsTrail).right, 0) << "the trail as shown";
+
+    ExportTo(Path("maze.svg"));
+    EXPECT_EQ(sizeAsked, 1) << "only a PNG has a pixel size";
+    QSvgRenderer svg(QString::fromStdString(Path("maze.svg")));
+    ASSERT_TRUE(svg.isValid());
+    QImage drawn(700, 700, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    EXPECT_GE(FindPixels(drawn, IsWallColour).right, 0);
+    EXPECT_EQ(QProcess::execute("xmllint", {"--noout", QString::fromStdString(Path("maze.svg"))}),
+              0);
+
+    ExportTo(Path("maze.pdf"));
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(Path("maze.pdf"))});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    EXPECT_EQ(info.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("Pages:           1"));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(Export, TheWindowsPictureIsTheBatchToolsPictureOfThatNumber) {
+    ExportTo(Path("window.png"), "700");
+    QProcess tool;
+    tool.start(QUENMAR_CLI_PATH, {"-q", "--size", "5", "--seed", QString::number(kSeed), "--pixels",
+                                  "700", "--out", dir.filePath("tool.png")});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    const QImage window(QString::fromStdString(Path("window.png")));
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window.convertToFormat(QImage::Format_RGB32),
+              QImage(dir.filePath("tool.png")).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(Export, BadSizesAndFailuresAreSaidAndWriteNothing) {
+    // A size out of range is refused in the dialog, which stays open.
+    pixelsOk = false;
+    ExportTo(Path("big.png"), "9000");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("16 to 8192"), std::string::npos) << messages[0];
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("big.png"))));
+    pixelsOk = true;
+    messages.clear();
+
+    ExportTo(Path("no such folder/maze.svg"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("could not be exported"), std::string::npos) << messages[0];
+    messages.clear();
+
+    ExportTo(Path("maze.txt"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(".png, .svg or .pdf"), std::string::npos) << messages[0];
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("maze.txt"))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0)
+        << "nothing left behind";
+
+    // Cancelled: nothing at all.
+    messages.clear();
+    ExportTo("");
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
