@@ -61,6 +61,11 @@ const MazeInk& InkOf(const CliOptions& o) {
     return kColourInk;
 }
 
+// The ink for one maze: its walls as thick as asked, for its ring width.
+MazeInk InkFor(const CliOptions& o, const CMaze& maze) {
+    return o.wallWidth ? WithWallWidth(InkOf(o), maze, *o.wallWidth) : InkOf(o);
+}
+
 SolutionShown Shown(const CMaze& maze, bool solution) {
     return solution ? SolutionShown{TRUE, 3, maze.m_nPathLen} : SolutionShown{};
 }
@@ -71,7 +76,8 @@ std::string Describe(const CliOptions& o) {
 
 bool WritePicture(const CliOptions& o, PictureCanvas& canvas, const CMaze& maze,
                   const std::string& path, std::string& error) {
-    return WriteMazePicture(canvas, maze, Shown(maze, o.solution), InkOf(o), o.paper, path, error);
+    return WriteMazePicture(canvas, maze, Shown(maze, o.solution), InkFor(o, maze), o.paper, path,
+                            error);
 }
 
 // A seed nobody else is likely to get: runs started in the same second make
@@ -156,7 +162,7 @@ bool WriteWorksheet(const CliOptions& o, CMaze& maze, const std::vector<uint32_t
                 return false;
             }
             SetPaperMapping(dc);
-            PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkOf(o));
+            PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkFor(o, maze));
             const std::string which = std::to_string(k + 1);
             const std::string details = Describe(o) + ", seed " + std::to_string(seeds[k]);
             if (answer) {

@@ -1,10 +1,37 @@
 #include "CliOptions.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
 #include "WholeNumber.h"
+
+namespace {
+
+// Digits with at most one decimal point among them: "0.1", ".25", "0.5".
+bool ReadFraction(const char* text, double& value) {
+    if (!text || !*text) {
+        return false;
+    }
+    int points = 0, digits = 0;
+    for (const char* c = text; *c; c++) {
+        if (*c == '.') {
+            points++;
+        } else if (*c >= '0' && *c <= '9') {
+            digits++;
+        } else {
+            return false;
+        }
+    }
+    if (points > 1 || digits == 0) {
+        return false;
+    }
+    value = std::strtod(text, nullptr);
+    return true;
+}
+
+}  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string& error) {
     bool sizeGiven = false;
@@ -95,6 +122,13 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
                 error = "--paper takes a4 or letter";
                 return false;
             }
+        } else if (name == "--wall-width") {
+            double f = 0;
+            if (!ReadFraction(next(), f) || f < kThinnestWalls || f > kBoldestWalls) {
+                error = "--wall-width takes a number from 0.05 to 0.5 (of the ring width)";
+                return false;
+            }
+            o.wallWidth = f;
         } else if (name == "--ink") {
             const char* v = next();
             if (v && std::strcmp(v, "colour") == 0) {
@@ -164,6 +198,8 @@ Where to write:
   --answers         add a solution page for every maze after the puzzles
   --caption         write the maze's number, size and seed under it
   --paper a4|letter the worksheet's paper (default a4)
+  --wall-width F    the walls' thickness as a fraction of the ring width,
+                    0.05 to 0.5; the route follows (default: as the window)
   --ink colour|black|contrast
                     black prints well without colour; contrast is dark walls
                     and a blue and a vermilion route that every eye tells
@@ -179,6 +215,7 @@ Examples:
   quenmar-cli --size 3 --count 30 --seed 2024 --worksheet class.pdf --answers --caption
   quenmar-cli --size 9 --seed 77 --solution --out answer.svg
   quenmar-cli --rings 30 --pixels 2000 --ink black --out poster.png
+  quenmar-cli --size 6 --wall-width 0.1 --worksheet thin.pdf
 
 A file is written whole and only then takes the place of the old one, so a
 failed or interrupted run never leaves a half-written file; a replaced file

@@ -24,12 +24,15 @@ struct CliOptions {
     int pixels = kBitmapSide;
     PaperSize paper = PaperSize::A4;
     Ink ink = Ink::Colour;
+    std::optional<double> wallWidth;  // a fraction of the ring width
     bool quiet = false;
     bool help = false;
     bool version = false;
 };
 
 constexpr int kMaxCount = 10000;
+constexpr double kThinnestWalls = 0.05;
+constexpr double kBoldestWalls = 0.5;
 constexpr int kMinMazeRings = 1;
 constexpr int kMaxMazeRings = kMostMazeRings;
 

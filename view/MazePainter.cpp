@@ -168,6 +168,14 @@ void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen
     pDC->SelectObject(pOldPen);
 }
 
+MazeInk WithWallWidth(const MazeInk& ink, const CMaze& maze, double fraction) {
+    MazeInk thick = ink;
+    const double wall = fraction * RingWidth(maze);
+    thick.wallWidth = std::max(1, static_cast<int>(std::lround(wall)));
+    thick.pathWidth = std::max(1, static_cast<int>(std::lround(wall * kPathWidth / kWallWidth)));
+    return thick;
+}
+
 void SetScreenMapping(CDC* pDC, int cx, int cy) {
     pDC->SetMapMode(MM_ISOTROPIC);
     pDC->SetWindowExt(kPictureSide, kPictureSide);  // before the viewport: the fit depends on it
@@ -209,9 +217,9 @@ void SetPaperMapping(CDC* pDC) {
 void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
                int yOff, const MazeInk& ink) {
     const int w = RingWidth(maze);
-    CPen wallPen(PS_SOLID, kWallWidth, ink.wall);
-    CPen greenPen(PS_SOLID, kPathWidth, ink.pathA);
-    CPen bluePen(PS_SOLID, kPathWidth, ink.pathB);
+    CPen wallPen(PS_SOLID, ink.wallWidth, ink.wall);
+    CPen greenPen(PS_SOLID, ink.pathWidth, ink.pathA);
+    CPen bluePen(PS_SOLID, ink.pathWidth, ink.pathB);
     CPen* pOldPen = pDC->SelectObject(&wallPen);
     if (bHaveMaze) {
         // Every wall starts and ends on a slot boundary: the sines and cosines
@@ -261,7 +269,7 @@ void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown&
         // A person's trail, then over it the overlay pass: the steps of the
         // solution shown at this moment.
         if (shown.pTrail) {
-            CPen trailPen(PS_SOLID, kPathWidth, ink.trail);
+            CPen trailPen(PS_SOLID, ink.pathWidth, ink.trail);
             PaintTrail(pDC, maze, *shown.pTrail, &trailPen, xOff, yOff);
         }
         if (shown.bSolved && shown.state != 0) {

@@ -16,12 +16,22 @@ void SetScreenMapping(CDC* pDC, int cx, int cy);
 // printable area too small for that, centred and shrunk to fit.
 void SetPaperMapping(CDC* pDC);
 
-// The colours of the picture: the program's own, or black ink for printers
-// without colour.
+constexpr int kWallWidth = 6;
+constexpr int kPathWidth = 3;
+
+// The pens of the picture: the program's own colours, or black ink for
+// printers without colour; the walls' and the route's widths in logical
+// units.
 struct MazeInk {
     COLORREF wall, pathA, pathB;
     COLORREF trail;  // the trail a person draws
+    int wallWidth = kWallWidth;
+    int pathWidth = kPathWidth;
 };
+
+// The ink with walls a fraction of the ring width thick, the route half as
+// thick as the walls, as it is at the usual widths.
+MazeInk WithWallWidth(const MazeInk& ink, const CMaze& maze, double fraction);
 
 // Which steps of the solution the overlay pass draws, and the trail a person
 // has drawn, if any, beneath it.
@@ -45,9 +55,6 @@ inline constexpr MazeInk kBlackInk = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(110, 110, 
 // yellow; the trail a bluish green apart from all three.
 inline constexpr MazeInk kContrastInk = {RGB(0, 0, 0), RGB(0, 114, 178), RGB(213, 94, 0),
                                          RGB(0, 158, 115)};
-constexpr int kWallWidth = 6;
-constexpr int kPathWidth = 3;
-
 // A point inside a cell: u across the ring (0 inner edge, 1 outer), v across
 // the cell (0 its counter-clockwise edge, 1 its clockwise edge).
 struct CellPoint {

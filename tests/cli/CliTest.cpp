@@ -102,6 +102,12 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         {"--size ' 5' --out a.png", "--size"},
         {"--size +5 --out a.png", "--size"},
         {"--count 0x10 --out a.png", "--count"},
+        {"--wall-width 0.01 --out a.png", "--wall-width"},
+        {"--wall-width 0.6 --out a.png", "--wall-width"},
+        {"--wall-width 1e-1 --out a.png", "--wall-width"},
+        {"--wall-width -0.1 --out a.png", "--wall-width"},
+        {"--wall-width 0.1.2 --out a.png", "--wall-width"},
+        {"--wall-width --out a.png", "--wall-width"},
     };
     for (const Case& c : cases) {
         const Result r = Cli(c.args);
@@ -109,6 +115,40 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
         EXPECT_TRUE(Files().isEmpty()) << c.args;
     }
+}
+
+// Thin, as the window, bold: the walls and the route grow together, and
+// without the option the picture is the window's own.
+TEST_F(Tool, WallWidthMakesLinesThinnerOrBolder) {
+    struct Look {
+        const char* option;
+        const char* file;
+    };
+    const Look looks[] = {
+        {"--wall-width 0.05", "thin.bmp"}, {"", "usual.bmp"}, {"--wall-width .5", "bold.bmp"}};
+    int walls[3], route[3];
+    for (int i = 0; i < 3; i++) {
+        const Result r = Cli(std::string("-q --size 9 --seed 21 --solution ") + looks[i].option +
+                             " --out " + looks[i].file);
+        ASSERT_EQ(r.status, 0) << r.out;
+        const QImage image(Path(looks[i].file));
+        ASSERT_FALSE(image.isNull());
+        walls[i] = route[i] = 0;
+        for (int y = 0; y < image.height(); y++) {
+            for (int x = 0; x < image.width(); x++) {
+                const QRgb c = image.pixel(x, y);
+                walls[i] += IsWallColour(c) ? 1 : 0;
+                route[i] += (qGreen(c) > 200 && qRed(c) < 100) || (qBlue(c) > 200 && qRed(c) < 100);
+            }
+        }
+    }
+    EXPECT_LT(walls[0] * 3, walls[1]);
+    EXPECT_LT(walls[1], walls[2]);
+    EXPECT_LT(route[0] * 2, route[2]);
+    const Result same = Cli("-q --size 9 --seed 21 --solution --out again.bmp");
+    ASSERT_EQ(same.status, 0);
+    EXPECT_EQ(Bytes(Path("again.bmp")), Bytes(Path("usual.bmp")));
+    EXPECT_NE(Cli("--help").out.find("--wall-width F"), std::string::npos);
 }
 
 TEST_F(Tool, HelpShowsExamples) {
