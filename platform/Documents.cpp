@@ -175,51 +175,6 @@ BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* 
                      png ? 80 : -1, error);
 }
 
-// ---- SVG -----------------------------------------------------------------
-
-struct CSvgDocument::Impl {
-    CAtomicFile file;
-    QFile device;
-    QSvgGenerator generator;
-    QPainter painter;
-    CDC dc;
-};
-
-CSvgDocument::CSvgDocument() : m_pImpl(std::make_unique<Impl>()) {}
-CSvgDocument::~CSvgDocument() {
-    if (m_pImpl->painter.isActive()) {
-        AfxAttachPainter(&m_pImpl->dc, nullptr, false, 96, 96);
-        m_pImpl->painter.end();
-    }
-}
-
-CDC* CSvgDocument::Open(const char* lpszPathName, int size, const char* lpszTitle, CString& error) {
-    Impl& d = *m_pImpl;
-    if (!OpenDevice(d.file, d.device, QString::fromUtf8(lpszPathName), error)) {
-        return nullptr;
-    }
-    d.generator.setOutputDevice(&d.device);
-    d.generator.setSize(QSize(size, size));
-    d.generator.setViewBox(QRect(0, 0, size, size));
-    d.generator.setTitle(QString::fromUtf8(lpszTitle));
-    d.generator.setResolution(96);
-    if (!d.painter.begin(&d.generator)) {
-        error = "The drawing could not be started";
-        d.device.close();
-        d.file.Abort();
-        return nullptr;
-    }
-    AfxAttachPainter(&d.dc, &d.painter, false, 96, 96);
-    return &d.dc;
-}
-
-BOOL CSvgDocument::Close(CString& error) {
-    Impl& d = *m_pImpl;
-    AfxAttachPainter(&d.dc, nullptr, false, 96, 96);
-    d.painter.end();
-    return CommitDevice(d.file, d.device, kSvgEnd, error);
-}
-
 // ---- PDF -----------------------------------------------------------------
 
 struct CPdfDocument::Impl {

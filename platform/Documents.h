@@ -1,5 +1,5 @@
 // Pictures and documents written to files for tools that run without a
-// window: images in Qt's formats, SVG drawings and PDF documents. Each is
+// window: images in Qt's formats and PDF documents. Each is
 // written whole under a temporary name and moved into place only when
 // complete, so a failure never leaves a half-written file.
 #pragma once
@@ -16,20 +16,6 @@ void AfxToolInit(int& argc, char** argv, const ResourceTables& resources);
 // Saves a bitmap in a format named by its usual extension ("png", "jpg"...).
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
                    CString& error);
-
-// A vector drawing of size x size units, one unit a pixel, y down.
-class CSvgDocument {
-public:
-    CSvgDocument();
-    ~CSvgDocument();
-    // The context to draw into, or null with the reason in error.
-    CDC* Open(const char* lpszPathName, int size, const char* lpszTitle, CString& error);
-    BOOL Close(CString& error);
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> m_pImpl;
-};
 
 enum class PaperSize { A4, Letter };
 

@@ -11,7 +11,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool valgrind imagemagick poppler-utils libxml2-utils clang-format
-               desktop-file-utils appstream cups printer-driver-cups-pdf)
+               desktop-file-utils appstream cups printer-driver-cups-pdf librsvg2-bin)
 fi
 
 missing=()

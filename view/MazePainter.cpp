@@ -83,6 +83,14 @@ const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir) {
     return nullptr;
 }
 
+const StepShape* StepShapeOf(const CMaze& maze, const PathStep& rec) {
+    if (rec.ring == maze.m_nRings - 1) {
+        return &kBoundaryShape;
+    }
+    return FindStepShape(maze.m_span[rec.ring + 1] != maze.m_span[rec.ring], rec.entryDir,
+                         rec.exitDir);
+}
+
 double SlotAngle(const CMaze& maze) {
     const double pi = Pi();
     return (pi + pi) / maze.m_nSlots;
@@ -117,6 +125,8 @@ void PaintStep(const CMaze& maze, const PathStep& rec, CDC* pDC, double ringWidt
     }
 }
 
+}  // namespace
+
 // Where a stroke enters a cell from a direction: the middle of that side, or
 // of its half where the cell has two outer neighbours.
 CellPoint EntryPoint(bool bSplit, int entryDir) {
@@ -133,8 +143,6 @@ CellPoint EntryPoint(bool bSplit, int entryDir) {
             return {0, 0.5};
     }
 }
-
-}  // namespace
 
 void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
                    CPen* pPenA, CPen* pPenB, int xOff, int yOff) {

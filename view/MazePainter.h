@@ -71,6 +71,11 @@ struct StepShape {
 // The shape for a direction pair in a plain or a split cell; null where the
 // pair draws nothing.
 const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir);
+// The shape a step of a route or trail draws in its cell, or null.
+const StepShape* StepShapeOf(const CMaze& maze, const PathStep& rec);
+// Where a stroke enters a cell from a direction: the middle of that side, or
+// of its half where the cell has two outer neighbours.
+CellPoint EntryPoint(bool bSplit, int entryDir);
 
 // Ring width in logical units: the maze fits within the picture's radius.
 inline int RingWidth(const CMaze& maze) {

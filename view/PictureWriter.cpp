@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "BitmapExport.h"
+#include "MazeSvg.h"
 
 PictureFormat PictureFormatOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -50,17 +51,8 @@ bool WriteMazePicture(PictureCanvas& canvas, const CMaze& maze, const SolutionSh
             dc.GetPixel(0, 0);  // finishes the drawing
             return AfxSaveBitmap(canvas.png, path.c_str(), "png", error);
         }
-        case PictureFormat::Svg: {
-            CSvgDocument svg;
-            CDC* dc = svg.Open(path.c_str(), kBitmapSide, "Round maze", error);
-            if (!dc) {
-                return false;
-            }
-            dc->FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
-            SetScreenMapping(dc, kBitmapSide, kBitmapSide);
-            PaintMaze(dc, maze, TRUE, shown, 0, 0, ink);
-            return svg.Close(error);
-        }
+        case PictureFormat::Svg:
+            return WriteMazeSvg(maze, shown, ink, path.c_str(), "Round maze", error);
         case PictureFormat::Pdf: {
             CPdfDocument pdf;
             if (!pdf.Open(path.c_str(), paper, "Round maze", error)) {

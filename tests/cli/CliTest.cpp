@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -149,6 +150,76 @@ TEST_F(Tool, WallWidthMakesLinesThinnerOrBolder) {
     ASSERT_EQ(same.status, 0);
     EXPECT_EQ(Bytes(Path("again.bmp")), Bytes(Path("usual.bmp")));
     EXPECT_NE(Cli("--help").out.find("--wall-width F"), std::string::npos);
+}
+
+// The SVG drawing is small, well formed, and a real renderer draws from it
+// what the PNG shows: the two differ only along the edges of strokes, where
+// one is smoothed and the other not.
+TEST_F(Tool, SvgIsSmallWellFormedAndDrawsWhatThePngShows) {
+    for (const char* size : {"1", "5", "9"}) {
+        SCOPED_TRACE(size);
+        const std::string args = std::string("-q --size ") + size + " --seed 21 --solution";
+        ASSERT_EQ(Cli(args + " --out m.svg").status, 0);
+        ASSERT_EQ(Cli(args + " --out m.png").status, 0);
+        EXPECT_LT(QFileInfo(Path("m.svg")).size(), 60 * 1024);
+        EXPECT_EQ(Shell(dir.path().toStdString(), "xmllint --noout m.svg").status, 0);
+        const Result drawn = Shell(dir.path().toStdString(), "rsvg-convert m.svg -o svg.png");
+        ASSERT_EQ(drawn.status, 0) << drawn.out;
+        const QImage svg = QImage(Path("svg.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage png = QImage(Path("m.png")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(svg.size(), png.size());
+        // A pixel whose 5 x 5 neighbourhood in the PNG is all one colour is
+        // away from every edge: there the two must agree.
+        auto uniform = [&](int x, int y) {
+            const QRgb c = png.pixel(x, y);
+            for (int dy = -2; dy <= 2; dy++) {
+                for (int dx = -2; dx <= 2; dx++) {
+                    if (png.pixel(x + dx, y + dy) != c) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        int inside = 0, apart = 0;
+        for (int y = 2; y < png.height() - 2; y++) {
+            for (int x = 2; x < png.width() - 2; x++) {
+                if (!uniform(x, y)) {
+                    continue;
+                }
+                inside++;
+                const QRgb a = png.pixel(x, y), b = svg.pixel(x, y);
+                const int d =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                apart += d > 40 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inside, 200000);
+        EXPECT_EQ(apart, 0);
+        // Thin strokes have no such inside: each ink covers about as much in
+        // both.
+        for (const QRgb ink : {qRgb(255, 128, 64), qRgb(64, 255, 64), qRgb(64, 64, 255)}) {
+            auto count = [ink](const QImage& image) {
+                int n = 0;
+                for (int y = 0; y < image.height(); y++) {
+                    for (int x = 0; x < image.width(); x++) {
+                        const QRgb c = image.pixel(x, y);
+                        n += std::abs(qRed(c) - qRed(ink)) + std::abs(qGreen(c) - qGreen(ink)) +
+                                         std::abs(qBlue(c) - qBlue(ink)) <
+                                     90
+                                 ? 1
+                                 : 0;
+                    }
+                }
+                return n;
+            };
+            const int inPng = count(png), inSvg = count(svg);
+            EXPECT_GT(inPng, 50);
+            EXPECT_GT(inSvg, inPng / 3) << std::hex << ink;
+            EXPECT_LT(inSvg, inPng * 3) << std::hex << ink;
+        }
+    }
 }
 
 TEST_F(Tool, HelpShowsExamples) {

@@ -1,0 +1,219 @@
+#include "MazeSvg.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "AtomicFile.h"
+
+namespace {
+
+// Picture coordinates: the centre in the middle, y down, angles clockwise
+// from the top.
+class Polar {
+public:
+    explicit Polar(const CMaze& maze)
+        : m_ringWidth(::RingWidth(maze)), m_slotAngle(SlotAngle(maze)) {}
+    double X(double r, double slot) const { return kCentre + r * std::sin(slot * m_slotAngle); }
+    double Y(double r, double slot) const { return kCentre - r * std::cos(slot * m_slotAngle); }
+    double RingWidth() const { return m_ringWidth; }
+    static constexpr double kCentre = kPictureSide / 2.0;
+
+private:
+    double m_ringWidth;
+    double m_slotAngle;
+};
+
+// One path's "d" text, written straight to the file.
+class PathText {
+public:
+    PathText(std::FILE* out, const char* stroke, int width) : m_out(out) {
+        std::fprintf(m_out,
+                     "<path fill=\"none\" stroke=\"%s\" stroke-width=\"%d\" "
+                     "stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"",
+                     stroke, width);
+    }
+    ~PathText() { std::fputs("\"/>\n", m_out); }
+    PathText(const PathText&) = delete;
+    PathText& operator=(const PathText&) = delete;
+
+    void MoveTo(double x, double y) { std::fprintf(m_out, "M%.1f %.1f", x, y); }
+    void LineTo(double x, double y) { std::fprintf(m_out, "L%.1f %.1f", x, y); }
+    void ArcTo(double r, bool large, double x, double y) {
+        std::fprintf(m_out, "A%.1f %.1f 0 %d 1 %.1f %.1f", r, r, large ? 1 : 0, x, y);
+    }
+
+private:
+    std::FILE* m_out;
+};
+
+void Colour(COLORREF c, char (&text)[8]) {
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// Arcs over the runs of slots whose inner wall is drawn, ring by ring.
+void WriteArcs(PathText& d, const CMaze& maze, const Polar& p) {
+    const int n = maze.m_nSlots;
+    for (int r = 1; r < maze.m_nRings; r++) {
+        const double radius = r * p.RingWidth();
+        int start = 0;
+        while (start < n && maze.HasWallIn(start, r)) {
+            start++;
+        }
+        if (start == n) {
+            // A whole circle: two half arcs.
+            d.MoveTo(p.X(radius, 0), p.Y(radius, 0));
+            d.ArcTo(radius, false, p.X(radius, n / 2.0), p.Y(radius, n / 2.0));
+            d.ArcTo(radius, false, p.X(radius, n), p.Y(radius, n));
+            continue;
+        }
+        // From a slot without a wall round to it again, so no run is cut.
+        for (int k = 0; k < n;) {
+            const int s = (start + k) % n;
+            if (!maze.HasWallIn(s, r)) {
+                k++;
+                continue;
+            }
+            int length = 0;
+            while (k + length < n && maze.HasWallIn((start + k + length) % n, r)) {
+                length++;
+            }
+            d.MoveTo(p.X(radius, s), p.Y(radius, s));
+            d.ArcTo(radius, 2 * length > n, p.X(radius, s + length), p.Y(radius, s + length));
+            k += length;
+        }
+    }
+}
+
+// Radial walls, one line for each unbroken run of rings at a slot.
+void WriteRadials(PathText& d, const CMaze& maze, const Polar& p) {
+    for (int s = 0; s < maze.m_nSlots; s++) {
+        for (int r = 0; r < maze.m_nRings;) {
+            if (!maze.HasWallCcw(s, r)) {
+                r++;
+                continue;
+            }
+            int end = r;
+            while (end < maze.m_nRings && maze.HasWallCcw(s, end)) {
+                end++;
+            }
+            d.MoveTo(p.X(r * p.RingWidth(), s), p.Y(r * p.RingWidth(), s));
+            d.LineTo(p.X(end * p.RingWidth(), s), p.Y(end * p.RingWidth(), s));
+            r = end;
+        }
+    }
+    // The exit posts, at the edges of the opening in the outer wall.
+    const int boundary = maze.m_nRings - 1;
+    const double rB = boundary * p.RingWidth();
+    const double rE = (boundary + 0.5) * p.RingWidth();
+    for (const int s : {0, maze.m_span[boundary]}) {
+        d.MoveTo(p.X(rB, s), p.Y(rB, s));
+        d.LineTo(p.X(rE, s), p.Y(rE, s));
+    }
+}
+
+// The segments of a step's shape with odd numbers (pen A) or even ones.
+void WriteStep(PathText& d, const CMaze& maze, const Polar& p, const PathStep& rec, int parity) {
+    const StepShape* shape = StepShapeOf(maze, rec);
+    if (!shape) {
+        return;
+    }
+    const int span = maze.m_span[rec.ring];
+    for (int k = 1; k < shape->nPoints; k++) {
+        if (parity >= 0 && k % 2 != parity) {
+            continue;
+        }
+        const CellPoint& a = shape->points[k - 1];
+        const CellPoint& b = shape->points[k];
+        const double ra = (rec.ring + a.u) * p.RingWidth();
+        const double rb = (rec.ring + b.u) * p.RingWidth();
+        d.MoveTo(p.X(ra, rec.slot + a.v * span), p.Y(ra, rec.slot + a.v * span));
+        d.LineTo(p.X(rb, rec.slot + b.v * span), p.Y(rb, rec.slot + b.v * span));
+    }
+}
+
+void WriteTrail(PathText& d, const CMaze& maze, const Polar& p, const CMazeTrail& trail) {
+    const int n = trail.Length();
+    const PathStep& first = trail.At(0);
+    const double opening = first.slot + maze.m_span[first.ring] * 0.5;
+    const double w = p.RingWidth();
+    d.MoveTo(p.X((first.ring - 0.5) * w, opening), p.Y((first.ring - 0.5) * w, opening));
+    d.LineTo(p.X(first.ring * w, opening), p.Y(first.ring * w, opening));
+    for (int i = 0; i + 1 < n; i++) {
+        WriteStep(d, maze, p, trail.At(i), -1);
+    }
+    const PathStep& end = trail.At(n - 1);
+    const int span = maze.m_span[end.ring];
+    const CellPoint from =
+        EntryPoint(maze.m_span[end.ring + 1] != maze.m_span[end.ring], end.entryDir);
+    d.MoveTo(p.X((end.ring + from.u) * w, end.slot + from.v * span),
+             p.Y((end.ring + from.u) * w, end.slot + from.v * span));
+    d.LineTo(p.X((end.ring + 0.5) * w, end.slot + 0.5 * span),
+             p.Y((end.ring + 0.5) * w, end.slot + 0.5 * span));
+}
+
+// Text for inside an element: the few characters XML reserves, escaped.
+void WriteEscaped(std::FILE* out, const char* text) {
+    for (const char* c = text; *c; c++) {
+        switch (*c) {
+            case '<':
+                std::fputs("&lt;", out);
+                break;
+            case '>':
+                std::fputs("&gt;", out);
+                break;
+            case '&':
+                std::fputs("&amp;", out);
+                break;
+            default:
+                std::fputc(*c, out);
+        }
+    }
+}
+
+}  // namespace
+
+bool WriteMazeSvg(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink,
+                  const char* lpszPathName, const char* lpszTitle, std::string& error) {
+    CAtomicFile file;
+    if (!file.Open(lpszPathName, error)) {
+        return false;
+    }
+    std::FILE* out = file.Stream();
+    if (!out) {
+        error = "The file could not be written";
+        return false;
+    }
+    std::fprintf(out,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+                 "viewBox=\"0 0 %d %d\">\n<title>",
+                 kPictureSide, kPictureSide, kPictureSide, kPictureSide);
+    WriteEscaped(out, lpszTitle);
+    std::fprintf(out, "</title>\n<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n",
+                 kPictureSide, kPictureSide);
+    const Polar p(maze);
+    char colour[8];
+    {
+        Colour(ink.wall, colour);
+        PathText d(out, colour, ink.wallWidth);
+        WriteArcs(d, maze, p);
+        WriteRadials(d, maze, p);
+    }
+    if (shown.pTrail && shown.pTrail->Length() > 0) {
+        Colour(ink.trail, colour);
+        PathText d(out, colour, ink.pathWidth);
+        WriteTrail(d, maze, p, *shown.pTrail);
+    }
+    if (shown.bSolved && shown.state != 0 && maze.m_nPathLen > 0) {
+        const int last = shown.step < maze.m_nPathLen ? shown.step : maze.m_nPathLen - 1;
+        for (const int parity : {1, 0}) {
+            Colour(parity == 1 ? ink.pathA : ink.pathB, colour);
+            PathText d(out, colour, ink.pathWidth);
+            for (int i = 0; i <= last; i++) {
+                WriteStep(d, maze, p, maze.m_path[i], parity);
+            }
+        }
+    }
+    std::fputs("</svg>\n", out);
+    return file.Commit(error);
+}

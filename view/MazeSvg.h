@@ -1,0 +1,12 @@
+// The maze as an SVG drawing, written from the maze itself: the walls as one
+// path of arcs and radial lines, the route as two paths (its two colours),
+// the trail as one, all with round ends; 700 units across, as the picture.
+#pragma once
+
+#include <string>
+
+#include "MazePainter.h"
+
+// Writes the drawing whole or not at all; false with the reason in error.
+bool WriteMazeSvg(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink,
+                  const char* lpszPathName, const char* lpszTitle, std::string& error);
