@@ -19,6 +19,7 @@
 #include "MazePainter.h"
 #include "MazeSizes.h"
 #include "PictureWriter.h"
+#include "Progress.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
         painters = std::make_unique<PictureCanvas>(o.pixels);
     }
     std::vector<uint32_t> seeds;
-    const int step = std::max(1, o.count / 10);
+    ProgressLine line(progress, o.count);
     std::optional<PicturesInGroups> groups;
     if (!o.out.empty()) {
         groups.emplace();
@@ -239,6 +240,7 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
         MakeSolvedMaze(*maze, o.mazeRings, seed);
         seeds.push_back(maze->LastSeed());
         if (seedsOut) {
+            line.Clear();
             // Without --seed these lines are the only record of the mazes.
             if (std::fprintf(seedsOut, "maze %d: %s, seed %u\n", k, Describe(o).c_str(),
                              maze->LastSeed()) < 0 ||
@@ -259,9 +261,7 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
                 return false;
             }
         }
-        if (progress && o.count >= 50 && (k % step == 0 || k == o.count)) {
-            std::fprintf(progress, "quenmar-cli: %d of %d mazes\n", k, o.count);
-        }
+        line.Done(k);
     }
     groups.reset();
     if (!o.worksheet.empty()) {

@@ -206,7 +206,8 @@ Where to write:
                     apart (default colour)
 
 Other:
-  --quiet           print no seeds and no progress
+  --quiet           print no seeds and no progress (a big batch shows its
+                    progress on a terminal as one line redrawn in place)
   --help            this text
   --version         the version
 

@@ -8,7 +8,6 @@
 
 #include "DcImpl.h"
 #include "RasterStroke.h"
-#include "Wnd.h"
 
 namespace {
 
@@ -313,11 +312,3 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC) {
     }
     return TRUE;
 }
-
-CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
-    if (m_pWnd) {
-        m_pWnd->AttachClientDC(this);
-    }
-}
-
-CClientDC::~CClientDC() = default;

@@ -3,13 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
-#include <QPrinter>
-#include <QSvgGenerator>
+#include <QPdfWriter>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 
 #include "AtomicFile.h"
 #include "DcImpl.h"
+#include "DocumentFiles.h"
 #include "ResourceImages.h"
 #include "WinApp.h"
 
@@ -30,29 +30,35 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     }
 }
 
-// The program's name, as its documents give their creator.
+int* g_pArgc = nullptr;
+char** g_argv = nullptr;
+
+}  // namespace
+
 QString ProgramName() {
     const ResourceTables* res = AfxGetResources();
     return QString::fromUtf8(res && res->identity.name ? res->identity.name : "");
 }
 
-}  // namespace
-
-void AfxToolInit(int& argc, char** argv, const ResourceTables& resources) {
-    AfxSetResources(&resources);
-    qInstallMessageHandler(QuietMessages);
-    if (!QCoreApplication::instance()) {
+// Pictures are drawn without any application object; text and PDF
+// documents need fonts, which come with one, made on first need.
+void AfxEnsureGuiApplication() {
+    if (!QCoreApplication::instance() && g_pArgc) {
         // No display needed: fonts and painting work on the offscreen platform.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        new QApplication(argc, argv);
+        new QGuiApplication(*g_pArgc, g_argv);
     }
 }
 
-namespace {
+void AfxToolInit(int& argc, char** argv, const ResourceTables& resources) {
+    AfxSetResources(&resources);
+    qInstallMessageHandler(QuietMessages);
+    g_pArgc = &argc;
+    g_argv = argv;
+}
 
-// A Qt device over the new file of an all-or-nothing write.
 BOOL OpenDevice(CAtomicFile& file, QFile& device, const QString& path, CString& error) {
     if (!file.Open(path.toUtf8().constData(), error)) {
         return FALSE;
@@ -65,8 +71,6 @@ BOOL OpenDevice(CAtomicFile& file, QFile& device, const QString& path, CString& 
     return TRUE;
 }
 
-// Finishes a write through a Qt device: everything sent, the format's end
-// on the disk, then the new file in place of the old.
 BOOL CommitDevice(CAtomicFile& file, QFile& device, const char* tail, CString& error) {
     const bool flushed = device.flush() && device.error() == QFileDevice::NoError;
     const QString why = device.errorString();
@@ -84,12 +88,15 @@ BOOL CommitDevice(CAtomicFile& file, QFile& device, const char* tail, CString& e
     return file.Commit(error);
 }
 
-constexpr char kSvgEnd[] = "</svg>\n";
-constexpr char kPdfEnd[] = "%%EOF\n";
+namespace {
 
-// Writes an image whole to a new file and puts it in place. The image is
-// encoded in memory first: a write that fails then fails in our hands, with
-// the system's reason, never inside the encoder.
+constexpr char kPdfEnd[] = "%%EOF\n";
+constexpr int kPdfDpi = 1200;
+
+}  // namespace
+
+// The image is encoded in memory first: a write that fails then fails in
+// our hands, with the system's reason, never inside the encoder.
 BOOL SaveImage(const QImage& image, const QString& path, const char* format, int quality,
                CString& error) {
     QByteArray bytes;
@@ -122,8 +129,6 @@ BOOL SaveImage(const QImage& image, const QString& path, const char* format, int
     }
     return file.Commit(error);
 }
-
-}  // namespace
 
 namespace {
 
@@ -178,7 +183,7 @@ BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* 
 // ---- PDF -----------------------------------------------------------------
 
 struct CPdfDocument::Impl {
-    QPrinter printer{QPrinter::HighResolution};
+    std::unique_ptr<QPdfWriter> printer;
     QPainter painter;
     CDC dc;
     CAtomicFile file;
@@ -201,28 +206,30 @@ BOOL CPdfDocument::Open(const char* lpszPathName, PaperSize paper, const char* l
     if (!d.file.Open(lpszPathName, error)) {
         return FALSE;
     }
-    // The printer writes the new file through a name of its own.
-    d.printer.setOutputFormat(QPrinter::PdfFormat);
-    d.printer.setOutputFileName(QString::fromStdString(d.file.TemporaryPath()));
-    d.printer.setPageSize(paper == PaperSize::A4 ? QPageSize(QPageSize::A4)
-                                                 : QPageSize(QPageSize::Letter));
-    d.printer.setDocName(QString::fromUtf8(lpszTitle));
-    d.printer.setCreator(ProgramName());
+    AfxEnsureGuiApplication();
+    // The writer writes the new file through a name of its own, laid out as
+    // a printer lays out a page: its printable area inside the margins.
+    d.printer = std::make_unique<QPdfWriter>(QString::fromStdString(d.file.TemporaryPath()));
+    d.printer->setResolution(kPdfDpi);
+    d.printer->setPageSize(paper == PaperSize::A4 ? QPageSize(QPageSize::A4)
+                                                  : QPageSize(QPageSize::Letter));
+    d.printer->setTitle(QString::fromUtf8(lpszTitle));
+    d.printer->setCreator(ProgramName());
     return TRUE;
 }
 
 CDC* CPdfDocument::StartPage() {
     Impl& d = *m_pImpl;
     if (d.pages == 0) {
-        if (!d.painter.begin(&d.printer)) {
+        if (!d.painter.begin(d.printer.get())) {
             return nullptr;
         }
     } else {
         AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);  // finishes the page's drawing
-        d.printer.newPage();
+        d.printer->newPage();
     }
     d.pages++;
-    const int dpi = d.printer.resolution();
+    const int dpi = d.printer->resolution();
     AfxAttachPainter(&d.dc, &d.painter, true, dpi, dpi);
     d.dc.SetMapMode(MM_TEXT);
     d.dc.SetWindowOrg(0, 0);
@@ -244,26 +251,4 @@ BOOL CPdfDocument::Close(CString& error) {
         return FALSE;
     }
     return d.file.Commit(error);
-}
-
-BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& error) {
-    const QString path = QString::fromUtf8(lpszPathName);
-    if (!path.endsWith(QStringLiteral(".svg"))) {
-        return SaveImage(AfxIconImage(nID, size), path, "png", -1, error);
-    }
-    CAtomicFile file;
-    QFile device;
-    if (!OpenDevice(file, device, path, error)) {
-        return FALSE;
-    }
-    {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&device);
-        svg.setSize(QSize(size, size));
-        svg.setViewBox(QRect(0, 0, size, size));
-        svg.setTitle(ProgramName());
-        QPainter p(&svg);
-        AfxPaintIcon(nID, p, size);
-    }
-    return CommitDevice(file, device, kSvgEnd, error);
 }

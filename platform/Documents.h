@@ -10,8 +10,12 @@
 #include "ResourceTypes.h"
 
 // Sets up drawing without a display for the program with these resources;
-// call once before the rest.
+// call once before the rest. Nothing of the windowing system is started
+// until a document needs fonts.
 void AfxToolInit(int& argc, char** argv, const ResourceTables& resources);
+// Starts the part of the windowing system that fonts and PDF writing need,
+// once; a no-op in a program with windows.
+void AfxEnsureGuiApplication();
 
 // Saves a bitmap in a format named by its usual extension ("png", "jpg"...).
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,

@@ -17,9 +17,8 @@
 
 namespace {
 
-// The one application object and the resource tables it runs with.
+// The one application object.
 CWinApp* g_pApp = nullptr;
-const ResourceTables* g_pResources = nullptr;
 
 }  // namespace
 
@@ -33,21 +32,6 @@ CFrameWnd* AfxGetMainWnd() {
 
 const char* AfxGetAppName() {
     return g_pApp ? g_pApp->m_pszAppName.c_str() : "";
-}
-
-const ResourceTables* AfxGetResources() {
-    return g_pResources;
-}
-
-void AfxSetResources(const ResourceTables* pResources) {
-    g_pResources = pResources;
-}
-
-CString AfxLoadString(UINT nID) {
-    const StringRes* s =
-        g_pResources ? AfxFindResource(g_pResources->strings, g_pResources->stringCount, nID)
-                     : nullptr;
-    return s ? CString(s->text) : CString();
 }
 
 int AfxMessageBox(const char* lpszText, UINT nType) {
@@ -315,7 +299,7 @@ void CWinApp::Shutdown() {
 }
 
 void AfxWinInit(int argc, char** argv, const ResourceTables& resources) {
-    g_pResources = &resources;
+    AfxSetResources(&resources);
     if (!QCoreApplication::instance()) {
         static int s_argc = argc;
         new QApplication(s_argc, argv);

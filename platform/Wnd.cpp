@@ -130,6 +130,14 @@ void EnsureSurface(CWnd::Impl* impl) {
 
 }  // namespace
 
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
+    if (m_pWnd) {
+        m_pWnd->AttachClientDC(this);
+    }
+}
+
+CClientDC::~CClientDC() = default;
+
 void CWnd::AttachClientDC(CDC* pDC) {
     EnsureSurface(m_pWndImpl.get());
     AfxAttachDevice(pDC, &m_pWndImpl->surface, false);

@@ -26,13 +26,24 @@ PictureFormat PictureFormatOf(const std::string& path) {
     return PictureFormat::Unknown;
 }
 
-PictureCanvas::PictureCanvas(int pngPixels) : pixels(pngPixels) {
-    bmp.CreateCompatibleBitmap(nullptr, kBitmapSide, kBitmapSide);
-    bmpDC.CreateCompatibleDC(nullptr);
-    bmpDC.SelectObject(&bmp);
-    png.CreateCompatibleBitmap(nullptr, pixels, pixels);
-    pngDC.CreateCompatibleDC(nullptr);
-    pngDC.SelectObject(&png);
+CDC& PictureCanvas::Bitmap() {
+    if (!bmpMade) {
+        bmp.CreateCompatibleBitmap(nullptr, kBitmapSide, kBitmapSide);
+        bmpDC.CreateCompatibleDC(nullptr);
+        bmpDC.SelectObject(&bmp);
+        bmpMade = true;
+    }
+    return bmpDC;
+}
+
+CDC& PictureCanvas::Png() {
+    if (!pngMade) {
+        png.CreateCompatibleBitmap(nullptr, pixels, pixels);
+        pngDC.CreateCompatibleDC(nullptr);
+        pngDC.SelectObject(&png);
+        pngMade = true;
+    }
+    return pngDC;
 }
 
 bool WriteMazePicture(PictureCanvas& canvas, const CMaze& maze, const SolutionShown& shown,
@@ -40,9 +51,9 @@ bool WriteMazePicture(PictureCanvas& canvas, const CMaze& maze, const SolutionSh
                       std::string& error) {
     switch (PictureFormatOf(path)) {
         case PictureFormat::Bmp:
-            return WriteMazeBitmap(&canvas.bmpDC, maze, TRUE, shown, path.c_str(), error, ink);
+            return WriteMazeBitmap(&canvas.Bitmap(), maze, TRUE, shown, path.c_str(), error, ink);
         case PictureFormat::Png: {
-            CDC& dc = canvas.pngDC;
+            CDC& dc = canvas.Png();
             dc.SetMapMode(MM_TEXT);
             dc.SetViewportOrg(0, 0);
             dc.FillSolidRect(0, 0, canvas.pixels, canvas.pixels, RGB(255, 255, 255));

@@ -15,11 +15,14 @@ enum class PictureFormat { Bmp, Png, Svg, Pdf, Unknown };
 // By the name's extension, in any case.
 PictureFormat PictureFormatOf(const std::string& path);
 
-// The drawing surfaces for pictures of one PNG size, made once: a batch
-// draws many pictures on them.
+// The drawing surfaces for pictures of one PNG size, each made on first
+// use: a batch draws many pictures on them, and a drawing needs none.
 struct PictureCanvas {
-    explicit PictureCanvas(int pngPixels);
+    explicit PictureCanvas(int pngPixels) : pixels(pngPixels) {}
+    CDC& Bitmap();
+    CDC& Png();
     int pixels;
+    bool bmpMade = false, pngMade = false;
     CBitmap bmp;
     CDC bmpDC;
     CBitmap png;

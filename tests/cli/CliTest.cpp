@@ -222,6 +222,26 @@ TEST_F(Tool, SvgIsSmallWellFormedAndDrawsWhatThePngShows) {
     }
 }
 
+// On a terminal one progress line is redrawn in place; in a pipe or a log,
+// plain lines; with --quiet, nothing.
+TEST_F(Tool, ProgressIsOneLineOnATerminalAndPlainLinesElsewhere) {
+    const std::string batch = ::Cli() + " --size 1 --count 120 --seed 3 --out p.bmp";
+    const Result tty = Shell(dir.path().toStdString(), "script -qec '" + batch + "' /dev/null");
+    ASSERT_EQ(tty.status, 0) << tty.out;
+    EXPECT_NE(tty.out.find("\rquenmar-cli: 120 of 120 mazes, "), std::string::npos) << tty.out;
+    EXPECT_NE(tty.out.find("done in "), std::string::npos);
+    EXPECT_EQ(tty.out.find("quenmar-cli: 12 of 120 mazes\n"), std::string::npos)
+        << "no plain lines on a terminal";
+    const Result piped = Shell(dir.path().toStdString(), batch);
+    ASSERT_EQ(piped.status, 0);
+    EXPECT_NE(piped.out.find("quenmar-cli: 12 of 120 mazes\n"), std::string::npos) << piped.out;
+    EXPECT_EQ(piped.out.find('\r'), std::string::npos);
+    const Result quiet =
+        Shell(dir.path().toStdString(), "script -qec '" + batch + " -q' /dev/null");
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out.find("mazes"), std::string::npos) << quiet.out;
+}
+
 TEST_F(Tool, HelpShowsExamples) {
     const Result r = Cli("--help");
     EXPECT_EQ(r.status, 0);
