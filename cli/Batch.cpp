@@ -1,15 +1,21 @@
 #include "Batch.h"
 
+#include <pthread.h>
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "AtomicFile.h"
@@ -18,6 +24,7 @@
 #include "Maze.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
+#include "OwnRandom.h"
 #include "PictureWriter.h"
 #include "Progress.h"
 
@@ -219,39 +226,158 @@ bool CheckOutputs(const CliOptions& o, std::string& error) {
     return true;
 }
 
-bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error,
-              volatile std::sig_atomic_t* finished) {
-    if (!CheckOutputs(o, error)) {
+namespace {
+
+bool PrintSeed(std::FILE* seedsOut, const CliOptions& o, int k, uint32_t seed, std::string& error) {
+    // Without --seed these lines are the only record of the mazes.
+    if (std::fprintf(seedsOut, "maze %d: %s, seed %u\n", k, Describe(o).c_str(), seed) < 0 ||
+        std::fflush(seedsOut) != 0) {
+        error = std::string("the seeds could not be printed: ") + std::strerror(errno);
         return false;
     }
-    auto maze = std::make_unique<CMaze>();
-    std::unique_ptr<PictureCanvas> painters;
-    if (!o.out.empty()) {
-        painters = std::make_unique<PictureCanvas>(o.pixels);
+    return true;
+}
+
+// How many pictures are drawn at once: one a core. PDF pages and single
+// mazes are drawn one at a time.
+int PictureWorkers(const CliOptions& o) {
+    if (o.out.empty() || o.count < 2 || PictureFormatOf(o.out) == PictureFormat::Pdf) {
+        return 1;
     }
-    std::vector<uint32_t> seeds;
-    ProgressLine line(progress, o.count);
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(std::min(o.jobs > 0 ? o.jobs : cores, o.count), 1, CAtomicFile::kMostWriters);
+}
+
+// The pictures of a batch drawn on several threads, each with a maze and a
+// canvas of its own. Files, names, bytes and the seeds printed (in maze
+// order) are those of one at a time. The first failure, in maze order,
+// stops the batch; an interrupt waits until no file is being named, so that
+// the count it reports is the truth.
+bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds, int workers,
+                         std::FILE* seedsOut, ProgressLine& line, std::string& error,
+                         volatile std::sig_atomic_t* finished) {
+    const int count = static_cast<int>(seeds.size());
+    std::mutex lock;  // the groups of names, the printed lines, the first failure
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int> running{workers};
+    std::vector<char> made(static_cast<size_t>(count), 0);
+    int printed = 0, written = 0;
+    int failedAt = count;
+    std::string failure;
+    PicturesInGroups groups;
+
+    auto fail = [&](int k, const std::string& why) {
+        if (k < failedAt) {
+            failedAt = k;
+            failure = why;
+        }
+        stop = true;
+    };
+    auto work = [&]() {
+        auto maze = std::make_unique<CMaze>();
+        COwnRandom random;  // rand's draws, not shared with the other threads
+        maze->SetRandomSource(&random);
+        PictureCanvas canvas(o.pixels);
+        for (int k; !stop && (k = next++) < count;) {
+            MakeSolvedMaze(*maze, o.mazeRings, seeds[static_cast<size_t>(k)]);
+            {
+                const std::lock_guard<std::mutex> held(lock);
+                made[static_cast<size_t>(k)] = 1;
+                std::string why;
+                for (; seedsOut && printed < count && made[static_cast<size_t>(printed)];
+                     printed++) {
+                    line.Clear();
+                    if (!PrintSeed(seedsOut, o, printed + 1, seeds[static_cast<size_t>(printed)],
+                                   why)) {
+                        fail(printed, why);
+                        break;
+                    }
+                }
+            }
+            std::string why;
+            const std::string path = NumberedName(o.out, k + 1, count);
+            const bool ok = WritePicture(o, canvas, *maze, path, why);
+            const std::lock_guard<std::mutex> held(lock);
+            if (!ok) {
+                fail(k, path + ": " + why);
+                break;
+            }
+            // Named a group at a time, leaving room for every thread's file.
+            if (CAtomicFile::HeldCount() >= CAtomicFile::kMaxHeld - workers &&
+                !groups.Name(true, why, finished)) {
+                fail(k, why);
+                break;
+            }
+            line.Done(++written);
+        }
+        running--;
+    };
+
+    // Interrupts come to this thread only, while it waits for the others.
+    sigset_t interrupts, old;
+    sigemptyset(&interrupts);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&interrupts, sig);
+    }
+    pthread_sigmask(SIG_BLOCK, &interrupts, &old);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; i++) {
+        threads.emplace_back(work);
+    }
+    while (running > 0) {
+        const timespec wait = {0, 20 * 1000 * 1000};
+        const int sig = sigtimedwait(&interrupts, nullptr, &wait);
+        if (sig > 0) {
+            // No file is being named while the tool ends and says how many
+            // are finished.
+            stop = true;
+            lock.lock();
+            pthread_sigmask(SIG_SETMASK, &old, nullptr);
+            std::raise(sig);
+            lock.unlock();
+        }
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    std::string why;
+    if (failedAt < count) {
+        groups.Name(true, why, finished);  // the finished ones stay
+        error = failure;
+        return false;
+    }
+    if (!groups.Name(true, error, finished)) {
+        return false;
+    }
+    return true;
+}
+
+// The pictures of a batch one after another, or only the mazes and their
+// seeds when there are no pictures.
+bool WritePicturesInTurn(const CliOptions& o, CMaze& maze, std::vector<uint32_t>& seeds,
+                         std::FILE* seedsOut, ProgressLine& line, std::string& error,
+                         volatile std::sig_atomic_t* finished) {
+    std::unique_ptr<PictureCanvas> painters;
     std::optional<PicturesInGroups> groups;
     if (!o.out.empty()) {
+        painters = std::make_unique<PictureCanvas>(o.pixels);
         groups.emplace();
     }
     for (int k = 1; k <= o.count; k++) {
         const uint32_t seed = o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed();
-        MakeSolvedMaze(*maze, o.mazeRings, seed);
-        seeds.push_back(maze->LastSeed());
+        MakeSolvedMaze(maze, o.mazeRings, seed);
+        seeds.push_back(maze.LastSeed());
         if (seedsOut) {
             line.Clear();
-            // Without --seed these lines are the only record of the mazes.
-            if (std::fprintf(seedsOut, "maze %d: %s, seed %u\n", k, Describe(o).c_str(),
-                             maze->LastSeed()) < 0 ||
-                std::fflush(seedsOut) != 0) {
-                error = std::string("the seeds could not be printed: ") + std::strerror(errno);
+            if (!PrintSeed(seedsOut, o, k, maze.LastSeed(), error)) {
                 return false;
             }
         }
         if (!o.out.empty()) {
             const std::string path = NumberedName(o.out, k, o.count);
-            if (!WritePicture(o, *painters, *maze, path, error)) {
+            if (!WritePicture(o, *painters, maze, path, error)) {
                 error = path + ": " + error;
                 std::string ignored;
                 groups->Name(true, ignored, finished);  // the finished ones stay
@@ -263,7 +389,29 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
         }
         line.Done(k);
     }
-    groups.reset();
+    return true;
+}
+
+}  // namespace
+
+bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error,
+              volatile std::sig_atomic_t* finished) {
+    if (!CheckOutputs(o, error)) {
+        return false;
+    }
+    auto maze = std::make_unique<CMaze>();
+    std::vector<uint32_t> seeds;
+    ProgressLine line(progress, o.count);
+    if (const int workers = PictureWorkers(o); workers > 1) {
+        for (int k = 1; k <= o.count; k++) {
+            seeds.push_back(o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed());
+        }
+        if (!WritePicturesAtOnce(o, seeds, workers, seedsOut, line, error, finished)) {
+            return false;
+        }
+    } else if (!WritePicturesInTurn(o, *maze, seeds, seedsOut, line, error, finished)) {
+        return false;
+    }
     if (!o.worksheet.empty()) {
         if (!WriteWorksheet(o, *maze, seeds, error, finished)) {
             error = o.worksheet + ": " + error;

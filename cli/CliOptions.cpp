@@ -86,6 +86,12 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
                 return false;
             }
             o.count = static_cast<int>(n);
+        } else if (name == "--jobs" || name == "-j") {
+            if (!ReadWholeNumber(next(), 1, 16, n)) {
+                error = "--jobs takes a whole number from 1 to 16";
+                return false;
+            }
+            o.jobs = static_cast<int>(n);
         } else if (name == "--seed") {
             if (!ReadWholeNumber(next(), 0, 0xFFFFFFFFll, n)) {
                 error = "--seed takes a whole number from 0 to 4294967295";
@@ -206,6 +212,8 @@ Where to write:
                     apart (default colour)
 
 Other:
+  --jobs N          pictures drawn at once, 1 to 16 (default: one a processor
+                    core); the files are the same whatever the number
   --quiet           print no seeds and no progress (a big batch shows its
                     progress on a terminal as one line redrawn in place)
   --help            this text

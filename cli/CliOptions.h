@@ -15,6 +15,7 @@ struct CliOptions {
     int size = 5;  // 0 when given as rings
     int mazeRings = MazeRingsOfSize(5);
     int count = 1;
+    int jobs = 0;  // pictures drawn at once; 0: one a core
     std::optional<uint32_t> seed;
     std::string out;        // one picture file per maze
     std::string worksheet;  // all mazes in one PDF

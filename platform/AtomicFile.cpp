@@ -11,19 +11,29 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 namespace {
 
 // The named temporaries being written or waiting for their names, for a
 // signal handler to remove.
-constexpr int kSlots = CAtomicFile::kMaxHeld + 8;
+constexpr int kSlots = CAtomicFile::kMaxHeld + CAtomicFile::kMostWriters + 8;
 char g_tempPaths[kSlots][PATH_MAX];
 volatile std::sig_atomic_t g_tempUsed[kSlots];
+
+// Several files may be written at once, one a thread: the list of
+// temporaries and the files waiting for their names are shared. A signal
+// handler only reads the list.
+std::recursive_mutex& SharedLock() {
+    static std::recursive_mutex s_lock;
+    return s_lock;
+}
 
 int RegisterTemporary(const CString& path) {
     if (path.size() >= PATH_MAX) {
         return -1;
     }
+    const std::lock_guard<std::recursive_mutex> lock(SharedLock());
     for (int i = 0; i < kSlots; i++) {
         if (!g_tempUsed[i]) {
             std::memcpy(g_tempPaths[i], path.c_str(), path.size() + 1);
@@ -35,6 +45,7 @@ int RegisterTemporary(const CString& path) {
 }
 
 void ForgetTemporary(int& slot) {
+    const std::lock_guard<std::recursive_mutex> lock(SharedLock());
     if (slot >= 0) {
         g_tempUsed[slot] = 0;
         slot = -1;
@@ -235,9 +246,12 @@ BOOL CAtomicFile::Commit(CString& error) {
             return Fail(error, nullptr, bad ? lastErr : errno);
         }
     }
-    if (g_holding && g_heldCount < kMaxHeld) {
-        g_held[g_heldCount++].TakeFrom(*this);
-        return TRUE;
+    {
+        const std::lock_guard<std::recursive_mutex> lock(SharedLock());
+        if (g_holding && g_heldCount < kMaxHeld) {
+            g_held[g_heldCount++].TakeFrom(*this);
+            return TRUE;
+        }
     }
     if (fsync(m_fd) != 0) {
         return Fail(error, nullptr, errno);
@@ -294,14 +308,17 @@ void CAtomicFile::TakeFrom(CAtomicFile& other) {
 }
 
 void CAtomicFile::HoldNames(bool hold) {
+    const std::lock_guard<std::recursive_mutex> lock(SharedLock());
     g_holding = hold;
 }
 
 int CAtomicFile::HeldCount() {
+    const std::lock_guard<std::recursive_mutex> lock(SharedLock());
     return g_heldCount;
 }
 
 int CAtomicFile::NameHeld(CString& error) {
+    const std::lock_guard<std::recursive_mutex> lock(SharedLock());
     const int count = g_heldCount;
     g_heldCount = 0;
     int err = g_lostHeld;

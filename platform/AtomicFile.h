@@ -52,6 +52,8 @@ public:
     // ever named before its bytes are on the disk. At most kMaxHeld wait; a
     // file that finds no room is named at once, as without holding.
     static constexpr int kMaxHeld = 32;
+    // Files may be written from this many threads at once.
+    static constexpr int kMostWriters = 16;
     static void HoldNames(bool hold);
     static int HeldCount();
     // The number of files named, or -1 with the reason: the files not yet

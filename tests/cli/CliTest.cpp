@@ -103,6 +103,8 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         {"--size ' 5' --out a.png", "--size"},
         {"--size +5 --out a.png", "--size"},
         {"--count 0x10 --out a.png", "--count"},
+        {"--jobs 0 --out a.png", "--jobs"},
+        {"--jobs 17 --out a.png", "--jobs"},
         {"--wall-width 0.01 --out a.png", "--wall-width"},
         {"--wall-width 0.6 --out a.png", "--wall-width"},
         {"--wall-width 1e-1 --out a.png", "--wall-width"},
@@ -219,6 +221,31 @@ TEST_F(Tool, SvgIsSmallWellFormedAndDrawsWhatThePngShows) {
             EXPECT_GT(inSvg, inPng / 3) << std::hex << ink;
             EXPECT_LT(inSvg, inPng * 3) << std::hex << ink;
         }
+    }
+}
+
+// Several pictures are drawn at once; the files, their bytes and the seeds
+// printed are those of one at a time.
+TEST_F(Tool, ABatchDrawnAtOnceIsTheBatchDrawnInTurn) {
+    for (const char* ext : {"bmp", "png", "svg"}) {
+        SCOPED_TRACE(ext);
+        QDir(dir.path()).mkpath("one");
+        QDir(dir.path()).mkpath("four");
+        const std::string args = std::string("--size 2 --count 37 --seed 77 --out m.") + ext;
+        const Result one = Shell(Path("one").toStdString(), ::Cli() + " --jobs 1 " + args);
+        const Result four = Shell(Path("four").toStdString(), ::Cli() + " --jobs 4 " + args);
+        ASSERT_EQ(one.status, 0) << one.out;
+        ASSERT_EQ(four.status, 0) << four.out;
+        EXPECT_EQ(one.out, four.out) << "the same seeds, in the same order";
+        const QStringList names = QDir(Path("one")).entryList(QDir::Files);
+        ASSERT_EQ(names.size(), 37);
+        EXPECT_EQ(QDir(Path("four")).entryList(QDir::Files | QDir::Hidden), names);
+        for (const QString& name : names) {
+            EXPECT_EQ(Bytes(Path("one") + "/" + name), Bytes(Path("four") + "/" + name))
+                << name.toStdString();
+        }
+        QDir(Path("one")).removeRecursively();
+        QDir(Path("four")).removeRecursively();
     }
 }
 

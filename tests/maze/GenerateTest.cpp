@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "Maze.h"
 #include "MazeChecks.h"
 #include "MazeSizes.h"
+#include "OwnRandom.h"
 
 namespace {
 
@@ -181,6 +184,30 @@ TEST(Generate, AZeroRandomSourceStillCompletes) {
         SCOPED_TRACE(testing::Message() << "size " << size);
         ExpectValidMaze(*maze);
         EXPECT_EQ(maze->m_startSlot, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A maze made with a random source of its own is the maze srand and rand
+// make for the same seed, flag for flag.
+TEST(OwnRandom, DrawsWhatRandDrawsForEverySeed) {
+    for (uint32_t seed : {0u, 1u, 77u, 1734270912u, 4294967295u}) {
+        COwnRandom own;
+        own.Seed(seed);
+        std::srand(seed);
+        for (int i = 0; i < 1000; i++) {
+            ASSERT_EQ(own.Next(), std::rand()) << seed << " draw " << i;
+        }
+        auto shared = std::make_unique<CMaze>();
+        auto separate = std::make_unique<CMaze>();
+        separate->SetRandomSource(&own);
+        MakeSolvedMaze(*shared, 20, seed);
+        MakeSolvedMaze(*separate, 20, seed);
+        EXPECT_EQ(std::memcmp(shared->m_cell, separate->m_cell, sizeof shared->m_cell), 0);
+        EXPECT_EQ(shared->m_nPathLen, separate->m_nPathLen);
     }
 }
 
