@@ -29,8 +29,9 @@ void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
 }
 BENCHMARK(BM_Worksheet100Size9WithAnswers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A folder of size-9 pictures, from seed 1, in the format the name gives.
-void MakePictures(benchmark::State& state, const char* name, int count) {
+// A folder of size-9 pictures, from seed 1, in the format the name gives,
+// drawn with that many threads (0: one a core).
+void MakePictures(benchmark::State& state, const char* name, int count, int jobs = 0) {
     QTemporaryDir dir;
     CliOptions o;
     o.size = 9;
@@ -38,6 +39,7 @@ void MakePictures(benchmark::State& state, const char* name, int count) {
     o.count = count;
     o.seed = 1;
     o.out = dir.filePath(name).toStdString();
+    o.jobs = jobs;
     for (auto _ : state) {
         std::string error;
         if (!RunBatch(o, nullptr, nullptr, error)) {
@@ -54,7 +56,20 @@ BENCHMARK(BM_Bmp100Size9)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_Png1000Size9At700(benchmark::State& state) {
     MakePictures(state, "maze.png", 1000);
 }
-BENCHMARK(BM_Png1000Size9At700)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Png1000Size9At700)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_Png1000Size9At700OneAtATime(benchmark::State& state) {
+    MakePictures(state, "maze.png", 1000, 1);
+}
+BENCHMARK(BM_Png1000Size9At700OneAtATime)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+void BM_Svg100Size9(benchmark::State& state) {
+    MakePictures(state, "maze.svg", 100);
+}
+BENCHMARK(BM_Svg100Size9)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 
