@@ -467,13 +467,31 @@ TEST_F(Tool, ABatchKeepsEveryPictureItFinishedBeforeTheDiskFilled) {
     if (std::system(("mount -t tmpfs -o size=4m tmpfs '" + mount + "' 2>/dev/null").c_str()) != 0) {
         GTEST_SKIP() << "cannot mount a small file system here";
     }
-    // Two 700 x 700 pictures fit, the third does not.
-    const Result r = Shell(mount, ::Cli() + " --size 9 --seed 5 --count 40 -q --out m.bmp");
+    // One at a time: two 700 x 700 pictures fit, the third does not.
+    const Result r =
+        Shell(mount, ::Cli() + " --jobs 1 --size 9 --seed 5 --count 40 -q --out m.bmp");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find("m-003.bmp: No space left on device"), std::string::npos) << r.out;
     files = AllFiles(QString::fromStdString(mount));
     EXPECT_EQ(files, QStringList({"m-001.bmp", "m-002.bmp"}));
     for (const QString& f : files) {
+        EXPECT_TRUE(EndsWhole(QString::fromStdString(mount) + "/" + f)) << f.toStdString();
+        QFile::remove(QString::fromStdString(mount) + "/" + f);
+    }
+    // Several at once share the room while they are written: fewer may fit,
+    // but each one kept is whole, the one named as failed is not there, and
+    // nothing else is left behind.
+    const Result at =
+        Shell(mount, ::Cli() + " --jobs 4 --size 9 --seed 5 --count 40 -q --out m.bmp");
+    EXPECT_EQ(at.status, 1) << at.out;
+    const size_t named = at.out.find(".bmp: No space left on device");
+    ASSERT_NE(named, std::string::npos) << at.out;
+    const QString failed = QString::fromStdString(at.out.substr(named - 5, 9));
+    files = AllFiles(QString::fromStdString(mount));
+    EXPECT_FALSE(files.contains(failed)) << failed.toStdString();
+    EXPECT_LE(files.size(), 2);
+    for (const QString& f : files) {
+        EXPECT_TRUE(f.startsWith("m-") && f.endsWith(".bmp")) << f.toStdString();
         EXPECT_TRUE(EndsWhole(QString::fromStdString(mount) + "/" + f)) << f.toStdString();
     }
     std::system(("umount '" + mount + "'").c_str());
