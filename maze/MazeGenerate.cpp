@@ -93,23 +93,16 @@ void CMaze::InitBoard() {
     }
 }
 
-// The five neighbours of a cell's first slot, as Step gives them, computed
-// without a branch on the direction: the walk's directions are random, and a
-// mispredicted branch per step costs more than the arithmetic.
+// The five neighbours of a cell's first slot, by Step: unrolled, each
+// direction is a constant and its branch folds away, so the walk (whose
+// directions are random) pays no mispredicted branch for it.
 void CMaze::Neighbours(int slot, int ring, int slots[5], int rings[5]) const {
-    const int sp = m_span[ring];
-    const int cw = slot + sp;
-    const int ccw = slot - sp;
-    slots[DIR_CW] = cw >= m_nSlots ? cw - m_nSlots : cw;
-    rings[DIR_CW] = ring;
-    slots[DIR_OUT_CW] = (slot + sp - 1) & -m_span[ring + 1];
-    rings[DIR_OUT_CW] = ring + 1;
-    slots[DIR_OUT_CCW] = slot;
-    rings[DIR_OUT_CCW] = ring + 1;
-    slots[DIR_CCW] = ccw < 0 ? ccw + m_nSlots : ccw;
-    rings[DIR_CCW] = ring;
-    slots[DIR_IN] = slot & -m_span[ring - 1];
-    rings[DIR_IN] = ring - 1;
+#pragma GCC unroll 5
+    for (int d = 0; d < 5; d++) {
+        slots[d] = slot;
+        rings[d] = ring;
+        Step(slots[d], rings[d], d);
+    }
 }
 
 void CMaze::SetFrontier(int slot, int ring, bool on) {
@@ -196,29 +189,25 @@ void CMaze::ChooseDirection(int slot, int ring, int& dir) {
     }
 }
 
-void CMaze::Carve(int& slot, int& ring, int dir) {
+// Inlined into the walk, its only caller, as it was before it used Step.
+[[gnu::always_inline]] inline void CMaze::Carve(int& slot, int& ring, int dir) {
     const int r = ring;
-    const int n = m_nSlots;
     const int sp = m_span[r];
     const int c = slot - slot % sp;
     int next = c;
     int nextRing = r;
-
+    // The next cell by Step, in each case with the direction a constant.
     switch (dir) {
         case DIR_CW:
+            Step(next, nextRing, DIR_CW);
             m_cell[r][c] &= ~SHUT_CW;
             m_cell[r][c + sp - 1] &= ~WALL_CW;
-            next = (c + sp) % n;
             m_cell[r][next] &= ~(WALL_CCW | SHUT_CCW);
             break;
         case DIR_OUT_CW:
         case DIR_OUT_CCW: {
+            Step(next, nextRing, dir == DIR_OUT_CW ? DIR_OUT_CW : DIR_OUT_CCW);
             m_cell[r][c] &= ~(dir == DIR_OUT_CW ? SHUT_OUT_CW : SHUT_OUT_CCW);
-            nextRing = r + 1;
-            if (dir == DIR_OUT_CW) {
-                const int t = c + sp - 1;
-                next = t - t % m_span[nextRing];
-            }
             m_cell[nextRing][next] &= ~SHUT_IN;
             for (int j = next; j < next + m_span[nextRing]; j++) {
                 m_cell[nextRing][j] &= ~WALL_IN;
@@ -227,19 +216,18 @@ void CMaze::Carve(int& slot, int& ring, int dir) {
             break;
         }
         case DIR_CCW:
+            Step(next, nextRing, DIR_CCW);
             m_cell[r][c] &= ~(SHUT_CCW | WALL_CCW);
-            next = (c - sp + n) % n;
             m_cell[r][next] &= ~SHUT_CW;
             m_cell[r][next + sp - 1] &= ~WALL_CW;
             break;
         case DIR_IN:
+            Step(next, nextRing, DIR_IN);
             m_cell[r][c] &= ~SHUT_IN;
             for (int j = c; j < c + sp; j++) {
                 m_cell[r][j] &= ~WALL_IN;
                 m_cell[r - 1][j] &= ~WALL_OUT;
             }
-            nextRing = r - 1;
-            next = c - c % m_span[nextRing];
             m_cell[nextRing][next] &= ~(next != c ? SHUT_OUT_CW : SHUT_OUT_CCW);
             break;
     }
