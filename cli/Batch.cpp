@@ -314,6 +314,7 @@ bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds
         running--;
     };
 
+    AfxPrepareImageFormats();
     // Interrupts come to this thread only, while it waits for the others.
     sigset_t interrupts, old;
     sigemptyset(&interrupts);

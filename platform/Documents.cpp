@@ -130,6 +130,13 @@ BOOL SaveImage(const QImage& image, const QString& path, const char* format, int
     return file.Commit(error);
 }
 
+void AfxPrepareImageFormats() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(1, 1, QImage::Format_RGB32).save(&buffer, "png");
+}
+
 namespace {
 
 // The same picture with a palette of exactly its colours, in the order they

@@ -17,6 +17,10 @@ void AfxToolInit(int& argc, char** argv, const ResourceTables& resources);
 // once; a no-op in a program with windows.
 void AfxEnsureGuiApplication();
 
+// Loads the image format plugins once, on this thread, so that threads that
+// save pictures afterwards only use them.
+void AfxPrepareImageFormats();
+
 // Saves a bitmap in a format named by its usual extension ("png", "jpg"...).
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
                    CString& error);
