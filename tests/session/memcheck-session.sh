@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program under valgrind's memcheck on a virtual X display and
 # uses it as a person would, with key events only: size 9, Solve and a few
-# ticks, Save, Print Setup, Print Preview, Print to a PDF file, About, then
-# Exit from the File menu.
+# ticks, Save, a trail by the arrow keys, Export, Print Setup, Print
+# Preview, Print to a PDF file, About, then Exit from the File menu.
 # Fails on any invalid read, write or free, or an unclean exit.
 # Usage: memcheck-session.sh PROGRAM SUPPRESSIONS
 set -euo pipefail
@@ -87,6 +87,16 @@ xdotool type --delay 30 "$work/maze.bmp"
 keys "$dialog" Return
 file_appears "$work/maze.bmp" || fail "the picture was not saved"
 gone "Save As" || fail "Save As stayed open"
+
+# A trail by the arrow keys, then File > Export as an SVG drawing.
+keys "$main" Up Up Right Left Down Up
+keys "$main" ctrl+e
+dialog=$(window "Save As") || fail "Export never asked for a name"
+sleep 1
+xdotool type --delay 30 "$work/maze.svg"
+keys "$dialog" Return
+file_appears "$work/maze.svg" || fail "the drawing was not exported"
+gone "Save As" || fail "the export's Save As stayed open"
 
 # Print Setup: the PDF file printer (last in the list), to the file it offers.
 keys "$main" alt+f r
