@@ -29,6 +29,24 @@ void BM_Solve(benchmark::State& state) {
 }
 BENCHMARK(BM_Solve)->Arg(1)->Arg(5)->Arg(9);
 
+// A poster's maze, generated and solved: 690 maze rings are about a million
+// cells (target: under 0.3 s).
+void BM_GenerateAndSolvePoster(benchmark::State& state) {
+    auto maze = std::make_unique<CBigMaze>();
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        MakeSolvedMaze(*maze, static_cast<int>(state.range(0)), seed++);
+        benchmark::DoNotOptimize(maze->m_nPathLen);
+    }
+    state.counters["cells"] = maze->m_nCellsToVisit;
+}
+BENCHMARK(BM_GenerateAndSolvePoster)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(690)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 namespace {

@@ -2,7 +2,9 @@
 // generator and solver. No windows, no drawing, no allocation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 constexpr int MAZE_MAX_RINGS = 40;
 constexpr int MAZE_MAX_SLOTS = 128;
@@ -70,10 +72,55 @@ public:
     virtual int Next() = 0;  // 0 .. at least 32767
 };
 
-class CMaze {
+// Where a maze keeps its grid. The window's maze has fixed tables of 40
+// rings of 128 slots and never allocates; a poster's grid is sized when it
+// is set up, for any number of rings. The one generator, solver and
+// drawing work on both.
+struct FixedGrid {
+    static constexpr bool kFixed = true;
+    using Cells = uint32_t[MAZE_MAX_RINGS][MAZE_MAX_SLOTS];
+    using Spans = int32_t[MAZE_MAX_RINGS];
+    using Path = PathStep[MAZE_MAX_STEPS];
+    using OpenDirs = uint8_t[MAZE_MAX_RINGS][MAZE_MAX_SLOTS];
+    using Frontier = uint64_t[MAZE_MAX_RINGS * MAZE_MAX_SLOTS / 64];
+};
+
+// Rows of a grid in one block, indexed as the fixed tables are: [ring][slot].
+template <class T>
+class GridRows {
 public:
-    CMaze();
-    virtual ~CMaze();
+    T* operator[](int row) { return m_data.data() + static_cast<size_t>(row) * m_stride; }
+    const T* operator[](int row) const {
+        return m_data.data() + static_cast<size_t>(row) * m_stride;
+    }
+    void Resize(int rows, int stride) {
+        m_stride = static_cast<size_t>(stride);
+        m_data.assign(static_cast<size_t>(rows) * m_stride, T{});
+    }
+
+private:
+    std::vector<T> m_data;
+    size_t m_stride = 0;
+};
+
+struct GrowingGrid {
+    static constexpr bool kFixed = false;
+    using Cells = GridRows<uint32_t>;
+    using Spans = std::vector<int32_t>;
+    using Path = std::vector<PathStep>;
+    using OpenDirs = GridRows<uint8_t>;
+    using Frontier = std::vector<uint64_t>;
+};
+
+template <class Grid>
+class BasicMaze {
+public:
+    BasicMaze();
+    virtual ~BasicMaze();
+
+    // Sizes a growing grid's tables for this many rings of this many slots;
+    // the fixed grid has its tables already (at most 40 rings of 128).
+    void SizeGrid(int nRings, int nSlots);
 
     // The grid.
     void Clear();
@@ -125,12 +172,12 @@ public:
 
     int32_t m_nSlots;
     int32_t m_nRings;
-    int32_t m_span[MAZE_MAX_RINGS];
-    PathStep m_path[MAZE_MAX_STEPS];
+    typename Grid::Spans m_span;
+    typename Grid::Path m_path;
     int32_t m_nPathLen;
     int32_t m_startSlot;
     int32_t m_startRing;
-    uint32_t m_cell[MAZE_MAX_RINGS][MAZE_MAX_SLOTS];
+    typename Grid::Cells m_cell;
     int32_t m_nVisited;
     int32_t m_nCellsToVisit;
 
@@ -156,6 +203,43 @@ private:
     // While generating: for each visited cell, the directions that lead into
     // unvisited cells, a bit each, and a bit per visited cell where there is
     // any (the cells a hunt looks for).
-    uint8_t m_openDirs[MAZE_MAX_RINGS][MAZE_MAX_SLOTS] = {};
-    uint64_t m_frontier[MAZE_MAX_RINGS * MAZE_MAX_SLOTS / 64] = {};
+    typename Grid::OpenDirs m_openDirs = {};
+    typename Grid::Frontier m_frontier = {};
+    // A poster's frontier is long and mostly empty: a bit per frontier word
+    // that has any bit set lets a hunt skip 64 empty words at a time. The
+    // fixed grid's frontier is short, and keeps none.
+    std::vector<uint64_t> m_frontierWords;
+    void NoteFrontierWord(int word) {
+        if constexpr (!Grid::kFixed) {
+            const uint64_t bit = uint64_t{1} << (word % 64);
+            uint64_t& w = m_frontierWords[static_cast<size_t>(word / 64)];
+            w = m_frontier[static_cast<size_t>(word)] ? (w | bit) : (w & ~bit);
+        }
+    }
+    // The first frontier word from `word` on, below `limit`, with a bit
+    // set; -1 if none.
+    int NextFrontierWord(int word, int limit) const;
+
+    // The frontier's bits run ring by ring, this many a ring; a fixed grid's
+    // stride is a constant, so its arithmetic stays shifts and masks.
+    int Stride() const {
+        if constexpr (Grid::kFixed) {
+            return MAZE_MAX_SLOTS;
+        } else {
+            return m_nStride;
+        }
+    }
+    int PathCapacity() const {
+        if constexpr (Grid::kFixed) {
+            return MAZE_MAX_STEPS;
+        } else {
+            return static_cast<int>(m_path.size());
+        }
+    }
+    int m_nStride = MAZE_MAX_SLOTS;
 };
+
+// The window's maze: the fixed grid, as it has always been.
+using CMaze = BasicMaze<FixedGrid>;
+// A poster's maze: any number of rings.
+using CBigMaze = BasicMaze<GrowingGrid>;

@@ -15,14 +15,16 @@ constexpr int kDirectionForDraw[10] = {DIR_CW, DIR_OUT_CW, DIR_OUT_CCW, DIR_CCW,
 
 }  // namespace
 
-void CMaze::Generate() {
+template <class Grid>
+void BasicMaze<Grid>::Generate() {
     const uint64_t now = static_cast<uint64_t>(std::time(nullptr));
     const uint32_t seed = static_cast<uint32_t>(now) + static_cast<uint32_t>(s_nGenerations);
     s_nGenerations++;
     GenerateFromSeed(seed);
 }
 
-void CMaze::GenerateFromSeed(uint32_t seed) {
+template <class Grid>
+void BasicMaze<Grid>::GenerateFromSeed(uint32_t seed) {
     m_lastSeed = seed;
     if (m_pRandom) {
         m_pRandom->Seed(seed);
@@ -32,11 +34,13 @@ void CMaze::GenerateFromSeed(uint32_t seed) {
     Build();
 }
 
-int CMaze::Draw() const {
+template <class Grid>
+int BasicMaze<Grid>::Draw() const {
     return m_pRandom ? m_pRandom->Next() : std::rand();
 }
 
-void CMaze::Build() {
+template <class Grid>
+void BasicMaze<Grid>::Build() {
     InitBoard();
 
     int slot = 0;
@@ -71,7 +75,8 @@ void CMaze::Build() {
     }
 }
 
-void CMaze::InitBoard() {
+template <class Grid>
+void BasicMaze<Grid>::InitBoard() {
     InitSpans();
     for (int r = 0; r < m_nRings; r++) {
         const int sp = m_span[r];
@@ -91,12 +96,16 @@ void CMaze::InitBoard() {
     for (uint64_t& word : m_frontier) {
         word = 0;
     }
+    for (uint64_t& word : m_frontierWords) {
+        word = 0;
+    }
 }
 
 // The five neighbours of a cell's first slot, by Step: unrolled, each
 // direction is a constant and its branch folds away, so the walk (whose
 // directions are random) pays no mispredicted branch for it.
-void CMaze::Neighbours(int slot, int ring, int slots[5], int rings[5]) const {
+template <class Grid>
+void BasicMaze<Grid>::Neighbours(int slot, int ring, int slots[5], int rings[5]) const {
 #pragma GCC unroll 5
     for (int d = 0; d < 5; d++) {
         slots[d] = slot;
@@ -105,16 +114,19 @@ void CMaze::Neighbours(int slot, int ring, int slots[5], int rings[5]) const {
     }
 }
 
-void CMaze::SetFrontier(int slot, int ring, bool on) {
-    const unsigned bit = static_cast<unsigned>(ring * MAZE_MAX_SLOTS + slot);
+template <class Grid>
+void BasicMaze<Grid>::SetFrontier(int slot, int ring, bool on) {
+    const unsigned bit = static_cast<unsigned>(ring * Stride() + slot);
     const uint64_t mask = uint64_t{1} << (bit % 64);
     m_frontier[bit / 64] = on ? (m_frontier[bit / 64] | mask) : (m_frontier[bit / 64] & ~mask);
+    NoteFrontierWord(static_cast<int>(bit / 64));
 }
 
 // Keeps every visited cell's open directions (CanMove, one bit each) and the
 // hunt's cells true once a cell has been entered: the cell notes its own ways
 // on, and every visited neighbour loses the one way that led into it.
-void CMaze::MarkVisited(int slot, int ring) {
+template <class Grid>
+void BasicMaze<Grid>::MarkVisited(int slot, int ring) {
     int slots[5], rings[5];
     Neighbours(slot, ring, slots, rings);
     // From a plain cell both outward directions name one cell, which only
@@ -134,15 +146,17 @@ void CMaze::MarkVisited(int slot, int ring) {
         const unsigned visitedMazeCell = (1 - unvisited) & (r >= 2) & (r <= m_nRings - 2);
         open |= unvisited << d;
         m_openDirs[r][s] = static_cast<uint8_t>(m_openDirs[r][s] & ~(visitedMazeCell << back[d]));
-        const unsigned bit = static_cast<unsigned>(r * MAZE_MAX_SLOTS + s);
+        const unsigned bit = static_cast<unsigned>(r * Stride() + s);
         const uint64_t done = visitedMazeCell & (m_openDirs[r][s] == 0);
         m_frontier[bit / 64] &= ~(done << (bit % 64));
+        NoteFrontierWord(static_cast<int>(bit / 64));
     }
     m_openDirs[ring][slot] = static_cast<uint8_t>(open);
     SetFrontier(slot, ring, open != 0);
 }
 
-void CMaze::Hunt(int& slot, int& ring) {
+template <class Grid>
+void BasicMaze<Grid>::Hunt(int& slot, int& ring) {
     slot = (Draw() & 0x7fff) % m_nSlots;
     ring = (Draw() & 0x7fff) % (m_nRings - 3) + 2;
     slot -= slot % m_span[ring];
@@ -150,25 +164,54 @@ void CMaze::Hunt(int& slot, int& ring) {
     // The first visited cell with a way into an unvisited one, scanning
     // clockwise ring by ring outward from here and wrapping to ring 2: in
     // bit order from here, then from the first maze ring.
-    const int first = 2 * MAZE_MAX_SLOTS;
-    const int end = (m_nRings - 1) * MAZE_MAX_SLOTS;
-    for (int from : {ring * MAZE_MAX_SLOTS + slot, first}) {
-        for (int word = from / 64; word * 64 < end; word++) {
+    const int first = 2 * Stride();
+    const int end = (m_nRings - 1) * Stride();
+    const int endWord = (end + 63) / 64;
+    for (int from : {ring * Stride() + slot, first}) {
+        for (int word = from / 64; word < endWord; word++) {
+            if constexpr (!Grid::kFixed) {
+                if (word > from / 64) {
+                    word = NextFrontierWord(word, endWord);
+                    if (word < 0) {
+                        break;
+                    }
+                }
+            }
             uint64_t bits = m_frontier[word];
             if (word == from / 64) {
                 bits &= ~uint64_t{0} << (from % 64);
             }
             if (bits) {
                 const int bit = word * 64 + __builtin_ctzll(bits);
-                slot = bit % MAZE_MAX_SLOTS;
-                ring = bit / MAZE_MAX_SLOTS;
+                slot = bit % Stride();
+                ring = bit / Stride();
                 return;
             }
         }
     }
 }
 
-void CMaze::Walk(int& slot, int& ring) {
+template <class Grid>
+int BasicMaze<Grid>::NextFrontierWord(int word, int limit) const {
+    if constexpr (Grid::kFixed) {
+        return word < limit ? word : -1;
+    } else {
+        int group = word / 64;
+        uint64_t bits = m_frontierWords[static_cast<size_t>(group)] & (~uint64_t{0} << (word % 64));
+        while (bits == 0) {
+            group++;
+            if (group * 64 >= limit) {
+                return -1;
+            }
+            bits = m_frontierWords[static_cast<size_t>(group)];
+        }
+        const int found = group * 64 + __builtin_ctzll(bits);
+        return found < limit ? found : -1;
+    }
+}
+
+template <class Grid>
+void BasicMaze<Grid>::Walk(int& slot, int& ring) {
     // A visited cell's open directions are HasMove, kept up to date.
     while (m_openDirs[ring][slot] != 0) {
         int dir = 0;
@@ -178,7 +221,8 @@ void CMaze::Walk(int& slot, int& ring) {
     }
 }
 
-void CMaze::ChooseDirection(int slot, int ring, int& dir) {
+template <class Grid>
+void BasicMaze<Grid>::ChooseDirection(int slot, int ring, int& dir) {
     dir = kDirectionForDraw[Draw() % 10];
     // The first open direction from the drawn one on, in the order 0, 1, 2,
     // 3, 4, 0, ...: rotate the mask so the drawn direction is bit 0.
@@ -190,7 +234,8 @@ void CMaze::ChooseDirection(int slot, int ring, int& dir) {
 }
 
 // Inlined into the walk, its only caller, as it was before it used Step.
-[[gnu::always_inline]] inline void CMaze::Carve(int& slot, int& ring, int dir) {
+template <class Grid>
+[[gnu::always_inline]] inline void BasicMaze<Grid>::Carve(int& slot, int& ring, int dir) {
     const int r = ring;
     const int sp = m_span[r];
     const int c = slot - slot % sp;
@@ -239,3 +284,6 @@ void CMaze::ChooseDirection(int slot, int ring, int& dir) {
     slot = next;
     ring = nextRing;
 }
+
+template class BasicMaze<FixedGrid>;
+template class BasicMaze<GrowingGrid>;

@@ -3,9 +3,11 @@
 
 #include "Maze.h"
 
-int32_t CMaze::s_nGenerations = 0;
+template <class Grid>
+int32_t BasicMaze<Grid>::s_nGenerations = 0;
 
-CMaze::CMaze()
+template <class Grid>
+BasicMaze<Grid>::BasicMaze()
     : m_nSlots(128),
       m_nRings(7),
       m_span{},
@@ -16,12 +18,32 @@ CMaze::CMaze()
       m_cell{},
       m_nVisited(0),
       m_nCellsToVisit(0) {
+    SizeGrid(m_nRings, m_nSlots);
     Clear();
 }
 
-CMaze::~CMaze() = default;
+template <class Grid>
+BasicMaze<Grid>::~BasicMaze() = default;
 
-int CMaze::SpanExponent(int nSlots, int ring) {
+template <class Grid>
+void BasicMaze<Grid>::SizeGrid(int nRings, int nSlots) {
+    if constexpr (!Grid::kFixed) {
+        m_nStride = nSlots;
+        m_cell.Resize(nRings, nSlots);
+        m_openDirs.Resize(nRings, nSlots);
+        m_span.assign(static_cast<size_t>(nRings), 0);
+        m_frontier.assign(static_cast<size_t>(nRings) * nSlots / 64 + 1, 0);
+        m_frontierWords.assign(m_frontier.size() / 64 + 1, 0);
+        // The route never holds a cell twice: at most every cell, and the
+        // boundary's record after them.
+        m_path.assign(static_cast<size_t>(nRings) * nSlots + 2, PathStep{});
+    }
+    m_nRings = nRings;
+    m_nSlots = nSlots;
+}
+
+template <class Grid>
+int BasicMaze<Grid>::SpanExponent(int nSlots, int ring) {
     const double pi = 4.0 * std::atan(1.0);
     const double x = nSlots / (2.0 * pi * (ring + 1));
     if (x <= 1.0) {
@@ -30,7 +52,8 @@ int CMaze::SpanExponent(int nSlots, int ring) {
     return static_cast<int>(std::ceil(std::log(x) / std::log(2.0)));
 }
 
-void CMaze::InitSpans() {
+template <class Grid>
+void BasicMaze<Grid>::InitSpans() {
     for (int r = 0; r < m_nRings; r++) {
         m_span[r] = 1 << SpanExponent(m_nSlots, r);
     }
@@ -43,11 +66,13 @@ void CMaze::InitSpans() {
     }
 }
 
-int CMaze::IsShut(int slot, int ring, int dir) const {
+template <class Grid>
+int BasicMaze<Grid>::IsShut(int slot, int ring, int dir) const {
     return (m_cell[ring][slot] >> (5 + dir)) & 1;
 }
 
-int CMaze::CanMove(int slot, int ring, int dir) const {
+template <class Grid>
+int BasicMaze<Grid>::CanMove(int slot, int ring, int dir) const {
     int s = slot;
     int r = ring;
     Step(s, r, dir);
@@ -57,7 +82,8 @@ int CMaze::CanMove(int slot, int ring, int dir) const {
     return (m_cell[r][s] & UNVISITED) ? 1 : 0;
 }
 
-int CMaze::HasMove(int slot, int ring) const {
+template <class Grid>
+int BasicMaze<Grid>::HasMove(int slot, int ring) const {
     for (int d = 0; d < 5; d++) {
         if (CanMove(slot, ring, d)) {
             return 1;
@@ -66,7 +92,8 @@ int CMaze::HasMove(int slot, int ring) const {
     return 0;
 }
 
-void CMaze::Clear() {
+template <class Grid>
+void BasicMaze<Grid>::Clear() {
     InitSpans();
     for (int r = 0; r < m_nRings; r++) {
         for (int s = 0; s < m_nSlots; s++) {
@@ -83,3 +110,6 @@ void CMaze::Clear() {
         m_cell[boundary - 1][s] &= ~WALL_OUT;
     }
 }
+
+template class BasicMaze<FixedGrid>;
+template class BasicMaze<GrowingGrid>;

@@ -29,15 +29,33 @@ constexpr int SizeOfMazeRings(int mazeRings) {
 // The most maze rings a grid holds.
 constexpr int kMostMazeRings = MAZE_MAX_RINGS - GridRingsOf(0);
 
+// The slots of a grid: the smallest power of two that is at least 128 and
+// at least pi times its rings, so that every cell's outer arc stays at least
+// one and under two ring widths. 128 for every grid the window makes.
+constexpr int SlotsOfGrid(int gridRings) {
+    int n = MAZE_MAX_SLOTS;
+    // pi x rings in whole numbers: 355/113 is pi to 7 digits.
+    while (static_cast<long long>(n) * 113 < static_cast<long long>(gridRings) * 355) {
+        n *= 2;
+    }
+    return n;
+}
+static_assert(SlotsOfGrid(40) == 128 && SlotsOfGrid(41) == 256 && SlotsOfGrid(1003) == 4096);
+
+// The most maze rings a poster's grid is made with.
+constexpr int kMostPosterRings = 1000;
+
 // Empties the grid for a new maze of that many maze rings.
-inline void SetUpGrid(CMaze& maze, int mazeRings) {
-    maze.m_nSlots = MAZE_MAX_SLOTS;
-    maze.m_nRings = GridRingsOf(mazeRings);
+template <class Grid>
+void SetUpGrid(BasicMaze<Grid>& maze, int mazeRings) {
+    const int rings = GridRingsOf(mazeRings);
+    maze.SizeGrid(rings, SlotsOfGrid(rings));
     maze.Clear();
 }
 
 // The maze a seed gives, solved: the same seed, the same maze and route.
-inline void MakeSolvedMaze(CMaze& maze, int mazeRings, uint32_t seed) {
+template <class Grid>
+void MakeSolvedMaze(BasicMaze<Grid>& maze, int mazeRings, uint32_t seed) {
     SetUpGrid(maze, mazeRings);
     maze.GenerateFromSeed(seed);
     maze.Solve();

@@ -10,7 +10,8 @@ PathStep MakeStep(int slot, int ring, int exitDir, int entryDir) {
 
 }  // namespace
 
-void CMaze::Solve() {
+template <class Grid>
+void BasicMaze<Grid>::Solve() {
     int n = 0;
     m_path[0] = MakeStep(m_startSlot, m_startRing, DIR_CW, DIR_IN);
     const int exitRing = m_nRings - 2;
@@ -45,7 +46,7 @@ void CMaze::Solve() {
         rec.exitDir = static_cast<int8_t>(d);
         // Only a board with loops can grow a trail this long; leave room for
         // the boundary record and give up rather than run past the table.
-        if (n + 2 >= MAZE_MAX_STEPS) {
+        if (n + 2 >= PathCapacity()) {
             m_nPathLen = 0;
             return;
         }
@@ -60,3 +61,6 @@ void CMaze::Solve() {
     m_path[n + 1] = MakeStep(0, m_nRings - 1, DIR_NONE, DIR_IN);
     m_nPathLen = n + 2;
 }
+
+template class BasicMaze<FixedGrid>;
+template class BasicMaze<GrowingGrid>;

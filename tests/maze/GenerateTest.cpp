@@ -27,8 +27,11 @@ std::unique_ptr<CMaze> MakeMaze(int size, uint32_t seed) {
     return maze;
 }
 
+}  // namespace
+
 // Everything a generated board must satisfy, whatever the random draws.
-void ExpectValidMaze(const CMaze& m) {
+template <class M>
+void ExpectValidMaze(const M& m) {
     const int boundary = m.m_nRings - 1;
     ASSERT_EQ(m.m_nVisited, m.m_nCellsToVisit);
     const std::vector<Cell> cells = MazeCells(m);
@@ -96,9 +99,9 @@ void ExpectValidMaze(const CMaze& m) {
 
     // Entrance and exit.
     EXPECT_EQ(m.m_startRing, 2);
-    EXPECT_EQ(m.m_startSlot % 8, 0);
+    EXPECT_EQ(m.m_startSlot % m.m_span[2], 0);
     EXPECT_EQ(m.IsShut(m.m_startSlot, 2, DIR_IN), 1);
-    for (int j = m.m_startSlot; j < m.m_startSlot + 8; j++) {
+    for (int j = m.m_startSlot; j < m.m_startSlot + m.m_span[2]; j++) {
         EXPECT_EQ(m.HasWallIn(j, 2), 0);
         EXPECT_EQ(m.m_cell[1][j] & WALL_OUT, 0u);
     }
@@ -106,6 +109,11 @@ void ExpectValidMaze(const CMaze& m) {
         EXPECT_EQ(m.HasWallIn(s, boundary), s >= m.m_span[boundary] ? 1 : 0);
     }
 }
+
+template void ExpectValidMaze(const CMaze&);
+template void ExpectValidMaze(const CBigMaze&);
+
+namespace {
 
 TEST(Generate, ManySeedsOfEverySizeGiveValidMazes) {
     for (int size = 1; size <= 9; size++) {

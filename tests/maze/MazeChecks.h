@@ -24,11 +24,13 @@ inline int ReverseDir(int dir, const Cell& from, const Cell& to) {
     }
 }
 
-inline bool IsSplit(const CMaze& m, int ring) {
+template <class M>
+bool IsSplit(const M& m, int ring) {
     return m.m_span[ring + 1] != m.m_span[ring];
 }
 
-inline std::vector<Cell> MazeCells(const CMaze& m) {
+template <class M>
+std::vector<Cell> MazeCells(const M& m) {
     std::vector<Cell> cells;
     for (int r = 2; r <= m.m_nRings - 2; r++) {
         for (int s = 0; s < m.m_nSlots; s += m.m_span[r]) {
@@ -38,7 +40,8 @@ inline std::vector<Cell> MazeCells(const CMaze& m) {
     return cells;
 }
 
-inline int CellIndex(const CMaze& m, const Cell& c) {
+template <class M>
+int CellIndex(const M& m, const Cell& c) {
     int index = 0;
     for (int r = 2; r < c.ring; r++) {
         index += m.m_nSlots / m.m_span[r];
@@ -47,7 +50,8 @@ inline int CellIndex(const CMaze& m, const Cell& c) {
 }
 
 // Open neighbours of a cell, by the shut bits alone.
-inline std::vector<Cell> OpenNeighbours(const CMaze& m, const Cell& c) {
+template <class M>
+std::vector<Cell> OpenNeighbours(const M& m, const Cell& c) {
     std::vector<Cell> out;
     for (int d = 0; d < 5; d++) {
         if (!m.IsShut(c.slot, c.ring, d)) {
@@ -61,7 +65,8 @@ inline std::vector<Cell> OpenNeighbours(const CMaze& m, const Cell& c) {
 
 // The route through the passages from the entrance to the exit cell, found by
 // a breadth-first search with parent links.
-inline std::vector<Cell> TreeRoute(const CMaze& m) {
+template <class M>
+std::vector<Cell> TreeRoute(const M& m) {
     const std::vector<Cell> cells = MazeCells(m);
     std::vector<int> parent(cells.size(), -2);
     const Cell start{m.m_startSlot, m.m_startRing};
@@ -82,3 +87,8 @@ inline std::vector<Cell> TreeRoute(const CMaze& m) {
     }
     return route;
 }
+
+// Everything a generated board must satisfy (GenerateTest.cpp), for the
+// fixed grid and a poster's.
+template <class M>
+void ExpectValidMaze(const M& m);

@@ -1,0 +1,111 @@
+// Mazes of any number of rings, on a grid sized when it is set up: the same
+// generator and solver as the window's fixed grid.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "MazeChecks.h"
+#include "MazeSizes.h"
+
+namespace {
+
+// Up to the window's largest grid both grids make the same maze for a seed:
+// the same draws, flag for flag, and the same route.
+TEST(BigMaze, UpToTheWindowsLargestGridBothGridsMakeTheSameMaze) {
+    for (int rings : {1, 4, 20, 37}) {
+        for (uint32_t seed : {1u, 77u, 1734270912u}) {
+            SCOPED_TRACE(std::to_string(rings) + " rings, seed " + std::to_string(seed));
+            auto fixed = std::make_unique<CMaze>();
+            auto big = std::make_unique<CBigMaze>();
+            MakeSolvedMaze(*fixed, rings, seed);
+            MakeSolvedMaze(*big, rings, seed);
+            ASSERT_EQ(big->m_nRings, fixed->m_nRings);
+            ASSERT_EQ(big->m_nSlots, fixed->m_nSlots);
+            for (int r = 0; r < fixed->m_nRings; r++) {
+                ASSERT_EQ(big->m_span[r], fixed->m_span[r]);
+                for (int s = 0; s < fixed->m_nSlots; s++) {
+                    ASSERT_EQ(big->m_cell[r][s], fixed->m_cell[r][s]) << s << "," << r;
+                }
+            }
+            ASSERT_EQ(big->m_nPathLen, fixed->m_nPathLen);
+            for (int i = 0; i < fixed->m_nPathLen; i++) {
+                EXPECT_EQ(big->m_path[i].slot, fixed->m_path[i].slot);
+                EXPECT_EQ(big->m_path[i].ring, fixed->m_path[i].ring);
+                EXPECT_EQ(big->m_path[i].exitDir, fixed->m_path[i].exitDir);
+            }
+        }
+    }
+}
+
+// Larger grids: more slots by the rule, every cell's outer arc between one
+// and two ring widths, a valid tree, and a route through it from the
+// entrance to the exit.
+TEST(BigMaze, AnyNumberOfRingsMakesATreeAndItsRoute) {
+    struct Board {
+        int rings;
+        int slots;
+    };
+    for (const Board b : {Board{38, 256}, Board{100, 512}, Board{250, 1024}}) {
+        SCOPED_TRACE(std::to_string(b.rings) + " rings");
+        auto m = std::make_unique<CBigMaze>();
+        MakeSolvedMaze(*m, b.rings, 99);
+        ASSERT_EQ(m->m_nRings, GridRingsOf(b.rings));
+        ASSERT_EQ(m->m_nSlots, b.slots);
+        const double pi = std::acos(-1.0);
+        for (int r = 2; r <= m->m_nRings - 2; r++) {
+            const double arc = 2 * pi * (r + 1) * m->m_span[r] / m->m_nSlots;
+            EXPECT_GE(arc, 1.0) << r;
+            EXPECT_LT(arc, 2.0) << r;
+        }
+        ExpectValidMaze(*m);
+
+        // The route: the entrance, steps through open passages, the exit's
+        // cell, then the boundary.
+        const int n = m->m_nPathLen;
+        ASSERT_GE(n, 3);
+        EXPECT_EQ(m->m_path[0].slot, m->m_startSlot);
+        EXPECT_EQ(m->m_path[0].ring, m->m_startRing);
+        EXPECT_EQ(m->m_path[n - 2].slot, 0);
+        EXPECT_EQ(m->m_path[n - 2].ring, m->m_nRings - 2);
+        EXPECT_EQ(m->m_path[n - 1].ring, m->m_nRings - 1);
+        for (int i = 0; i + 2 < n; i++) {
+            const PathStep& a = m->m_path[i];
+            ASSERT_EQ(m->IsShut(a.slot, a.ring, a.exitDir), 0) << i;
+            int s = a.slot, r = a.ring;
+            m->Step(s, r, a.exitDir);
+            ASSERT_EQ(s, m->m_path[i + 1].slot) << i;
+            ASSERT_EQ(r, m->m_path[i + 1].ring) << i;
+        }
+        const std::vector<Cell> route = TreeRoute(*m);
+        ASSERT_EQ(static_cast<int>(route.size()), n - 1) << "the one route through the tree";
+    }
+}
+
+// A poster's maze for a seed is the same maze tomorrow: its cells and route,
+// fingerprinted when posters were first made.
+TEST(BigMaze, APostersMazeForASeedStaysTheSame) {
+    struct Print {
+        int rings;
+        uint64_t fingerprint;
+    };
+    for (const Print p :
+         {Print{100, 13782380314751654108ull}, Print{250, 16299015726528426718ull}}) {
+        auto m = std::make_unique<CBigMaze>();
+        MakeSolvedMaze(*m, p.rings, 99);
+        uint64_t h = 1469598103934665603ull;  // FNV-1a
+        for (int r = 0; r < m->m_nRings; r++) {
+            for (int s = 0; s < m->m_nSlots; s++) {
+                h = (h ^ m->m_cell[r][s]) * 1099511628211ull;
+            }
+        }
+        for (int i = 0; i < m->m_nPathLen; i++) {
+            h = (h ^ static_cast<uint32_t>(m->m_path[i].slot * 65536 + m->m_path[i].ring)) *
+                1099511628211ull;
+        }
+        EXPECT_EQ(h, p.fingerprint) << p.rings << " rings";
+    }
+}
+
+}  // namespace
