@@ -70,11 +70,13 @@ const MazeInk& InkOf(const CliOptions& o) {
 }
 
 // The ink for one maze: its walls as thick as asked, for its ring width.
-MazeInk InkFor(const CliOptions& o, const CMaze& maze) {
+template <class M>
+MazeInk InkFor(const CliOptions& o, const M& maze) {
     return o.wallWidth ? WithWallWidth(InkOf(o), maze, *o.wallWidth) : InkOf(o);
 }
 
-SolutionShown Shown(const CMaze& maze, bool solution) {
+template <class M>
+SolutionShown Shown(const M& maze, bool solution) {
     return solution ? SolutionShown{TRUE, 3, maze.m_nPathLen} : SolutionShown{};
 }
 
@@ -82,7 +84,8 @@ std::string Describe(const CliOptions& o) {
     return o.size ? "size " + std::to_string(o.size) : std::to_string(o.mazeRings) + " rings";
 }
 
-bool WritePicture(const CliOptions& o, PictureCanvas& canvas, const CMaze& maze,
+template <class M>
+bool WritePicture(const CliOptions& o, PictureCanvas& canvas, const M& maze,
                   const std::string& path, std::string& error) {
     return WriteMazePicture(canvas, maze, Shown(maze, o.solution), InkFor(o, maze), o.paper, path,
                             error);
@@ -153,7 +156,8 @@ public:
     }
 };
 
-bool WriteWorksheet(const CliOptions& o, CMaze& maze, const std::vector<uint32_t>& seeds,
+template <class M>
+bool WriteWorksheet(const CliOptions& o, M& maze, const std::vector<uint32_t>& seeds,
                     std::string& error, volatile std::sig_atomic_t* finished) {
     CPdfDocument pdf;
     if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
@@ -169,16 +173,20 @@ bool WriteWorksheet(const CliOptions& o, CMaze& maze, const std::vector<uint32_t
                 error = "the worksheet could not be started";
                 return false;
             }
-            SetPaperMapping(dc);
+            const int side = PictureSideOf(maze);
+            SetPaperMapping(dc, side);
             PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkFor(o, maze));
+            // The caption a little below the maze, in the picture's own units.
+            const int captionY = -385 * side / kPictureSide;
+            const int captionHeight = 16 * side / kPictureSide;
             const std::string which = std::to_string(k + 1);
             const std::string details = Describe(o) + ", seed " + std::to_string(seeds[k]);
             if (answer) {
                 const std::string text = "Solution to maze " + which + " (" + details + ")";
-                dc->DrawCentredText(0, -385, text.c_str(), 16, RGB(0, 0, 0));
+                dc->DrawCentredText(0, captionY, text.c_str(), captionHeight, RGB(0, 0, 0));
             } else if (o.caption) {
                 const std::string text = "Maze " + which + "  \u00b7  " + details;
-                dc->DrawCentredText(0, -385, text.c_str(), 16, RGB(0, 0, 0));
+                dc->DrawCentredText(0, captionY, text.c_str(), captionHeight, RGB(0, 0, 0));
             }
         }
     }
@@ -253,6 +261,7 @@ int PictureWorkers(const CliOptions& o) {
 // order) are those of one at a time. The first failure, in maze order,
 // stops the batch; an interrupt waits until no file is being named, so that
 // the count it reports is the truth.
+template <class M>
 bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds, int workers,
                          std::FILE* seedsOut, ProgressLine& line, std::string& error,
                          volatile std::sig_atomic_t* finished) {
@@ -275,7 +284,7 @@ bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds
         stop = true;
     };
     auto work = [&]() {
-        auto maze = std::make_unique<CMaze>();
+        auto maze = std::make_unique<M>();
         COwnRandom random;  // rand's draws, not shared with the other threads
         maze->SetRandomSource(&random);
         PictureCanvas canvas(o.pixels);
@@ -357,7 +366,8 @@ bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds
 
 // The pictures of a batch one after another, or only the mazes and their
 // seeds when there are no pictures.
-bool WritePicturesInTurn(const CliOptions& o, CMaze& maze, std::vector<uint32_t>& seeds,
+template <class M>
+bool WritePicturesInTurn(const CliOptions& o, M& maze, std::vector<uint32_t>& seeds,
                          std::FILE* seedsOut, ProgressLine& line, std::string& error,
                          volatile std::sig_atomic_t* finished) {
     std::unique_ptr<PictureCanvas> painters;
@@ -395,19 +405,19 @@ bool WritePicturesInTurn(const CliOptions& o, CMaze& maze, std::vector<uint32_t>
 
 }  // namespace
 
-bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error,
-              volatile std::sig_atomic_t* finished) {
-    if (!CheckOutputs(o, error)) {
-        return false;
-    }
-    auto maze = std::make_unique<CMaze>();
+namespace {
+
+template <class M>
+bool RunBatchOn(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error,
+                volatile std::sig_atomic_t* finished) {
+    auto maze = std::make_unique<M>();
     std::vector<uint32_t> seeds;
     ProgressLine line(progress, o.count);
     if (const int workers = PictureWorkers(o); workers > 1) {
         for (int k = 1; k <= o.count; k++) {
             seeds.push_back(o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed());
         }
-        if (!WritePicturesAtOnce(o, seeds, workers, seedsOut, line, error, finished)) {
+        if (!WritePicturesAtOnce<M>(o, seeds, workers, seedsOut, line, error, finished)) {
             return false;
         }
     } else if (!WritePicturesInTurn(o, *maze, seeds, seedsOut, line, error, finished)) {
@@ -420,4 +430,19 @@ bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error,
+              volatile std::sig_atomic_t* finished) {
+    if (!CheckOutputs(o, error)) {
+        return false;
+    }
+    // Up to the window's largest grid, the window's own maze; a poster's
+    // grid beyond it.
+    if (GridRingsOf(o.mazeRings) <= MAZE_MAX_RINGS) {
+        return RunBatchOn<CMaze>(o, seedsOut, progress, error, finished);
+    }
+    return RunBatchOn<CBigMaze>(o, seedsOut, progress, error, finished);
 }

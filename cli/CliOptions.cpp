@@ -74,7 +74,7 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
             sizeGiven = true;
         } else if (name == "--rings") {
             if (!ReadWholeNumber(next(), kMinMazeRings, kMaxMazeRings, n)) {
-                error = "--rings takes a whole number of maze rings from 1 to 37";
+                error = "--rings takes a whole number of maze rings from 1 to 1000";
                 return false;
             }
             o.mazeRings = static_cast<int>(n);
@@ -186,7 +186,8 @@ printable worksheet.
 
 What to make:
   --size N          maze size 1 to 9, as in the window (default 5)
-  --rings N         or the number of maze rings directly, 1 to 37
+  --rings N         or the number of maze rings directly, 1 to 1000 (up to 37
+                    as in the window; more make a poster)
   --count N         how many mazes, 1 to 10000 (default 1)
   --seed S          the first maze's seed; maze k uses S + k - 1, so any maze
                     of a batch can be made again alone. Without it every
@@ -224,6 +225,7 @@ Examples:
   quenmar-cli --size 3 --count 30 --seed 2024 --worksheet class.pdf --answers --caption
   quenmar-cli --size 9 --seed 77 --solution --out answer.svg
   quenmar-cli --rings 30 --pixels 2000 --ink black --out poster.png
+  quenmar-cli --rings 300 --seed 5 --out wall-poster.svg
   quenmar-cli --size 6 --wall-width 0.1 --worksheet thin.pdf
 
 A file is written whole and only then takes the place of the old one, so a

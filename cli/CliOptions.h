@@ -35,7 +35,7 @@ constexpr int kMaxCount = 10000;
 constexpr double kThinnestWalls = 0.05;
 constexpr double kBoldestWalls = 0.5;
 constexpr int kMinMazeRings = 1;
-constexpr int kMaxMazeRings = kMostMazeRings;
+constexpr int kMaxMazeRings = kMostPosterRings;
 
 // Reads the arguments; on a mistake returns false with a message in error.
 bool ParseOptions(int argc, const char* const* argv, CliOptions& options, std::string& error);

@@ -29,7 +29,10 @@ BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const Solut
                      const char* lpszPathName, CString& error, const MazeInk& ink) {
     pMemDC->FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
     PaintMaze(pMemDC, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
+    return WriteBitmapPixels(pMemDC, lpszPathName, error);
+}
 
+BOOL WriteBitmapPixels(CDC* pMemDC, const char* lpszPathName, CString& error) {
     CAtomicFile file;
     if (!file.Open(lpszPathName, error)) {
         return FALSE;

@@ -19,3 +19,7 @@ void PutDword(unsigned value, std::FILE* stream);
 // any file that was there is left as it was.
 BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown,
                      const char* lpszPathName, CString& error, const MazeInk& ink = kColourInk);
+
+// Writes the memory context's 700 x 700 pixels as that BMP file, whole or
+// not at all.
+BOOL WriteBitmapPixels(CDC* pMemDC, const char* lpszPathName, CString& error);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -83,7 +85,8 @@ const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir) {
     return nullptr;
 }
 
-const StepShape* StepShapeOf(const CMaze& maze, const PathStep& rec) {
+template <class M>
+const StepShape* StepShapeOf(const M& maze, const PathStep& rec) {
     if (rec.ring == maze.m_nRings - 1) {
         return &kBoundaryShape;
     }
@@ -91,14 +94,16 @@ const StepShape* StepShapeOf(const CMaze& maze, const PathStep& rec) {
                          rec.exitDir);
 }
 
-double SlotAngle(const CMaze& maze) {
+template <class M>
+double SlotAngle(const M& maze) {
     const double pi = Pi();
     return (pi + pi) / maze.m_nSlots;
 }
 
 namespace {
 
-void PaintStep(const CMaze& maze, const PathStep& rec, CDC* pDC, double ringWidth, double slotAngle,
+template <class M>
+void PaintStep(const M& maze, const PathStep& rec, CDC* pDC, double ringWidth, double slotAngle,
                CPen* pPenA, CPen* pPenB, int xOff, int yOff) {
     const int ring = rec.ring;
     const StepShape* shape;
@@ -144,7 +149,8 @@ CellPoint EntryPoint(bool bSplit, int entryDir) {
     }
 }
 
-void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
+template <class M>
+void PaintPathStep(const M& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
                    CPen* pPenA, CPen* pPenB, int xOff, int yOff) {
     PaintStep(maze, maze.m_path[step], pDC, ringWidth, slotAngle, pPenA, pPenB, xOff, yOff);
 }
@@ -176,7 +182,8 @@ void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen
     pDC->SelectObject(pOldPen);
 }
 
-MazeInk WithWallWidth(const MazeInk& ink, const CMaze& maze, double fraction) {
+template <class M>
+MazeInk WithWallWidth(const MazeInk& ink, const M& maze, double fraction) {
     MazeInk thick = ink;
     const double wall = fraction * RingWidth(maze);
     thick.wallWidth = std::max(1, static_cast<int>(std::lround(wall)));
@@ -184,16 +191,27 @@ MazeInk WithWallWidth(const MazeInk& ink, const CMaze& maze, double fraction) {
     return thick;
 }
 
-void SetScreenMapping(CDC* pDC, int cx, int cy) {
+void SetScreenMapping(CDC* pDC, int cx, int cy, int side) {
     pDC->SetMapMode(MM_ISOTROPIC);
-    pDC->SetWindowExt(kPictureSide, kPictureSide);  // before the viewport: the fit depends on it
+    pDC->SetWindowExt(side, side);  // before the viewport: the fit depends on it
     pDC->SetViewportExt(cx, -cy);
     pDC->SetViewportOrg(cx / 2, cy / 2);
 }
 
-void SetPaperMapping(CDC* pDC) {
+void SetPaperMapping(CDC* pDC, int pictureSide) {
     pDC->SetMapMode(MM_LOENGLISH);
     pDC->SetWindowOrg(-400, 525);
+    if (pictureSide != kPictureSide) {
+        // A poster's picture in the same 7 inches, centred at the same place.
+        const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX);
+        const int dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
+        pDC->SetMapMode(MM_ISOTROPIC);
+        pDC->SetWindowExt(pictureSide, pictureSide);
+        pDC->SetViewportExt(7 * dpiX, -7 * dpiY);
+        pDC->SetWindowOrg(0, 0);
+        pDC->SetViewportOrg(4 * dpiX, dpiY * 525 / 100);
+        return;
+    }
     // Where the printable area is known and the maze would run off it (a
     // landscape page, small paper), the maze is centred on it instead,
     // shrunk only as far as it must be.
@@ -222,7 +240,8 @@ void SetPaperMapping(CDC* pDC) {
     pDC->SetViewportOrg(cx / 2, cy / 2);
 }
 
-void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
+template <class M>
+void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
                int yOff, const MazeInk& ink) {
     const int w = RingWidth(maze);
     CPen wallPen(PS_SOLID, ink.wallWidth, ink.wall);
@@ -234,8 +253,18 @@ void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown&
         // of those angles once, instead of once per wall.
         const double pi = Pi();
         const int n = maze.m_nSlots;
-        double sinAt[MAZE_MAX_SLOTS + 1];
-        double cosAt[MAZE_MAX_SLOTS + 1];
+        // The window's grid keeps them on the stack; a poster's has more.
+        double sinFixed[MAZE_MAX_SLOTS + 1];
+        double cosFixed[MAZE_MAX_SLOTS + 1];
+        std::vector<double> sinGrown, cosGrown;
+        double* sinAt = sinFixed;
+        double* cosAt = cosFixed;
+        if (n > MAZE_MAX_SLOTS) {
+            sinGrown.resize(static_cast<size_t>(n) + 1);
+            cosGrown.resize(static_cast<size_t>(n) + 1);
+            sinAt = sinGrown.data();
+            cosAt = cosGrown.data();
+        }
         for (int s = 0; s <= n; s++) {
             const double theta = 2.0 * pi * s / n;
             sinAt[s] = std::sin(theta);
@@ -276,9 +305,11 @@ void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown&
 
         // A person's trail, then over it the overlay pass: the steps of the
         // solution shown at this moment.
-        if (shown.pTrail) {
-            CPen trailPen(PS_SOLID, ink.pathWidth, ink.trail);
-            PaintTrail(pDC, maze, *shown.pTrail, &trailPen, xOff, yOff);
+        if constexpr (std::is_same_v<M, CMaze>) {
+            if (shown.pTrail) {
+                CPen trailPen(PS_SOLID, ink.pathWidth, ink.trail);
+                PaintTrail(pDC, maze, *shown.pTrail, &trailPen, xOff, yOff);
+            }
         }
         if (shown.bSolved && shown.state != 0) {
             const int last = shown.step < maze.m_nPathLen ? shown.step : maze.m_nPathLen - 1;
@@ -290,3 +321,16 @@ void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown&
     }
     pDC->SelectObject(pOldPen);
 }
+
+// The window's maze and a poster's share every drawing.
+template const StepShape* StepShapeOf(const CMaze&, const PathStep&);
+template const StepShape* StepShapeOf(const CBigMaze&, const PathStep&);
+template double SlotAngle(const CMaze&);
+template double SlotAngle(const CBigMaze&);
+template void PaintPathStep(const CMaze&, int, CDC*, double, double, CPen*, CPen*, int, int);
+template void PaintPathStep(const CBigMaze&, int, CDC*, double, double, CPen*, CPen*, int, int);
+template MazeInk WithWallWidth(const MazeInk&, const CMaze&, double);
+template MazeInk WithWallWidth(const MazeInk&, const CBigMaze&, double);
+template void PaintMaze(CDC*, const CMaze&, BOOL, const SolutionShown&, int, int, const MazeInk&);
+template void PaintMaze(CDC*, const CBigMaze&, BOOL, const SolutionShown&, int, int,
+                        const MazeInk&);

@@ -9,12 +9,13 @@
 // The picture is kPictureSide units across, the maze's centre in its middle.
 constexpr int kPictureSide = 700;
 
-// The picture's units fitted to a cx by cy area, centred, y up.
-void SetScreenMapping(CDC* pDC, int cx, int cy);
+// The picture's units (side of them across) fitted to a cx by cy area,
+// centred, y up.
+void SetScreenMapping(CDC* pDC, int cx, int cy, int side = kPictureSide);
 // Paper: 0.01 inch a unit, the centre 4 inches right of and 5.25 inches below
 // the printable area's corner, so the maze is at most 7 inches across; on a
 // printable area too small for that, centred and shrunk to fit.
-void SetPaperMapping(CDC* pDC);
+void SetPaperMapping(CDC* pDC, int side = kPictureSide);
 
 constexpr int kWallWidth = 6;
 constexpr int kPathWidth = 3;
@@ -31,7 +32,8 @@ struct MazeInk {
 
 // The ink with walls a fraction of the ring width thick, the route half as
 // thick as the walls, as it is at the usual widths.
-MazeInk WithWallWidth(const MazeInk& ink, const CMaze& maze, double fraction);
+template <class M>
+MazeInk WithWallWidth(const MazeInk& ink, const M& maze, double fraction);
 
 // Which steps of the solution the overlay pass draws, and the trail a person
 // has drawn, if any, beneath it.
@@ -72,20 +74,30 @@ struct StepShape {
 // pair draws nothing.
 const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir);
 // The shape a step of a route or trail draws in its cell, or null.
-const StepShape* StepShapeOf(const CMaze& maze, const PathStep& rec);
+template <class M>
+const StepShape* StepShapeOf(const M& maze, const PathStep& rec);
 // Where a stroke enters a cell from a direction: the middle of that side, or
 // of its half where the cell has two outer neighbours.
 CellPoint EntryPoint(bool bSplit, int entryDir);
 
 // Ring width in logical units: the maze fits within the picture's radius.
-inline int RingWidth(const CMaze& maze) {
-    return kPictureSide / 2 / maze.m_nRings;
+// The picture's side in logical units: 700 for the window's grid; a poster's
+// grid gets 40 units a ring, so that its rings keep whole-unit widths.
+template <class M>
+int PictureSideOf(const M& maze) {
+    return maze.m_nRings <= MAZE_MAX_RINGS ? kPictureSide : 40 * maze.m_nRings;
 }
-double SlotAngle(const CMaze& maze);
+template <class M>
+int RingWidth(const M& maze) {
+    return PictureSideOf(maze) / 2 / maze.m_nRings;
+}
+template <class M>
+double SlotAngle(const M& maze);
 
 // The whole picture: walls, exit posts, then the shown steps of the path.
 // Draws nothing without a maze; leaves the context with the pen it had.
-void PaintMaze(CDC* pDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
+template <class M>
+void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
                int yOff, const MazeInk& ink = kColourInk);
 
 // A person's trail, one pen: each cell's stroke from where it was entered to
@@ -95,5 +107,6 @@ void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen
 
 // One step of the solution as its short polyline, segments alternating pen A
 // and pen B; a direction pair with no drawing makes no call at all.
-void PaintPathStep(const CMaze& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
+template <class M>
+void PaintPathStep(const M& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
                    CPen* pPenA, CPen* pPenB, int xOff, int yOff);

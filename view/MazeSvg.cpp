@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "AtomicFile.h"
 
@@ -11,16 +12,19 @@ namespace {
 // from the top.
 class Polar {
 public:
-    explicit Polar(const CMaze& maze)
-        : m_ringWidth(::RingWidth(maze)), m_slotAngle(SlotAngle(maze)) {}
-    double X(double r, double slot) const { return kCentre + r * std::sin(slot * m_slotAngle); }
-    double Y(double r, double slot) const { return kCentre - r * std::cos(slot * m_slotAngle); }
+    template <class M>
+    explicit Polar(const M& maze)
+        : m_ringWidth(::RingWidth(maze)),
+          m_slotAngle(SlotAngle(maze)),
+          m_centre(PictureSideOf(maze) / 2.0) {}
+    double X(double r, double slot) const { return m_centre + r * std::sin(slot * m_slotAngle); }
+    double Y(double r, double slot) const { return m_centre - r * std::cos(slot * m_slotAngle); }
     double RingWidth() const { return m_ringWidth; }
-    static constexpr double kCentre = kPictureSide / 2.0;
 
 private:
     double m_ringWidth;
     double m_slotAngle;
+    double m_centre;
 };
 
 // One path's "d" text, written straight to the file.
@@ -51,7 +55,8 @@ void Colour(COLORREF c, char (&text)[8]) {
 }
 
 // Arcs over the runs of slots whose inner wall is drawn, ring by ring.
-void WriteArcs(PathText& d, const CMaze& maze, const Polar& p) {
+template <class M>
+void WriteArcs(PathText& d, const M& maze, const Polar& p) {
     const int n = maze.m_nSlots;
     for (int r = 1; r < maze.m_nRings; r++) {
         const double radius = r * p.RingWidth();
@@ -85,7 +90,8 @@ void WriteArcs(PathText& d, const CMaze& maze, const Polar& p) {
 }
 
 // Radial walls, one line for each unbroken run of rings at a slot.
-void WriteRadials(PathText& d, const CMaze& maze, const Polar& p) {
+template <class M>
+void WriteRadials(PathText& d, const M& maze, const Polar& p) {
     for (int s = 0; s < maze.m_nSlots; s++) {
         for (int r = 0; r < maze.m_nRings;) {
             if (!maze.HasWallCcw(s, r)) {
@@ -112,7 +118,8 @@ void WriteRadials(PathText& d, const CMaze& maze, const Polar& p) {
 }
 
 // The segments of a step's shape with odd numbers (pen A) or even ones.
-void WriteStep(PathText& d, const CMaze& maze, const Polar& p, const PathStep& rec, int parity) {
+template <class M>
+void WriteStep(PathText& d, const M& maze, const Polar& p, const PathStep& rec, int parity) {
     const StepShape* shape = StepShapeOf(maze, rec);
     if (!shape) {
         return;
@@ -172,7 +179,8 @@ void WriteEscaped(std::FILE* out, const char* text) {
 
 }  // namespace
 
-bool WriteMazeSvg(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink,
+template <class M>
+bool WriteMazeSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
                   const char* lpszPathName, const char* lpszTitle, std::string& error) {
     CAtomicFile file;
     if (!file.Open(lpszPathName, error)) {
@@ -183,14 +191,16 @@ bool WriteMazeSvg(const CMaze& maze, const SolutionShown& shown, const MazeInk& 
         error = "The file could not be written";
         return false;
     }
+    // Shown 700 across, as the window's picture; a poster's units are finer.
+    const int side = PictureSideOf(maze);
     std::fprintf(out,
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
                  "viewBox=\"0 0 %d %d\">\n<title>",
-                 kPictureSide, kPictureSide, kPictureSide, kPictureSide);
+                 kPictureSide, kPictureSide, side, side);
     WriteEscaped(out, lpszTitle);
-    std::fprintf(out, "</title>\n<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n",
-                 kPictureSide, kPictureSide);
+    std::fprintf(out, "</title>\n<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n", side,
+                 side);
     const Polar p(maze);
     char colour[8];
     {
@@ -199,10 +209,12 @@ bool WriteMazeSvg(const CMaze& maze, const SolutionShown& shown, const MazeInk& 
         WriteArcs(d, maze, p);
         WriteRadials(d, maze, p);
     }
-    if (shown.pTrail && shown.pTrail->Length() > 0) {
-        Colour(ink.trail, colour);
-        PathText d(out, colour, ink.pathWidth);
-        WriteTrail(d, maze, p, *shown.pTrail);
+    if constexpr (std::is_same_v<M, CMaze>) {
+        if (shown.pTrail && shown.pTrail->Length() > 0) {
+            Colour(ink.trail, colour);
+            PathText d(out, colour, ink.pathWidth);
+            WriteTrail(d, maze, p, *shown.pTrail);
+        }
     }
     if (shown.bSolved && shown.state != 0 && maze.m_nPathLen > 0) {
         const int last = shown.step < maze.m_nPathLen ? shown.step : maze.m_nPathLen - 1;
@@ -217,3 +229,8 @@ bool WriteMazeSvg(const CMaze& maze, const SolutionShown& shown, const MazeInk& 
     std::fputs("</svg>\n", out);
     return file.Commit(error);
 }
+
+template bool WriteMazeSvg(const CMaze&, const SolutionShown&, const MazeInk&, const char*,
+                           const char*, std::string&);
+template bool WriteMazeSvg(const CBigMaze&, const SolutionShown&, const MazeInk&, const char*,
+                           const char*, std::string&);

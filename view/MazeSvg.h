@@ -8,5 +8,6 @@
 #include "MazePainter.h"
 
 // Writes the drawing whole or not at all; false with the reason in error.
-bool WriteMazeSvg(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink,
+template <class M>
+bool WriteMazeSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
                   const char* lpszPathName, const char* lpszTitle, std::string& error);

@@ -1,6 +1,7 @@
 #include "PictureWriter.h"
 
 #include <cctype>
+#include <type_traits>
 
 #include "BitmapExport.h"
 #include "MazeSvg.h"
@@ -46,18 +47,32 @@ CDC& PictureCanvas::Png() {
     return pngDC;
 }
 
-bool WriteMazePicture(PictureCanvas& canvas, const CMaze& maze, const SolutionShown& shown,
+template <class M>
+bool WriteMazePicture(PictureCanvas& canvas, const M& maze, const SolutionShown& shown,
                       const MazeInk& ink, PaperSize paper, const std::string& path,
                       std::string& error) {
     switch (PictureFormatOf(path)) {
         case PictureFormat::Bmp:
-            return WriteMazeBitmap(&canvas.Bitmap(), maze, TRUE, shown, path.c_str(), error, ink);
+            if constexpr (std::is_same_v<M, CMaze>) {
+                return WriteMazeBitmap(&canvas.Bitmap(), maze, TRUE, shown, path.c_str(), error,
+                                       ink);
+            } else {
+                // A poster fitted to the 700 x 700 picture.
+                CDC& dc = canvas.Bitmap();
+                dc.FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
+                SetScreenMapping(&dc, kBitmapSide, kBitmapSide, PictureSideOf(maze));
+                PaintMaze(&dc, maze, TRUE, shown, 0, 0, ink);
+                dc.SetMapMode(MM_TEXT);
+                dc.SetWindowOrg(0, 0);
+                dc.SetViewportOrg(0, 0);
+                return WriteBitmapPixels(&dc, path.c_str(), error);
+            }
         case PictureFormat::Png: {
             CDC& dc = canvas.Png();
             dc.SetMapMode(MM_TEXT);
             dc.SetViewportOrg(0, 0);
             dc.FillSolidRect(0, 0, canvas.pixels, canvas.pixels, RGB(255, 255, 255));
-            SetScreenMapping(&dc, canvas.pixels, canvas.pixels);
+            SetScreenMapping(&dc, canvas.pixels, canvas.pixels, PictureSideOf(maze));
             PaintMaze(&dc, maze, TRUE, shown, 0, 0, ink);
             dc.GetPixel(0, 0);  // finishes the drawing
             return AfxSaveBitmap(canvas.png, path.c_str(), "png", error);
@@ -74,7 +89,7 @@ bool WriteMazePicture(PictureCanvas& canvas, const CMaze& maze, const SolutionSh
                 error = "the document could not be started";
                 return false;
             }
-            SetPaperMapping(dc);
+            SetPaperMapping(dc, PictureSideOf(maze));
             PaintMaze(dc, maze, TRUE, shown, 0, 0, ink);
             return pdf.Close(error);
         }
@@ -84,3 +99,8 @@ bool WriteMazePicture(PictureCanvas& canvas, const CMaze& maze, const SolutionSh
     error = "cannot write " + path + ": use .bmp, .png, .svg or .pdf";
     return false;
 }
+
+template bool WriteMazePicture(PictureCanvas&, const CMaze&, const SolutionShown&, const MazeInk&,
+                               PaperSize, const std::string&, std::string&);
+template bool WriteMazePicture(PictureCanvas&, const CBigMaze&, const SolutionShown&,
+                               const MazeInk&, PaperSize, const std::string&, std::string&);

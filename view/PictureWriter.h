@@ -30,6 +30,7 @@ struct PictureCanvas {
 };
 
 // Draws the maze as shown into the file; false with the reason in error.
-bool WriteMazePicture(PictureCanvas& canvas, const CMaze& maze, const SolutionShown& shown,
+template <class M>
+bool WriteMazePicture(PictureCanvas& canvas, const M& maze, const SolutionShown& shown,
                       const MazeInk& ink, PaperSize paper, const std::string& path,
                       std::string& error);

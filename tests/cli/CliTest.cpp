@@ -85,7 +85,8 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         {"--count 0 --out a.png", "--count"},
         {"--count 20000 --out a.png", "--count"},
         {"--seed -1 --out a.png", "--seed"},
-        {"--rings 38 --out a.png", "--rings"},
+        {"--rings 1001 --out a.png", "--rings"},
+        {"--rings 0 --out a.png", "--rings"},
         {"--pixels 5 --out a.png", "--pixels"},
         {"--paper a5 --worksheet a.pdf", "--paper"},
         {"--ink blue --out a.png", "--ink"},
@@ -267,6 +268,34 @@ TEST_F(Tool, ProgressIsOneLineOnATerminalAndPlainLinesElsewhere) {
         Shell(dir.path().toStdString(), "script -qec '" + batch + " -q' /dev/null");
     EXPECT_EQ(quiet.status, 0);
     EXPECT_EQ(quiet.out.find("mazes"), std::string::npos) << quiet.out;
+}
+
+// Beyond the window's largest grid: a poster, in every format, its walls and
+// route drawn, one page for a PDF.
+TEST_F(Tool, APosterOfManyRingsIsWrittenInEveryFormat) {
+    const std::string poster = "-q --rings 150 --seed 5 --solution";
+    ASSERT_EQ(Cli(poster + " --out p.svg").status, 0);
+    EXPECT_EQ(Shell(dir.path().toStdString(), "xmllint --noout p.svg").status, 0);
+    ASSERT_EQ(Cli(poster + " --pixels 3000 --out p.png").status, 0);
+    const QImage png(Path("p.png"));
+    ASSERT_EQ(png.size(), QSize(3000, 3000));
+    const PixelBox walls = FindPixels(png, IsWallColour);
+    EXPECT_LE(walls.left, 20);
+    EXPECT_GE(walls.right, 2980) << "the maze fills the picture";
+    const Result drawn = Shell(dir.path().toStdString(), "rsvg-convert -w 3000 p.svg -o svg.png");
+    ASSERT_EQ(drawn.status, 0) << drawn.out;
+    EXPECT_EQ(FindPixels(QImage(Path("svg.png")), IsWallColour).right, walls.right);
+    ASSERT_EQ(Cli(poster + " --out p.pdf").status, 0);
+    EXPECT_EQ(Pages(Shell(dir.path().toStdString(), "pdfinfo p.pdf").out), 1);
+    ASSERT_EQ(Cli(poster + " --out p.bmp").status, 0);
+    EXPECT_EQ(QImage(Path("p.bmp")).size(), QSize(700, 700));
+    // Several at once draw the same posters as one at a time.
+    ASSERT_EQ(Cli("-q --rings 60 --seed 8 --count 3 --jobs 1 --out one.svg").status, 0);
+    ASSERT_EQ(Cli("-q --rings 60 --seed 8 --count 3 --jobs 3 --out three.svg").status, 0);
+    for (const char* k : {"001", "002", "003"}) {
+        EXPECT_EQ(Bytes(Path((std::string("one-") + k + ".svg").c_str())),
+                  Bytes(Path((std::string("three-") + k + ".svg").c_str())));
+    }
 }
 
 TEST_F(Tool, HelpShowsExamples) {
