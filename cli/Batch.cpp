@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -19,7 +18,6 @@
 #include <vector>
 
 #include "AtomicFile.h"
-#include "BitmapExport.h"
 #include "Documents.h"
 #include "Maze.h"
 #include "MazePainter.h"

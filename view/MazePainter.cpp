@@ -157,28 +157,12 @@ void PaintPathStep(const M& maze, int step, CDC* pDC, double ringWidth, double s
 
 void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen, int xOff,
                 int yOff) {
-    const int n = trail.Length();
-    if (n == 0) {
-        return;
-    }
-    const double ringWidth = RingWidth(maze);
     const double slotAngle = SlotAngle(maze);
     CPen* pOldPen = pDC->SelectObject(pPen);
-    // From the middle of the centre disc's opening into the first cell.
-    const PathStep& first = trail.At(0);
-    const double opening = (first.slot + maze.m_span[first.ring] * 0.5) * slotAngle;
-    MoveToPolar(pDC, (first.ring - 0.5) * ringWidth, opening, xOff, yOff);
-    LineToPolar(pDC, first.ring * ringWidth, opening, xOff, yOff);
-    for (int i = 0; i + 1 < n; i++) {
-        PaintStep(maze, trail.At(i), pDC, ringWidth, slotAngle, pPen, pPen, xOff, yOff);
-    }
-    const PathStep& end = trail.At(n - 1);
-    const bool bSplit = maze.m_span[end.ring + 1] != maze.m_span[end.ring];
-    const CellPoint from = EntryPoint(bSplit, end.entryDir);
-    const int span = maze.m_span[end.ring];
-    MoveToPolar(pDC, (end.ring + from.u) * ringWidth, (end.slot + from.v * span) * slotAngle, xOff,
-                yOff);
-    LineToPolar(pDC, (end.ring + 0.5) * ringWidth, (end.slot + 0.5 * span) * slotAngle, xOff, yOff);
+    TraceTrail(
+        maze, trail,
+        [&](double r, double slot) { MoveToPolar(pDC, r, slot * slotAngle, xOff, yOff); },
+        [&](double r, double slot) { LineToPolar(pDC, r, slot * slotAngle, xOff, yOff); });
     pDC->SelectObject(pOldPen);
 }
 

@@ -100,6 +100,38 @@ template <class M>
 void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
                int yOff, const MazeInk& ink = kColourInk);
 
+// A person's trail as strokes, each a move then lines, in polar terms: a
+// radius in units from the centre and a position in slots. From the middle
+// of the centre disc's opening, through each cell from where it was entered
+// to where it was left, to the middle of the last cell. The painter and the
+// SVG writer both draw it from here.
+template <class Move, class Line>
+void TraceTrail(const CMaze& maze, const CMazeTrail& trail, Move move, Line line) {
+    const int n = trail.Length();
+    if (n == 0) {
+        return;
+    }
+    const double w = RingWidth(maze);
+    auto to = [&](const PathStep& cell, const CellPoint& p, bool moving) {
+        const double radius = (cell.ring + p.u) * w;
+        const double slot = cell.slot + p.v * maze.m_span[cell.ring];
+        moving ? move(radius, slot) : line(radius, slot);
+    };
+    const PathStep& first = trail.At(0);
+    to(first, {-0.5, 0.5}, true);
+    to(first, {0, 0.5}, false);
+    for (int i = 0; i + 1 < n; i++) {
+        if (const StepShape* shape = StepShapeOf(maze, trail.At(i))) {
+            for (int k = 0; k < shape->nPoints; k++) {
+                to(trail.At(i), shape->points[k], k == 0);
+            }
+        }
+    }
+    const PathStep& end = trail.At(n - 1);
+    to(end, EntryPoint(maze.m_span[end.ring + 1] != maze.m_span[end.ring], end.entryDir), true);
+    to(end, {0.5, 0.5}, false);
+}
+
 // A person's trail, one pen: each cell's stroke from where it was entered to
 // where it was left, and to its middle in the last cell.
 void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen, int xOff,

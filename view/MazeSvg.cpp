@@ -117,7 +117,8 @@ void WriteRadials(PathText& d, const M& maze, const Polar& p) {
     }
 }
 
-// The segments of a step's shape with odd numbers (pen A) or even ones.
+// The segments of a route step's shape with odd numbers (pen A) or even
+// ones (pen B).
 template <class M>
 void WriteStep(PathText& d, const M& maze, const Polar& p, const PathStep& rec, int parity) {
     const StepShape* shape = StepShapeOf(maze, rec);
@@ -126,7 +127,7 @@ void WriteStep(PathText& d, const M& maze, const Polar& p, const PathStep& rec, 
     }
     const int span = maze.m_span[rec.ring];
     for (int k = 1; k < shape->nPoints; k++) {
-        if (parity >= 0 && k % 2 != parity) {
+        if (k % 2 != parity) {
             continue;
         }
         const CellPoint& a = shape->points[k - 1];
@@ -139,23 +140,9 @@ void WriteStep(PathText& d, const M& maze, const Polar& p, const PathStep& rec, 
 }
 
 void WriteTrail(PathText& d, const CMaze& maze, const Polar& p, const CMazeTrail& trail) {
-    const int n = trail.Length();
-    const PathStep& first = trail.At(0);
-    const double opening = first.slot + maze.m_span[first.ring] * 0.5;
-    const double w = p.RingWidth();
-    d.MoveTo(p.X((first.ring - 0.5) * w, opening), p.Y((first.ring - 0.5) * w, opening));
-    d.LineTo(p.X(first.ring * w, opening), p.Y(first.ring * w, opening));
-    for (int i = 0; i + 1 < n; i++) {
-        WriteStep(d, maze, p, trail.At(i), -1);
-    }
-    const PathStep& end = trail.At(n - 1);
-    const int span = maze.m_span[end.ring];
-    const CellPoint from =
-        EntryPoint(maze.m_span[end.ring + 1] != maze.m_span[end.ring], end.entryDir);
-    d.MoveTo(p.X((end.ring + from.u) * w, end.slot + from.v * span),
-             p.Y((end.ring + from.u) * w, end.slot + from.v * span));
-    d.LineTo(p.X((end.ring + 0.5) * w, end.slot + 0.5 * span),
-             p.Y((end.ring + 0.5) * w, end.slot + 0.5 * span));
+    TraceTrail(
+        maze, trail, [&](double r, double slot) { d.MoveTo(p.X(r, slot), p.Y(r, slot)); },
+        [&](double r, double slot) { d.LineTo(p.X(r, slot), p.Y(r, slot)); });
 }
 
 // Text for inside an element: the few characters XML reserves, escaped.

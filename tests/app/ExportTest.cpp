@@ -18,11 +18,6 @@
 
 namespace {
 
-bool IsTrail(QRgb c) {
-    return (c & 0xFFFFFF) ==
-           (qRgb(GetRValue(kTrailColour), GetGValue(kTrailColour), GetBValue(kTrailColour)) &
-            0xFFFFFF);
-}
 bool IsGreen(QRgb c) {
     return qGreen(c) > 200 && qRed(c) < 100 && qBlue(c) < 100;
 }
@@ -82,7 +77,7 @@ TEST_F(Export, EachFormatAsShownWithRouteAndTrail) {
     EXPECT_EQ(png.size(), QSize(900, 900));
     EXPECT_GE(FindPixels(png, IsWallColour).right, 0);
     EXPECT_GE(FindPixels(png, IsGreen).right, 0) << "the route as shown";
-    EXPECT_GE(FindPixels(png, IsTrail).right, 0) << "the trail as shown";
+    EXPECT_GE(FindPixels(png, IsTrailColour).right, 0) << "the trail as shown";
 
     ExportTo(Path("maze.svg"));
     EXPECT_EQ(sizeAsked, 1) << "only a PNG has a pixel size";

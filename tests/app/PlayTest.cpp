@@ -8,12 +8,6 @@
 
 namespace {
 
-bool IsTrail(QRgb c) {
-    return (c & 0xFFFFFF) ==
-           (qRgb(GetRValue(kTrailColour), GetGValue(kTrailColour), GetBValue(kTrailColour)) &
-            0xFFFFFF);
-}
-
 int CountPixels(const QImage& image, bool (*match)(QRgb)) {
     int n = 0;
     for (int y = 0; y < image.height(); y++) {
@@ -91,7 +85,7 @@ TEST_F(Play, TheArrowKeysFollowPassagesToTheExitWhichIsCelebrated) {
     const CString said = Frame()->GetMessageText();
     EXPECT_EQ(said.rfind("Solved! ", 0), 0u) << said;
     EXPECT_NE(said.find(" steps"), std::string::npos) << said;
-    EXPECT_GT(CountPixels(Paint(), IsTrail), 100);
+    EXPECT_GT(CountPixels(Paint(), IsTrailColour), 100);
 
     // The celebration flashes on the trail's own timer, then the trail stays.
     ASSERT_GT(View()->m_nCelebration, 0);
@@ -103,8 +97,8 @@ TEST_F(Play, TheArrowKeysFollowPassagesToTheExitWhichIsCelebrated) {
         }
     }
     EXPECT_EQ(View()->m_nCelebration, 0);
-    EXPECT_EQ(CountPixels(flash, IsTrail), 0) << "the first flash is all gold";
-    EXPECT_GT(CountPixels(View()->GetImpl()->surface, IsTrail), 100);
+    EXPECT_EQ(CountPixels(flash, IsTrailColour), 0) << "the first flash is all gold";
+    EXPECT_GT(CountPixels(View()->GetImpl()->surface, IsTrailColour), 100);
     EXPECT_EQ(View()->m_solveState, 0) << "the route's animation is untouched";
 }
 
@@ -147,21 +141,21 @@ TEST_F(Play, DraggingDrawsTheTrailAndDraggingBackErasesIt) {
 
 TEST_F(Play, TheTrailIsPartOfThePictureUntilANewMazeOrClear) {
     KeyThroughRoute(6);
-    const int trailPixels = CountPixels(Paint(), IsTrail);
+    const int trailPixels = CountPixels(Paint(), IsTrailColour);
     EXPECT_GT(trailPixels, 20);
 
     // Solve draws the route over it; both are on show.
     Command(ID_MAZE_SOLVE);
     TickThroughRoute();
-    EXPECT_GT(CountPixels(Paint(), IsTrail), 0);
+    EXPECT_GT(CountPixels(Paint(), IsTrailColour), 0);
     // Taking the route back shows the whole trail again.
     Command(ID_MAZE_SOLVE);
     TickThroughRoute();
-    EXPECT_GE(CountPixels(View()->GetImpl()->surface, IsTrail), trailPixels * 9 / 10);
+    EXPECT_GE(CountPixels(View()->GetImpl()->surface, IsTrailColour), trailPixels * 9 / 10);
 
     // A new window size redraws it.
     SetClientSize(420, 360);
-    EXPECT_GT(CountPixels(Paint(), IsTrail), 10);
+    EXPECT_GT(CountPixels(Paint(), IsTrailColour), 10);
 
     // Saved with the picture.
     QTemporaryDir dir;
@@ -173,12 +167,12 @@ TEST_F(Play, TheTrailIsPartOfThePictureUntilANewMazeOrClear) {
     Command(ID_FILE_SAVE);
     const QImage saved(QString::fromStdString(path));
     ASSERT_FALSE(saved.isNull());
-    EXPECT_GT(CountPixels(saved, IsTrail), 20);
+    EXPECT_GT(CountPixels(saved, IsTrailColour), 20);
 
     // Gone with a new maze, and with Clear.
     Command(ID_GENERATE_SIZE3);
     EXPECT_EQ(Trail().Length(), 0);
-    EXPECT_EQ(CountPixels(Paint(), IsTrail), 0);
+    EXPECT_EQ(CountPixels(Paint(), IsTrailColour), 0);
     Key(Qt::Key_Up);
     EXPECT_EQ(Trail().Length(), 1);
     Command(ID_MAZE_CLEAR);

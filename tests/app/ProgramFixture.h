@@ -20,6 +20,13 @@
 #include "ZelApp.h"
 #include "ZelView.h"
 
+// The trail a person draws, in the window's own colours.
+inline bool IsTrailColour(QRgb c) {
+    return (c & 0xFFFFFF) ==
+           (qRgb(GetRValue(kTrailColour), GetGValue(kTrailColour), GetBValue(kTrailColour)) &
+            0xFFFFFF);
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
