@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +15,9 @@ namespace {
 QColor ToQColor(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
+
+// The most path elements a pen's runs gather before they are drawn.
+constexpr int kMostRunElements = 1 << 16;
 
 int RoundToInt(double v) {
     return static_cast<int>(std::floor(v + 0.5));
@@ -27,6 +31,13 @@ CBitmap::~CBitmap() = default;
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) {
     // Every surface here is true colour, so a compatible bitmap is 32-bit RGB.
     m_pImpl->image = QImage(nWidth, nHeight, QImage::Format_RGB32);
+    m_pImpl->generation++;
+    return !m_pImpl->image.isNull();
+}
+
+BOOL CBitmap::CreatePaletteBitmap(int nWidth, int nHeight) {
+    m_pImpl->image = QImage(nWidth, nHeight, QImage::Format_Indexed8);
+    m_pImpl->image.setColorCount(0);
     m_pImpl->generation++;
     return !m_pImpl->image.isNull();
 }
@@ -202,50 +213,82 @@ CPoint CDC::MoveTo(int x, int y) {
 }
 
 BOOL CDC::LineTo(int x, int y) {
-    QPainter* painter = m_pImpl->Painter();
-    if (painter) {
-        const CPoint a = LPtoDP(m_pos);
-        const CPoint b = LPtoDP({x, y});
-        const int width = DevicePenWidth();
-        const QColor colour = ToQColor(m_pPen->m_color);
-        QImage* raster = m_pImpl->RasterImage();
-        if (raster && width > 1 && width <= kMaxRasterLineWidth && raster->isDetached()) {
-            // On an image the line is drawn here: the same pixels as the
-            // painter's round-capped stroke but for its rim, at a fraction of
-            // the cost.
-            if (a.x != b.x || a.y != b.y) {
-                const QRgb rgb = colour.rgb();
-                AfxFillSegment(*raster, a.x, a.y, b.x, b.y, width, rgb);
-                auto& last = m_pImpl->lastEnd;
-                if (last.width != width || last.colour != rgb || last.at != QPoint(a.x, a.y)) {
-                    AfxStampDisc(*raster, a.x, a.y, width, rgb);
-                }
-                AfxStampDisc(*raster, b.x, b.y, width, rgb);
-                last = {QPoint(b.x, b.y), rgb, width};
-            }
-        } else {
-            painter->setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter->drawLine(a.x, a.y, b.x, b.y);
-        }
-        const int reach = width / 2 + 1;
-        m_pImpl->drawn |= QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
-                                QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
-                              .adjusted(-reach, -reach, reach, reach);
+    QImage* palette = m_pImpl->PaletteImage();
+    QPainter* painter = palette ? nullptr : m_pImpl->Painter();
+    if (!painter && !palette) {
+        m_pos = {x, y};
+        return FALSE;
     }
+    const CPoint a = LPtoDP(m_pos);
+    const CPoint b = LPtoDP({x, y});
+    const int width = DevicePenWidth();
+    const QColor colour = ToQColor(m_pPen->m_color);
+    QImage* raster = palette ? palette : m_pImpl->RasterImage();
+    if (palette && width == 1) {
+        AfxThinLine(*palette, a.x, a.y, b.x, b.y, AfxPaletteIndex(*palette, colour.rgb()));
+    } else if (palette ||
+               (raster && width > 1 && width <= kMaxRasterLineWidth && raster->isDetached())) {
+        // On an image the line is drawn here: the same pixels as the
+        // painter's round-capped stroke but for its rim, at a fraction of
+        // the cost.
+        if (a.x != b.x || a.y != b.y) {
+            const uint pixel = palette ? AfxPaletteIndex(*palette, colour.rgb()) : colour.rgb();
+            AfxFillSegment(*raster, a.x, a.y, b.x, b.y, width, pixel);
+            auto& last = m_pImpl->lastEnd;
+            if (last.width != width || last.colour != pixel || last.at != QPoint(a.x, a.y)) {
+                AfxStampDisc(*raster, a.x, a.y, width, pixel);
+            }
+            AfxStampDisc(*raster, b.x, b.y, width, pixel);
+            last = {QPoint(b.x, b.y), pixel, width};
+        }
+    } else if (m_bPrinting && painter == m_pImpl->external) {
+        auto& line = m_pImpl->polyline;
+        const QPoint from(a.x, a.y), to(b.x, b.y);
+        if (line.colour != colour || line.width != width ||
+            line.runs.elementCount() > kMostRunElements) {
+            m_pImpl->FlushPolyline();
+        }
+        if (line.points.isEmpty() || line.points.last() != from || line.colour != colour ||
+            line.width != width) {
+            m_pImpl->EndRun();
+            line.points << from << to;  // a line of no length is still a dot
+            line.colour = colour;
+            line.width = width;
+        } else if (to != from) {
+            m_pImpl->ExtendPolyline(to);
+        }
+    } else {
+        painter->setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawLine(a.x, a.y, b.x, b.y);
+    }
+    const int reach = width / 2 + 1;
+    m_pImpl->drawn |= QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                            QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
+                          .adjusted(-reach, -reach, reach, reach);
     m_pos = {x, y};
-    return painter != nullptr;
+    return TRUE;
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
-    QPainter* painter = m_pImpl->Painter();
-    if (!painter) {
+    QImage* palette = m_pImpl->PaletteImage();
+    QPainter* painter = palette ? nullptr : m_pImpl->Painter();
+    if (!painter && !palette) {
         return;
     }
     const CPoint a = LPtoDP({x, y});
     const CPoint b = LPtoDP({x + cx, y + cy});
     const QRect rect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
                      QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1));
-    painter->fillRect(rect, ToQColor(clr));
+    m_pImpl->FlushPolyline();
+    if (palette) {
+        const QRect inside = rect & palette->rect();
+        const uchar index = static_cast<uchar>(AfxPaletteIndex(*palette, ToQColor(clr).rgb()));
+        for (int row = inside.top(); row <= inside.bottom(); row++) {
+            std::fill_n(palette->scanLine(row) + inside.left(), inside.width(), index);
+        }
+    } else {
+        painter->fillRect(rect, ToQColor(clr));
+    }
     m_pImpl->drawn |= rect;
     m_pImpl->lastEnd.width = 0;
 }
@@ -255,6 +298,7 @@ void CDC::DrawCentredText(int x, int y, const char* lpszText, int nHeight, COLOR
     if (!painter) {
         return;
     }
+    m_pImpl->FlushPolyline();
     const CPoint top = LPtoDP({x, y});
     const CPoint bottom = LPtoDP({x, y - nHeight});
     const int pixels = std::max(1, std::abs(bottom.y - top.y));

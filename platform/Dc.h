@@ -33,6 +33,10 @@ public:
     CBitmap& operator=(const CBitmap&) = delete;
 
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    // A byte a pixel, with a colour table of at most 256 colours growing as
+    // they are drawn: a quarter of the memory for very large pictures of a
+    // few colours. Lines, fills and reading pixels back only.
+    BOOL CreatePaletteBitmap(int nWidth, int nHeight);
     CSize GetSize() const;
 
     struct Impl;

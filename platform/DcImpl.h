@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygon>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -18,6 +21,8 @@ struct CBitmap::Impl {
 };
 
 struct CDC::Impl {
+    static constexpr int kMostLeftOut = 32;
+
     QPaintDevice* device = nullptr;
     QPainter* external = nullptr;       // a painter owned by someone else (printing)
     std::unique_ptr<QPainter> painter;  // begun on first use
@@ -27,11 +32,55 @@ struct CDC::Impl {
     // line of a polyline starts there and needs no second disc.
     struct {
         QPoint at;
-        QRgb colour = 0;
+        uint colour = 0;  // the pixel value: a colour, or a palette index
         int width = 0;
     } lastEnd;
 
     CBitmap::Impl* bitmap = nullptr;  // the selected bitmap, if the device is one
+
+    // Lines on a printer or a document wait here while each starts where the
+    // last ended, in the same pen, and become one run; the runs of one pen
+    // go out together as one path. A poster's page is then a few strokes
+    // instead of millions. A point within a device pixel of the line past it
+    // is left out (an arc of walls a pixel long each becomes a few chords),
+    // as far as the last few points left out allow: on paper that is a
+    // hundredth of a millimetre or two.
+    struct {
+        QPolygon points;    // the run being drawn
+        QPainterPath runs;  // the pen's finished runs
+        QColor colour;
+        int width = 0;
+        QPoint leftOut[kMostLeftOut];
+        int nLeftOut = 0;
+    } polyline;
+
+    void ExtendPolyline(QPoint to) {
+        auto& line = polyline;
+        const qsizetype n = line.points.size();
+        if (n >= 2 && line.nLeftOut < kMostLeftOut) {
+            const QPoint from = line.points[n - 2];
+            const QPoint end = line.points[n - 1];
+            auto near = [&](QPoint q) {
+                const long long dx = to.x() - from.x(), dy = to.y() - from.y();
+                const long long qx = q.x() - from.x(), qy = q.y() - from.y();
+                const long long length2 = dx * dx + dy * dy;
+                const long long along = qx * dx + qy * dy;
+                const long long across = qx * dy - qy * dx;
+                return along >= 0 && along <= length2 && across * across <= length2;
+            };
+            bool all = near(end);
+            for (int i = 0; all && i < line.nLeftOut; i++) {
+                all = near(line.leftOut[i]);
+            }
+            if (all) {
+                line.leftOut[line.nLeftOut++] = end;
+                line.points[n - 1] = to;
+                return;
+            }
+        }
+        line.points << to;
+        line.nLeftOut = 0;
+    }
 
     // The true-colour pixels of the selected bitmap as last read, valid while
     // its generation stands: reading a whole picture back then costs a few
@@ -48,7 +97,7 @@ struct CDC::Impl {
             readBack.bits = nullptr;
             return external;
         }
-        if (!painter && device) {
+        if (!painter && device && !PaletteImage()) {
             readBack.bits = nullptr;
             if (bitmap) {
                 bitmap->generation++;
@@ -58,7 +107,24 @@ struct CDC::Impl {
         }
         return painter.get();
     }
+    void EndRun() {
+        if (polyline.points.size() >= 2) {
+            polyline.runs.addPolygon(QPolygonF(polyline.points));
+        }
+        polyline.points.clear();
+        polyline.nLeftOut = 0;
+    }
+    void FlushPolyline() {
+        EndRun();
+        if (!polyline.runs.isEmpty() && external && external->isActive()) {
+            external->setPen(
+                QPen(polyline.colour, polyline.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            external->drawPath(polyline.runs);
+        }
+        polyline.runs.clear();
+    }
     void EndPainting() {
+        FlushPolyline();
         painter.reset();
         lastEnd.width = 0;
     }
@@ -69,6 +135,14 @@ struct CDC::Impl {
         }
         auto* image = static_cast<QImage*>(device);
         return image->format() == QImage::Format_RGB32 ? image : nullptr;
+    }
+    // The palette image this context draws on, if it does: no painter can.
+    QImage* PaletteImage() const {
+        if (external || !device || device->devType() != QInternal::Image) {
+            return nullptr;
+        }
+        auto* image = static_cast<QImage*>(device);
+        return image->format() == QImage::Format_Indexed8 ? image : nullptr;
     }
 };
 

@@ -142,6 +142,9 @@ namespace {
 // The same picture with a palette of exactly its colours, in the order they
 // first appear; a picture of more than 256 colours is left to Qt.
 QImage ToPalette(const QImage& image) {
+    if (image.format() == QImage::Format_Indexed8) {
+        return image;
+    }
     if (image.format() != QImage::Format_RGB32) {
         return image.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
     }

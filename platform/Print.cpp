@@ -131,6 +131,7 @@ int PrintPageLoop(CView* view, QPrinter* printer, CPrintInfo* info, bool& starte
                 break;
             }
         } else {
+            AfxAttachPainter(&dc, nullptr, true, printer->resolution(), printer->resolution());
             printer->newPage();
         }
         AfxAttachPainter(&dc, &painter, true, printer->resolution(), printer->resolution());

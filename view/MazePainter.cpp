@@ -257,10 +257,12 @@ void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& sho
         auto point = [&](double r, int s, CPoint& p) {
             p = {xOff + static_cast<int>(r * sinAt[s]), yOff + static_cast<int>(r * cosAt[s])};
         };
+        // The arcs ring by ring, then the radial walls slot by slot: each
+        // wall then starts where the one before it ended whenever they meet,
+        // and a printer gets long strokes instead of single walls.
         CPoint a, b;
         for (int r = 0; r < maze.m_nRings; r++) {
             const double rIn = r * w;
-            const double rOut = (r + 1) * w;
             for (int s = 0; s < n; s++) {
                 if (maze.HasWallIn(s, r)) {
                     point(rIn, s, a);
@@ -268,9 +270,13 @@ void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& sho
                     pDC->MoveTo(a.x, a.y);
                     pDC->LineTo(b.x, b.y);
                 }
+            }
+        }
+        for (int s = 0; s < n; s++) {
+            for (int r = 0; r < maze.m_nRings; r++) {
                 if (maze.HasWallCcw(s, r)) {
-                    point(rIn, s, a);
-                    point(rOut, s, b);
+                    point(r * w, s, a);
+                    point((r + 1) * w, s, b);
                     pDC->MoveTo(a.x, a.y);
                     pDC->LineTo(b.x, b.y);
                 }

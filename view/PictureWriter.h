@@ -20,9 +20,11 @@ PictureFormat PictureFormatOf(const std::string& path);
 struct PictureCanvas {
     explicit PictureCanvas(int pngPixels) : pixels(pngPixels) {}
     CDC& Bitmap();
-    CDC& Png();
+    // A poster's PNG is drawn a byte a pixel: at 8192 pixels across that is
+    // 64 MB instead of 256 MB.
+    CDC& Png(bool palette);
     int pixels;
-    bool bmpMade = false, pngMade = false;
+    bool bmpMade = false, pngMade = false, pngPalette = false;
     CBitmap bmp;
     CDC bmpDC;
     CBitmap png;

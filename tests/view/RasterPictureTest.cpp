@@ -4,12 +4,15 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "DcImpl.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
+#include "RasterStroke.h"
 
 namespace {
 
@@ -127,6 +130,85 @@ TEST(RasterPicture, ErasingTheStepsLeavesTheWallsAsTheyWere) {
             EXPECT_EQ(image, walls) << s.cx << "x" << s.cy << " seed " << seed;
         }
     }
+}
+
+// The same picture drawn a byte a pixel, on a palette bitmap.
+QImage PalettePicture(const CMaze& maze, int side, const SolutionShown& shown) {
+    CBitmap bitmap;
+    bitmap.CreatePaletteBitmap(side, side);
+    CDC dc;
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, side, side, RGB(255, 255, 255));
+    SetScreenMapping(&dc, side, side);
+    PaintMaze(&dc, maze, TRUE, shown, 0, 0);
+    dc.SelectObject(static_cast<CBitmap*>(nullptr));
+    return bitmap.m_pImpl->image;
+}
+
+TEST(PalettePicture, HasTheTrueColourPixelsWhereNoLineIsOnePixelWide) {
+    const auto maze = SolvedMaze(20, 7);
+    const SolutionShown all{TRUE, 3, maze->m_nPathLen};
+    for (int side : {700, 1401, 2900}) {
+        const QImage palette = PalettePicture(*maze, side, all);
+        ASSERT_EQ(palette.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(palette.colorCount(), 4) << side;  // white, walls, the route's two
+        EXPECT_EQ(palette.convertToFormat(QImage::Format_RGB32),
+                  Picture(*maze, side, side, all, false))
+            << side;
+    }
+}
+
+// Every pixel of a thin line, by how it was drawn on a palette image.
+std::set<std::pair<int, int>> ThinLinePixels(int ax, int ay, int bx, int by) {
+    QImage image(40, 40, QImage::Format_Indexed8);
+    image.setColorCount(0);
+    image.fill(AfxPaletteIndex(image, kWhite));
+    AfxThinLine(image, ax, ay, bx, by, AfxPaletteIndex(image, qRgb(0, 0, 0)));
+    std::set<std::pair<int, int>> pixels;
+    for (int y = 0; y < image.height(); y++) {
+        for (int x = 0; x < image.width(); x++) {
+            if (image.pixel(x, y) != kWhite) {
+                pixels.insert({x, y});
+            }
+        }
+    }
+    return pixels;
+}
+
+TEST(PalettePicture, ThinLinesJoinTheirEndsOnePixelARowOrColumn) {
+    struct Line {
+        int ax, ay, bx, by;
+    };
+    const Line lines[] = {{3, 3, 30, 3},  {5, 30, 5, 2}, {2, 2, 30, 30},  {30, 4, 3, 17},
+                          {7, 35, 12, 1}, {9, 9, 9, 9},  {20, 20, 21, 27}};
+    for (const Line& l : lines) {
+        const auto pixels = ThinLinePixels(l.ax, l.ay, l.bx, l.by);
+        const int along = std::max(std::abs(l.bx - l.ax), std::abs(l.by - l.ay));
+        EXPECT_EQ(static_cast<int>(pixels.size()), along + 1) << l.ax << "," << l.ay;
+        EXPECT_TRUE(pixels.count({l.ax, l.ay}) && pixels.count({l.bx, l.by}));
+        // Each pixel touches the next: no gap along the line.
+        for (const auto& [x, y] : pixels) {
+            bool touches = pixels.size() == 1;
+            for (const auto& [u, v] : pixels) {
+                touches |= (u != x || v != y) && std::abs(u - x) <= 1 && std::abs(v - y) <= 1;
+            }
+            EXPECT_TRUE(touches) << x << "," << y;
+        }
+    }
+    // Off the image, or partly: clipped, never out of bounds.
+    EXPECT_TRUE(ThinLinePixels(-50, -5, -1, 60).empty());
+    EXPECT_EQ(ThinLinePixels(-10, 5, 50, 5).size(), 40u);
+}
+
+TEST(PalettePicture, AFullColourTableGivesTheNearestColour) {
+    QImage image(4, 4, QImage::Format_Indexed8);
+    image.setColorCount(0);
+    for (int i = 0; i < 256; i++) {
+        EXPECT_EQ(AfxPaletteIndex(image, qRgb(i, i, 0)), static_cast<uint>(i));
+    }
+    EXPECT_EQ(AfxPaletteIndex(image, qRgb(40, 40, 0)), 40u);  // already there
+    EXPECT_EQ(AfxPaletteIndex(image, qRgb(101, 99, 3)), 100u);
+    EXPECT_EQ(image.colorCount(), 256);
 }
 
 }  // namespace
