@@ -1,5 +1,6 @@
 // The batch tool's big jobs: a class worksheet and folders of pictures.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -70,6 +71,48 @@ void BM_Svg100Size9(benchmark::State& state) {
     MakePictures(state, "maze.svg", 100);
 }
 BENCHMARK(BM_Svg100Size9)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// One poster of 690 rings (1,062,064 cells) with its solution: the grid
+// made, the maze generated, solved and drawn, the file written. The peak is
+// the process's largest memory so far: run one at a time for each one's own.
+void MakePoster(benchmark::State& state, const char* name, int rings) {
+    QTemporaryDir dir;
+    CliOptions o;
+    o.mazeRings = rings;
+    o.seed = 5;
+    o.solution = true;
+    o.pixels = 8192;
+    o.out = dir.filePath(name).toStdString();
+    for (auto _ : state) {
+        std::string error;
+        if (!RunBatch(o, nullptr, nullptr, error)) {
+            state.SkipWithError(error.c_str());
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void BM_Poster400RingsSvg(benchmark::State& state) {
+    MakePoster(state, "poster.svg", 400);
+}
+BENCHMARK(BM_Poster400RingsSvg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_Poster690RingsSvg(benchmark::State& state) {
+    MakePoster(state, "poster.svg", 690);
+}
+BENCHMARK(BM_Poster690RingsSvg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_Poster690RingsPng8192(benchmark::State& state) {
+    MakePoster(state, "poster.png", 690);
+}
+BENCHMARK(BM_Poster690RingsPng8192)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_Poster690RingsPdf(benchmark::State& state) {
+    MakePoster(state, "poster.pdf", 690);
+}
+BENCHMARK(BM_Poster690RingsPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 
