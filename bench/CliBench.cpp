@@ -23,7 +23,7 @@ void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
     o.worksheet = dir.filePath("sheet.pdf").toStdString();
     for (auto _ : state) {
         std::string error;
-        if (!RunBatch(o, nullptr, nullptr, error)) {
+        if (!RunBatch(o, kDrawnWriters, nullptr, nullptr, error)) {
             state.SkipWithError(error.c_str());
         }
     }
@@ -43,7 +43,7 @@ void MakePictures(benchmark::State& state, const char* name, int count, int jobs
     o.jobs = jobs;
     for (auto _ : state) {
         std::string error;
-        if (!RunBatch(o, nullptr, nullptr, error)) {
+        if (!RunBatch(o, kDrawnWriters, nullptr, nullptr, error)) {
             state.SkipWithError(error.c_str());
         }
     }
@@ -85,7 +85,7 @@ void MakePoster(benchmark::State& state, const char* name, int rings) {
     o.out = dir.filePath(name).toStdString();
     for (auto _ : state) {
         std::string error;
-        if (!RunBatch(o, nullptr, nullptr, error)) {
+        if (!RunBatch(o, kDrawnWriters, nullptr, nullptr, error)) {
             state.SkipWithError(error.c_str());
         }
     }

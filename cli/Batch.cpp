@@ -18,12 +18,11 @@
 #include <vector>
 
 #include "AtomicFile.h"
-#include "Documents.h"
+#include "BatchParts.h"
 #include "Maze.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
 #include "OwnRandom.h"
-#include "PictureWriter.h"
 #include "Progress.h"
 
 namespace {
@@ -55,38 +54,10 @@ bool CheckFolder(const std::string& path, std::string& error) {
     return true;
 }
 
-const MazeInk& InkOf(const CliOptions& o) {
-    switch (o.ink) {
-        case Ink::Black:
-            return kBlackInk;
-        case Ink::Contrast:
-            return kContrastInk;
-        case Ink::Colour:
-            break;
-    }
-    return kColourInk;
-}
-
-// The ink for one maze: its walls as thick as asked, for its ring width.
 template <class M>
-MazeInk InkFor(const CliOptions& o, const M& maze) {
-    return o.wallWidth ? WithWallWidth(InkOf(o), maze, *o.wallWidth) : InkOf(o);
-}
-
-template <class M>
-SolutionShown Shown(const M& maze, bool solution) {
-    return solution ? SolutionShown{TRUE, 3, maze.m_nPathLen} : SolutionShown{};
-}
-
-std::string Describe(const CliOptions& o) {
-    return o.size ? "size " + std::to_string(o.size) : std::to_string(o.mazeRings) + " rings";
-}
-
-template <class M>
-bool WritePicture(const CliOptions& o, PictureCanvas& canvas, const M& maze,
+bool WritePicture(const CliOptions& o, MazePictures& pictures, const M& maze,
                   const std::string& path, std::string& error) {
-    return WriteMazePicture(canvas, maze, Shown(maze, o.solution), InkFor(o, maze), o.paper, path,
-                            error);
+    return pictures.Write(maze, Shown(maze, o.solution), InkFor(o, maze), o.paper, path, error);
 }
 
 // A seed nobody else is likely to get: runs started in the same second make
@@ -98,32 +69,6 @@ uint32_t FreshSeed() {
                static_cast<uint32_t>(std::clock());
     }
     return seed;
-}
-
-// Holds back Ctrl+C and the like while a finished file is put in place and
-// counted, so that the count an interrupted run reports is the truth.
-class SignalsHeld {
-public:
-    SignalsHeld() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-            sigaddset(&set, sig);
-        }
-        sigprocmask(SIG_BLOCK, &set, &m_old);
-    }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &m_old, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t m_old;
-};
-
-void Count(volatile std::sig_atomic_t* finished, int files = 1) {
-    if (finished) {
-        *finished = *finished + files;
-    }
 }
 
 // The pictures of a batch are named a group at a time, after one sync of the
@@ -153,48 +98,6 @@ public:
         return true;
     }
 };
-
-template <class M>
-bool WriteWorksheet(const CliOptions& o, M& maze, const std::vector<uint32_t>& seeds,
-                    std::string& error, volatile std::sig_atomic_t* finished) {
-    CPdfDocument pdf;
-    if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
-        return false;
-    }
-    const int passes = o.answers ? 2 : 1;
-    for (int pass = 0; pass < passes; pass++) {
-        const bool answer = pass == 1;
-        for (size_t k = 0; k < seeds.size(); k++) {
-            MakeSolvedMaze(maze, o.mazeRings, seeds[k]);
-            CDC* dc = pdf.StartPage();
-            if (!dc) {
-                error = "the worksheet could not be started";
-                return false;
-            }
-            const int side = PictureSideOf(maze);
-            SetPaperMapping(dc, side);
-            PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkFor(o, maze));
-            // The caption a little below the maze, in the picture's own units.
-            const int captionY = -385 * side / kPictureSide;
-            const int captionHeight = 16 * side / kPictureSide;
-            const std::string which = std::to_string(k + 1);
-            const std::string details = Describe(o) + ", seed " + std::to_string(seeds[k]);
-            if (answer) {
-                const std::string text = "Solution to maze " + which + " (" + details + ")";
-                dc->DrawCentredText(0, captionY, text.c_str(), captionHeight, RGB(0, 0, 0));
-            } else if (o.caption) {
-                const std::string text = "Maze " + which + "  \u00b7  " + details;
-                dc->DrawCentredText(0, captionY, text.c_str(), captionHeight, RGB(0, 0, 0));
-            }
-        }
-    }
-    const SignalsHeld held;
-    if (!pdf.Close(error)) {
-        return false;
-    }
-    Count(finished);
-    return true;
-}
 
 }  // namespace
 
@@ -260,8 +163,9 @@ int PictureWorkers(const CliOptions& o) {
 // stops the batch; an interrupt waits until no file is being named, so that
 // the count it reports is the truth.
 template <class M>
-bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds, int workers,
-                         std::FILE* seedsOut, ProgressLine& line, std::string& error,
+bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
+                         const std::vector<uint32_t>& seeds, int workers, std::FILE* seedsOut,
+                         ProgressLine& line, std::string& error,
                          volatile std::sig_atomic_t* finished) {
     const int count = static_cast<int>(seeds.size());
     std::mutex lock;  // the groups of names, the printed lines, the first failure
@@ -285,7 +189,7 @@ bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds
         auto maze = std::make_unique<M>();
         COwnRandom random;  // rand's draws, not shared with the other threads
         maze->SetRandomSource(&random);
-        PictureCanvas canvas(o.pixels);
+        const std::unique_ptr<MazePictures> pictures = writers.newPictures(o.pixels);
         for (int k; !stop && (k = next++) < count;) {
             MakeSolvedMaze(*maze, o.mazeRings, seeds[static_cast<size_t>(k)]);
             {
@@ -304,7 +208,7 @@ bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds
             }
             std::string why;
             const std::string path = NumberedName(o.out, k + 1, count);
-            const bool ok = WritePicture(o, canvas, *maze, path, why);
+            const bool ok = WritePicture(o, *pictures, *maze, path, why);
             const std::lock_guard<std::mutex> held(lock);
             if (!ok) {
                 fail(k, path + ": " + why);
@@ -321,7 +225,9 @@ bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds
         running--;
     };
 
-    AfxPrepareImageFormats();
+    if (writers.prepare) {
+        writers.prepare();
+    }
     // Interrupts come to this thread only, while it waits for the others.
     sigset_t interrupts, old;
     sigemptyset(&interrupts);
@@ -365,13 +271,13 @@ bool WritePicturesAtOnce(const CliOptions& o, const std::vector<uint32_t>& seeds
 // The pictures of a batch one after another, or only the mazes and their
 // seeds when there are no pictures.
 template <class M>
-bool WritePicturesInTurn(const CliOptions& o, M& maze, std::vector<uint32_t>& seeds,
-                         std::FILE* seedsOut, ProgressLine& line, std::string& error,
-                         volatile std::sig_atomic_t* finished) {
-    std::unique_ptr<PictureCanvas> painters;
+bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, M& maze,
+                         std::vector<uint32_t>& seeds, std::FILE* seedsOut, ProgressLine& line,
+                         std::string& error, volatile std::sig_atomic_t* finished) {
+    std::unique_ptr<MazePictures> pictures;
     std::optional<PicturesInGroups> groups;
     if (!o.out.empty()) {
-        painters = std::make_unique<PictureCanvas>(o.pixels);
+        pictures = writers.newPictures(o.pixels);
         groups.emplace();
     }
     for (int k = 1; k <= o.count; k++) {
@@ -386,7 +292,7 @@ bool WritePicturesInTurn(const CliOptions& o, M& maze, std::vector<uint32_t>& se
         }
         if (!o.out.empty()) {
             const std::string path = NumberedName(o.out, k, o.count);
-            if (!WritePicture(o, *painters, maze, path, error)) {
+            if (!WritePicture(o, *pictures, maze, path, error)) {
                 error = path + ": " + error;
                 std::string ignored;
                 groups->Name(true, ignored, finished);  // the finished ones stay
@@ -406,8 +312,8 @@ bool WritePicturesInTurn(const CliOptions& o, M& maze, std::vector<uint32_t>& se
 namespace {
 
 template <class M>
-bool RunBatchOn(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error,
-                volatile std::sig_atomic_t* finished) {
+bool RunBatchOn(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
+                std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {
     auto maze = std::make_unique<M>();
     std::vector<uint32_t> seeds;
     ProgressLine line(progress, o.count);
@@ -415,14 +321,18 @@ bool RunBatchOn(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, s
         for (int k = 1; k <= o.count; k++) {
             seeds.push_back(o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed());
         }
-        if (!WritePicturesAtOnce<M>(o, seeds, workers, seedsOut, line, error, finished)) {
+        if (!WritePicturesAtOnce<M>(o, writers, seeds, workers, seedsOut, line, error, finished)) {
             return false;
         }
-    } else if (!WritePicturesInTurn(o, *maze, seeds, seedsOut, line, error, finished)) {
+    } else if (!WritePicturesInTurn(o, writers, *maze, seeds, seedsOut, line, error, finished)) {
         return false;
     }
     if (!o.worksheet.empty()) {
-        if (!WriteWorksheet(o, *maze, seeds, error, finished)) {
+        if (!writers.worksheet) {
+            error = o.worksheet + ": worksheets are made by the drawing tool";
+            return false;
+        }
+        if (!writers.worksheet(o, seeds, error, finished)) {
             error = o.worksheet + ": " + error;
             return false;
         }
@@ -432,15 +342,21 @@ bool RunBatchOn(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, s
 
 }  // namespace
 
-bool RunBatch(const CliOptions& o, std::FILE* seedsOut, std::FILE* progress, std::string& error,
-              volatile std::sig_atomic_t* finished) {
+bool NeedsDrawing(const CliOptions& o) {
+    return !o.worksheet.empty() || (!o.out.empty() && PictureFormatOf(o.out) != PictureFormat::Svg);
+}
+
+const BatchWriters kSvgWriters = {[](int) { return NewSvgPictures(); }, nullptr, nullptr};
+
+bool RunBatch(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
+              std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {
     if (!CheckOutputs(o, error)) {
         return false;
     }
     // Up to the window's largest grid, the window's own maze; a poster's
     // grid beyond it.
     if (GridRingsOf(o.mazeRings) <= MAZE_MAX_RINGS) {
-        return RunBatchOn<CMaze>(o, seedsOut, progress, error, finished);
+        return RunBatchOn<CMaze>(o, writers, seedsOut, progress, error, finished);
     }
-    return RunBatchOn<CBigMaze>(o, seedsOut, progress, error, finished);
+    return RunBatchOn<CBigMaze>(o, writers, seedsOut, progress, error, finished);
 }

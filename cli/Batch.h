@@ -2,10 +2,35 @@
 #pragma once
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "CliOptions.h"
+#include "MazePictures.h"
+
+// How a batch writes its files. The drawing tool writes every format; the
+// quick start writes SVG drawings alone and hands every other job over.
+struct BatchWriters {
+    // A writer of pictures for one thread.
+    std::unique_ptr<MazePictures> (*newPictures)(int pngPixels);
+    // The worksheet of the batch's mazes, or null where none can be made.
+    bool (*worksheet)(const CliOptions& options, const std::vector<uint32_t>& seeds,
+                      std::string& error, volatile std::sig_atomic_t* finished);
+    // Run once before pictures are drawn on several threads, or null.
+    void (*prepare)();
+};
+
+// Every format, worksheets too.
+extern const BatchWriters kDrawnWriters;
+// SVG drawings alone.
+extern const BatchWriters kSvgWriters;
+
+// Whether the job needs the drawing tool: any picture but an SVG drawing,
+// or a worksheet.
+bool NeedsDrawing(const CliOptions& options);
 
 // Checks that everything asked for can be written, before writing anything.
 bool CheckOutputs(const CliOptions& options, std::string& error);
@@ -13,7 +38,8 @@ bool CheckOutputs(const CliOptions& options, std::string& error);
 // Generates and writes everything; progress and seeds go to the streams
 // (either may be null), and finished counts the files put in place so far.
 // Returns false with the reason in error.
-bool RunBatch(const CliOptions& options, std::FILE* seeds, std::FILE* progress, std::string& error,
+bool RunBatch(const CliOptions& options, const BatchWriters& writers, std::FILE* seeds,
+              std::FILE* progress, std::string& error,
               volatile std::sig_atomic_t* finished = nullptr);
 
 // The file name of maze k (from 1) of a batch of count.

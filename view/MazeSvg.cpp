@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "AtomicFile.h"
+#include "MazePictures.h"
 
 namespace {
 
@@ -221,3 +222,34 @@ template bool WriteMazeSvg(const CMaze&, const SolutionShown&, const MazeInk&, c
                            const char*, std::string&);
 template bool WriteMazeSvg(const CBigMaze&, const SolutionShown&, const MazeInk&, const char*,
                            const char*, std::string&);
+
+namespace {
+
+class SvgPictures : public MazePictures {
+public:
+    bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
+               const std::string& path, std::string& error) override {
+        return WriteSvg(maze, shown, ink, path, error);
+    }
+    bool Write(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
+               const std::string& path, std::string& error) override {
+        return WriteSvg(maze, shown, ink, path, error);
+    }
+
+private:
+    template <class M>
+    static bool WriteSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
+                         const std::string& path, std::string& error) {
+        if (PictureFormatOf(path) != PictureFormat::Svg) {
+            error = "cannot write " + path + ": only SVG drawings are made here";
+            return false;
+        }
+        return WriteMazeSvg(maze, shown, ink, path.c_str(), "Round maze", error);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<MazePictures> NewSvgPictures() {
+    return std::make_unique<SvgPictures>();
+}

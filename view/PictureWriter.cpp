@@ -1,31 +1,9 @@
 #include "PictureWriter.h"
 
-#include <cctype>
 #include <type_traits>
 
 #include "BitmapExport.h"
 #include "MazeSvg.h"
-
-PictureFormat PictureFormatOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return PictureFormat::Unknown;
-    }
-    std::string ext = path.substr(dot + 1);
-    for (char& c : ext) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    if (ext == "bmp")
-        return PictureFormat::Bmp;
-    if (ext == "png")
-        return PictureFormat::Png;
-    if (ext == "svg")
-        return PictureFormat::Svg;
-    if (ext == "pdf")
-        return PictureFormat::Pdf;
-    return PictureFormat::Unknown;
-}
 
 CDC& PictureCanvas::Bitmap() {
     if (!bmpMade) {
@@ -106,3 +84,27 @@ template bool WriteMazePicture(PictureCanvas&, const CMaze&, const SolutionShown
                                PaperSize, const std::string&, std::string&);
 template bool WriteMazePicture(PictureCanvas&, const CBigMaze&, const SolutionShown&,
                                const MazeInk&, PaperSize, const std::string&, std::string&);
+
+namespace {
+
+class DrawnPictures : public MazePictures {
+public:
+    explicit DrawnPictures(int pngPixels) : m_canvas(pngPixels) {}
+    bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
+               const std::string& path, std::string& error) override {
+        return WriteMazePicture(m_canvas, maze, shown, ink, paper, path, error);
+    }
+    bool Write(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink,
+               PaperSize paper, const std::string& path, std::string& error) override {
+        return WriteMazePicture(m_canvas, maze, shown, ink, paper, path, error);
+    }
+
+private:
+    PictureCanvas m_canvas;
+};
+
+}  // namespace
+
+std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels) {
+    return std::make_unique<DrawnPictures>(pngPixels);
+}

@@ -9,11 +9,7 @@
 #include "Dc.h"
 #include "Documents.h"
 #include "MazePainter.h"
-
-enum class PictureFormat { Bmp, Png, Svg, Pdf, Unknown };
-
-// By the name's extension, in any case.
-PictureFormat PictureFormatOf(const std::string& path);
+#include "MazePictures.h"
 
 // The drawing surfaces for pictures of one PNG size, each made on first
 // use: a batch draws many pictures on them, and a drawing needs none.

@@ -323,6 +323,33 @@ TEST_F(Tool, EveryFormatIsWrittenAndReadsBack) {
     EXPECT_NE(text.find("#ff8040"), std::string::npos);
 }
 
+// SVG drawings are made by the tool itself, which links none of the window
+// or drawing libraries; every other job goes to the drawing tool beside it,
+// and without it the tool says so and writes nothing.
+TEST_F(Tool, DrawingsNeedNoDrawingLibrariesAndTheOtherJobsNeedTheDrawingTool) {
+    const Result needed = Shell(dir.path().toStdString(), "readelf -d " + ::Cli());
+    ASSERT_EQ(needed.status, 0) << needed.out;
+    EXPECT_NE(needed.out.find("(NEEDED)"), std::string::npos);
+    EXPECT_EQ(needed.out.find("libQt"), std::string::npos) << needed.out;
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("alone"));
+    ASSERT_EQ(Shell(dir.path().toStdString(), "cp " + ::Cli() + " alone/").status, 0);
+    auto alone = [&](const std::string& args) {
+        return Shell(dir.path().toStdString(), "alone/quenmar-cli " + args);
+    };
+    const Result svg = alone("--size 3 --seed 2 --out a.svg");
+    EXPECT_EQ(svg.status, 0) << svg.out;
+    EXPECT_EQ(svg.out, "maze 1: size 3, seed 2\n");
+    EXPECT_EQ(Shell(dir.path().toStdString(), "xmllint --noout a.svg").status, 0);
+    for (const char* args : {"--size 3 --out a.png", "--size 3 --out a.bmp", "--size 3 --out a.pdf",
+                             "--count 2 --worksheet w.pdf"}) {
+        const Result r = alone(args);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_NE(r.out.find("the drawing tool"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(Files(), QStringList{"a.svg"});
+}
+
 TEST_F(Tool, ABatchIsNumberedAndAnyMazeOfItCanBeMadeAgain) {
     const Result r = Cli("--size 2 --count 3 --seed 100 --out m.bmp");
     ASSERT_EQ(r.status, 0) << r.out;

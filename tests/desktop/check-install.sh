@@ -10,6 +10,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 test -x "$prefix/bin/quenmar"
 test -x "$prefix/bin/quenmar-cli"
+test -x "$prefix/libexec/quenmar/quenmar-cli-draw"
 desktop-file-validate "$prefix/share/applications/com.example.Quenmar.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
 for size in 16 22 24 32 48 64 128 256; do
@@ -26,6 +27,11 @@ version=$("$prefix/bin/quenmar-cli" --version | sed -n 's/^quenmar-cli //p')
 [[ -n "$version" ]]
 grep -q "\"Quenmar $version\"" "$prefix/share/man/man1/quenmar-cli.1"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
-# The installed tool runs from its own place.
+# The installed tool runs from its own place, and finds its drawing tool
+# there for pictures and worksheets.
 "$prefix/bin/quenmar-cli" --help | grep -q -- '--worksheet'
+QT_QPA_PLATFORM=offscreen "$prefix/bin/quenmar-cli" --quiet --size 2 --seed 3 --out "$prefix/maze.png"
+[[ $(identify -format '%m %w %h' "$prefix/maze.png") == "PNG 700 700" ]]
+"$prefix/bin/quenmar-cli" --quiet --size 2 --seed 3 --out "$prefix/maze.svg"
+xmllint --noout "$prefix/maze.svg"
 echo "installation checked"

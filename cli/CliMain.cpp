@@ -1,4 +1,6 @@
-// quenmar-cli: round mazes without a window, for worksheets and pictures.
+#include "CliMain.h"
+
+#include <limits.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,9 +12,7 @@
 #include "AtomicFile.h"
 #include "Batch.h"
 #include "CliOptions.h"
-#include "Documents.h"
 #include "QuenmarVersion.h"
-#include "Resources.h"
 
 namespace {
 
@@ -56,9 +56,33 @@ int Finish() {
     return 0;
 }
 
+// Starts the drawing tool in this process's place with the same arguments:
+// beside this program in the build, or where it is installed. Returns only
+// when it cannot be started, having said why.
+int HandOver(char** argv) {
+    char self[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string folder = ".";
+    if (n > 0) {
+        self[n] = '\0';
+        folder = self;
+        folder.erase(folder.find_last_of('/'));
+    }
+    int why = ENOENT;
+    std::string tried;
+    for (const char* place : {"", QUENMAR_DRAWING_TOOL_FROM_BIN "/"}) {
+        tried = folder + "/" + place + "quenmar-cli-draw";
+        execv(tried.c_str(), argv);
+        why = errno;
+    }
+    std::fprintf(stderr, "quenmar-cli: the drawing tool %s could not be started: %s\n",
+                 tried.c_str(), std::strerror(why));
+    return 1;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
+int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDrawing) {
     // A file size limit fails the write, reported like any other failure,
     // instead of killing the tool.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -79,13 +103,15 @@ int main(int argc, char** argv) {
         std::puts("quenmar-cli " QUENMAR_VERSION);
         return Finish();
     }
+    if (handOverDrawing && NeedsDrawing(options)) {
+        return HandOver(argv);
+    }
     if (!CheckOutputs(options, error)) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
         return 2;
     }
-    AfxToolInit(argc, argv, QuenmarResources());
-    if (!RunBatch(options, options.quiet ? nullptr : stdout, options.quiet ? nullptr : stderr,
-                  error, &g_finished)) {
+    if (!RunBatch(options, writers, options.quiet ? nullptr : stdout,
+                  options.quiet ? nullptr : stderr, error, &g_finished)) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
         return 1;
     }

@@ -1,0 +1,10 @@
+// quenmar-cli-draw: the batch tool with every picture format and worksheets,
+// started by quenmar-cli for the jobs that need them.
+#include "CliMain.h"
+#include "Documents.h"
+#include "Resources.h"
+
+int main(int argc, char** argv) {
+    AfxToolInit(argc, argv, QuenmarResources());
+    return CliMain(argc, argv, kDrawnWriters, false);
+}

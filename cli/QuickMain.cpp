@@ -1,0 +1,6 @@
+// quenmar-cli: round mazes without a window, for worksheets and pictures.
+#include "CliMain.h"
+
+int main(int argc, char** argv) {
+    return CliMain(argc, argv, kSvgWriters, true);
+}

@@ -1,0 +1,31 @@
+// Pictures of mazes written into files, in the format each name asks for.
+// A writer keeps its drawing surfaces from one picture to the next: one a
+// thread. Two kinds: every format, drawn on the program's canvases, or SVG
+// drawings alone, which need no canvas and start faster.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Documents.h"
+#include "MazePainter.h"
+
+enum class PictureFormat { Bmp, Png, Svg, Pdf, Unknown };
+
+// By the name's extension, in any case.
+PictureFormat PictureFormatOf(const std::string& path);
+
+class MazePictures {
+public:
+    virtual ~MazePictures() = default;
+    // Draws the maze as shown into the file; false with the reason in error.
+    virtual bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink,
+                       PaperSize paper, const std::string& path, std::string& error) = 0;
+    virtual bool Write(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink,
+                       PaperSize paper, const std::string& path, std::string& error) = 0;
+};
+
+// Every format; PNG pictures pngPixels across.
+std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels);
+// SVG drawings only.
+std::unique_ptr<MazePictures> NewSvgPictures();
