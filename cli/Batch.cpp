@@ -20,7 +20,7 @@
 #include "AtomicFile.h"
 #include "BatchParts.h"
 #include "Maze.h"
-#include "MazePainter.h"
+#include "MazeGeometry.h"
 #include "MazeSizes.h"
 #include "OwnRandom.h"
 #include "Progress.h"

@@ -10,7 +10,7 @@
 
 #include "CliOptions.h"
 #include "Maze.h"
-#include "MazePainter.h"
+#include "MazeGeometry.h"
 
 inline const MazeInk& InkOf(const CliOptions& o) {
     switch (o.ink) {

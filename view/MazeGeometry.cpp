@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "MazePainter.h"
+#include "MazeGeometry.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Documents.h"
-#include "MazePainter.h"
+#include "MazeGeometry.h"
 
 enum class PictureFormat { Bmp, Png, Svg, Pdf, Unknown };
 

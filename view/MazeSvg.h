@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "MazePainter.h"
+#include "MazeGeometry.h"
 
 // Writes the drawing whole or not at all; false with the reason in error.
 template <class M>

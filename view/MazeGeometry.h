@@ -1,0 +1,121 @@
+// What a maze's picture is made of, with no device to draw on: its size in
+// units, the ink, which part of the route is shown, the shapes a route or a
+// trail draws in its cells, and the trail traced in polar terms. The painter
+// and the SVG writer both draw from here.
+#pragma once
+
+#include "AfxTypes.h"
+#include "Maze.h"
+#include "MazeTrail.h"
+
+// The picture is kPictureSide units across, the maze's centre in its middle.
+constexpr int kPictureSide = 700;
+
+constexpr int kWallWidth = 6;
+constexpr int kPathWidth = 3;
+
+// The pens of the picture: the program's own colours, or black ink for
+// printers without colour; the walls' and the route's widths in logical
+// units.
+struct MazeInk {
+    COLORREF wall, pathA, pathB;
+    COLORREF trail;  // the trail a person draws
+    int wallWidth = kWallWidth;
+    int pathWidth = kPathWidth;
+};
+
+// The ink with walls a fraction of the ring width thick, the route half as
+// thick as the walls, as it is at the usual widths.
+template <class M>
+MazeInk WithWallWidth(const MazeInk& ink, const M& maze, double fraction);
+
+// Which steps of the solution the overlay pass draws, and the trail a person
+// has drawn, if any, beneath it.
+struct SolutionShown {
+    BOOL bSolved = FALSE;
+    int state = 0;  // 0 hidden, 1 drawing, 2 erasing, 3 shown
+    int step = -1;
+    const CMazeTrail* pTrail = nullptr;
+};
+
+constexpr COLORREF kWallColour = RGB(255, 128, 64);
+constexpr COLORREF kGreenPathColour = RGB(64, 255, 64);
+constexpr COLORREF kBluePathColour = RGB(64, 64, 255);
+constexpr COLORREF kTrailColour = RGB(220, 20, 140);
+inline constexpr MazeInk kColourInk = {kWallColour, kGreenPathColour, kBluePathColour,
+                                       kTrailColour};
+inline constexpr MazeInk kBlackInk = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(110, 110, 110),
+                                      RGB(170, 170, 170)};
+// Dark walls and a blue and a vermilion route: each at least 3:1 against
+// white, and all three apart for eyes that confuse red and green, or blue and
+// yellow; the trail a bluish green apart from all three.
+inline constexpr MazeInk kContrastInk = {RGB(0, 0, 0), RGB(0, 114, 178), RGB(213, 94, 0),
+                                         RGB(0, 158, 115)};
+// A point inside a cell: u across the ring (0 inner edge, 1 outer), v across
+// the cell (0 its counter-clockwise edge, 1 its clockwise edge).
+struct CellPoint {
+    double u, v;
+};
+
+// The polyline a path step draws in its cell, from its entry to its exit.
+struct StepShape {
+    int entryDir, exitDir;
+    int nPoints;
+    CellPoint points[5];
+};
+
+// The shape for a direction pair in a plain or a split cell; null where the
+// pair draws nothing.
+const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir);
+// The shape a step of a route or trail draws in its cell, or null.
+template <class M>
+const StepShape* StepShapeOf(const M& maze, const PathStep& rec);
+// Where a stroke enters a cell from a direction: the middle of that side, or
+// of its half where the cell has two outer neighbours.
+CellPoint EntryPoint(bool bSplit, int entryDir);
+
+// Ring width in logical units: the maze fits within the picture's radius.
+// The picture's side in logical units: 700 for the window's grid; a poster's
+// grid gets 40 units a ring, so that its rings keep whole-unit widths.
+template <class M>
+int PictureSideOf(const M& maze) {
+    return maze.m_nRings <= MAZE_MAX_RINGS ? kPictureSide : 40 * maze.m_nRings;
+}
+template <class M>
+int RingWidth(const M& maze) {
+    return PictureSideOf(maze) / 2 / maze.m_nRings;
+}
+template <class M>
+double SlotAngle(const M& maze);
+
+// A person's trail as strokes, each a move then lines, in polar terms: a
+// radius in units from the centre and a position in slots. From the middle
+// of the centre disc's opening, through each cell from where it was entered
+// to where it was left, to the middle of the last cell. The painter and the
+// SVG writer both draw it from here.
+template <class Move, class Line>
+void TraceTrail(const CMaze& maze, const CMazeTrail& trail, Move move, Line line) {
+    const int n = trail.Length();
+    if (n == 0) {
+        return;
+    }
+    const double w = RingWidth(maze);
+    auto to = [&](const PathStep& cell, const CellPoint& p, bool moving) {
+        const double radius = (cell.ring + p.u) * w;
+        const double slot = cell.slot + p.v * maze.m_span[cell.ring];
+        moving ? move(radius, slot) : line(radius, slot);
+    };
+    const PathStep& first = trail.At(0);
+    to(first, {-0.5, 0.5}, true);
+    to(first, {0, 0.5}, false);
+    for (int i = 0; i + 1 < n; i++) {
+        if (const StepShape* shape = StepShapeOf(maze, trail.At(i))) {
+            for (int k = 0; k < shape->nPoints; k++) {
+                to(trail.At(i), shape->points[k], k == 0);
+            }
+        }
+    }
+    const PathStep& end = trail.At(n - 1);
+    to(end, EntryPoint(maze.m_span[end.ring + 1] != maze.m_span[end.ring], end.entryDir), true);
+    to(end, {0.5, 0.5}, false);
+}
