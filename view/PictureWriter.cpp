@@ -15,11 +15,9 @@ CDC& PictureCanvas::Bitmap() {
     return bmpDC;
 }
 
-CDC& PictureCanvas::Png(bool palette) {
-    if (!pngMade || pngPalette != palette) {
-        palette ? png.CreatePaletteBitmap(pixels, pixels)
-                : png.CreateCompatibleBitmap(nullptr, pixels, pixels);
-        pngPalette = palette;
+CDC& PictureCanvas::Png() {
+    if (!pngMade) {
+        png.CreatePaletteBitmap(pixels, pixels);
         pngDC.CreateCompatibleDC(nullptr);
         pngDC.SelectObject(&png);
         pngMade = true;
@@ -48,7 +46,7 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, const SolutionShown&
                 return WriteBitmapPixels(&dc, path.c_str(), error);
             }
         case PictureFormat::Png: {
-            CDC& dc = canvas.Png(!std::is_same_v<M, CMaze>);
+            CDC& dc = canvas.Png();
             dc.SetMapMode(MM_TEXT);
             dc.SetViewportOrg(0, 0);
             dc.FillSolidRect(0, 0, canvas.pixels, canvas.pixels, RGB(255, 255, 255));

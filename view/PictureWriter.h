@@ -16,11 +16,12 @@
 struct PictureCanvas {
     explicit PictureCanvas(int pngPixels) : pixels(pngPixels) {}
     CDC& Bitmap();
-    // A poster's PNG is drawn a byte a pixel: at 8192 pixels across that is
-    // 64 MB instead of 256 MB.
-    CDC& Png(bool palette);
+    // PNG pictures are drawn a byte a pixel, in the few colours they have:
+    // a quarter of the memory (64 MB at 8192 pixels across), and written as
+    // they are.
+    CDC& Png();
     int pixels;
-    bool bmpMade = false, pngMade = false, pngPalette = false;
+    bool bmpMade = false, pngMade = false;
     CBitmap bmp;
     CDC bmpDC;
     CBitmap png;
