@@ -75,7 +75,7 @@ BENCHMARK(BM_Svg100Size9)->Unit(benchmark::kMillisecond)->Iterations(3)->UseReal
 // One poster of 690 rings (1,062,064 cells) with its solution: the grid
 // made, the maze generated, solved and drawn, the file written. The peak is
 // the process's largest memory so far: run one at a time for each one's own.
-void MakePoster(benchmark::State& state, const char* name, int rings) {
+void BM_Poster(benchmark::State& state, const char* name, int rings) {
     QTemporaryDir dir;
     CliOptions o;
     o.mazeRings = rings;
@@ -94,30 +94,26 @@ void MakePoster(benchmark::State& state, const char* name, int rings) {
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void BM_Poster400RingsSvg(benchmark::State& state) {
-    MakePoster(state, "poster.svg", 400);
-}
-BENCHMARK(BM_Poster400RingsSvg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-void BM_Poster690RingsSvg(benchmark::State& state) {
-    MakePoster(state, "poster.svg", 690);
-}
-BENCHMARK(BM_Poster690RingsSvg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-void BM_Poster690RingsPng8192(benchmark::State& state) {
-    MakePoster(state, "poster.png", 690);
-}
-BENCHMARK(BM_Poster690RingsPng8192)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-void BM_Poster690RingsPdf(benchmark::State& state) {
-    MakePoster(state, "poster.pdf", 690);
-}
-BENCHMARK(BM_Poster690RingsPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+struct Poster {
+    const char* name;
+    const char* file;
+    int rings;
+};
+constexpr Poster kPosters[] = {{"BM_Poster400RingsSvg", "poster.svg", 400},
+                               {"BM_Poster690RingsSvg", "poster.svg", 690},
+                               {"BM_Poster690RingsPng8192", "poster.png", 690},
+                               {"BM_Poster690RingsPdf", "poster.pdf", 690}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     AfxToolInit(argc, argv, QuenmarResources());
+    for (const Poster& p : kPosters) {
+        benchmark::RegisterBenchmark(p.name, BM_Poster, p.file, p.rings)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3)
+            ->UseRealTime();
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
