@@ -62,8 +62,8 @@ void CZelView::OnFileExport() {
         format == PictureFormat::Pdf) {
         CWaitCursor wait;
         PictureCanvas canvas(pixels);
-        written = WriteMazePicture(canvas, m_maze, m_bHaveMaze ? Shown() : SolutionShown{}, *m_pInk,
-                                   PaperSize::Letter, path, error);
+        written = WriteMazePicture(canvas, m_maze, m_bHaveMaze, Shown(), *m_pInk, PaperSize::Letter,
+                                   path, error);
     } else {
         error = "Name the file with .png, .svg or .pdf at its end";
     }

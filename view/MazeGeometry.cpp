@@ -1,10 +1,10 @@
 // The shapes a route or a trail draws in its cells, and the sizes of the
 // picture: everything of the drawing that needs no device to draw on.
+#include "MazeGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
-
-#include "MazeGeometry.h"
 
 namespace {
 

@@ -168,7 +168,7 @@ void WriteEscaped(std::FILE* out, const char* text) {
 }  // namespace
 
 template <class M>
-bool WriteMazeSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
+bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
                   const char* lpszPathName, const char* lpszTitle, std::string& error) {
     CAtomicFile file;
     if (!file.Open(lpszPathName, error)) {
@@ -189,6 +189,10 @@ bool WriteMazeSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
     WriteEscaped(out, lpszTitle);
     std::fprintf(out, "</title>\n<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n", side,
                  side);
+    if (!bHaveMaze) {
+        std::fputs("</svg>\n", out);
+        return file.Commit(error);
+    }
     const Polar p(maze);
     char colour[8];
     {
@@ -218,9 +222,9 @@ bool WriteMazeSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
     return file.Commit(error);
 }
 
-template bool WriteMazeSvg(const CMaze&, const SolutionShown&, const MazeInk&, const char*,
+template bool WriteMazeSvg(const CMaze&, BOOL, const SolutionShown&, const MazeInk&, const char*,
                            const char*, std::string&);
-template bool WriteMazeSvg(const CBigMaze&, const SolutionShown&, const MazeInk&, const char*,
+template bool WriteMazeSvg(const CBigMaze&, BOOL, const SolutionShown&, const MazeInk&, const char*,
                            const char*, std::string&);
 
 namespace {
@@ -244,7 +248,7 @@ private:
             error = "cannot write " + path + ": only SVG drawings are made here";
             return false;
         }
-        return WriteMazeSvg(maze, shown, ink, path.c_str(), "Round maze", error);
+        return WriteMazeSvg(maze, TRUE, shown, ink, path.c_str(), "Round maze", error);
     }
 };
 

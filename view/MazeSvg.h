@@ -7,7 +7,8 @@
 
 #include "MazeGeometry.h"
 
-// Writes the drawing whole or not at all; false with the reason in error.
+// Writes the drawing whole or not at all, only the blank picture when there
+// is no maze on show; false with the reason in error.
 template <class M>
-bool WriteMazeSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
+bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
                   const char* lpszPathName, const char* lpszTitle, std::string& error);

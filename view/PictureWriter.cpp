@@ -26,20 +26,20 @@ CDC& PictureCanvas::Png() {
 }
 
 template <class M>
-bool WriteMazePicture(PictureCanvas& canvas, const M& maze, const SolutionShown& shown,
-                      const MazeInk& ink, PaperSize paper, const std::string& path,
-                      std::string& error) {
+bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
+                      const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
+                      const std::string& path, std::string& error) {
     switch (PictureFormatOf(path)) {
         case PictureFormat::Bmp:
             if constexpr (std::is_same_v<M, CMaze>) {
-                return WriteMazeBitmap(&canvas.Bitmap(), maze, TRUE, shown, path.c_str(), error,
-                                       ink);
+                return WriteMazeBitmap(&canvas.Bitmap(), maze, bHaveMaze, shown, path.c_str(),
+                                       error, ink);
             } else {
                 // A poster fitted to the 700 x 700 picture.
                 CDC& dc = canvas.Bitmap();
                 dc.FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
                 SetScreenMapping(&dc, kBitmapSide, kBitmapSide, PictureSideOf(maze));
-                PaintMaze(&dc, maze, TRUE, shown, 0, 0, ink);
+                PaintMaze(&dc, maze, bHaveMaze, shown, 0, 0, ink);
                 dc.SetMapMode(MM_TEXT);
                 dc.SetWindowOrg(0, 0);
                 dc.SetViewportOrg(0, 0);
@@ -51,12 +51,12 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, const SolutionShown&
             dc.SetViewportOrg(0, 0);
             dc.FillSolidRect(0, 0, canvas.pixels, canvas.pixels, RGB(255, 255, 255));
             SetScreenMapping(&dc, canvas.pixels, canvas.pixels, PictureSideOf(maze));
-            PaintMaze(&dc, maze, TRUE, shown, 0, 0, ink);
+            PaintMaze(&dc, maze, bHaveMaze, shown, 0, 0, ink);
             dc.GetPixel(0, 0);  // finishes the drawing
             return AfxSaveBitmap(canvas.png, path.c_str(), "png", error);
         }
         case PictureFormat::Svg:
-            return WriteMazeSvg(maze, shown, ink, path.c_str(), "Round maze", error);
+            return WriteMazeSvg(maze, bHaveMaze, shown, ink, path.c_str(), "Round maze", error);
         case PictureFormat::Pdf: {
             CPdfDocument pdf;
             if (!pdf.Open(path.c_str(), paper, "Round maze", error)) {
@@ -68,7 +68,7 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, const SolutionShown&
                 return false;
             }
             SetPaperMapping(dc, PictureSideOf(maze));
-            PaintMaze(dc, maze, TRUE, shown, 0, 0, ink);
+            PaintMaze(dc, maze, bHaveMaze, shown, 0, 0, ink);
             return pdf.Close(error);
         }
         case PictureFormat::Unknown:
@@ -78,9 +78,9 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, const SolutionShown&
     return false;
 }
 
-template bool WriteMazePicture(PictureCanvas&, const CMaze&, const SolutionShown&, const MazeInk&,
-                               PaperSize, const std::string&, std::string&);
-template bool WriteMazePicture(PictureCanvas&, const CBigMaze&, const SolutionShown&,
+template bool WriteMazePicture(PictureCanvas&, const CMaze&, BOOL, const SolutionShown&,
+                               const MazeInk&, PaperSize, const std::string&, std::string&);
+template bool WriteMazePicture(PictureCanvas&, const CBigMaze&, BOOL, const SolutionShown&,
                                const MazeInk&, PaperSize, const std::string&, std::string&);
 
 namespace {
@@ -90,11 +90,11 @@ public:
     explicit DrawnPictures(int pngPixels) : m_canvas(pngPixels) {}
     bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
                const std::string& path, std::string& error) override {
-        return WriteMazePicture(m_canvas, maze, shown, ink, paper, path, error);
+        return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error);
     }
     bool Write(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink,
                PaperSize paper, const std::string& path, std::string& error) override {
-        return WriteMazePicture(m_canvas, maze, shown, ink, paper, path, error);
+        return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error);
     }
 
 private:

@@ -28,8 +28,9 @@ struct PictureCanvas {
     CDC pngDC;
 };
 
-// Draws the maze as shown into the file; false with the reason in error.
+// Draws the maze as shown into the file, or a blank picture when there is
+// no maze on show (as Save and Print do); false with the reason in error.
 template <class M>
-bool WriteMazePicture(PictureCanvas& canvas, const M& maze, const SolutionShown& shown,
-                      const MazeInk& ink, PaperSize paper, const std::string& path,
-                      std::string& error);
+bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
+                      const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
+                      const std::string& path, std::string& error);

@@ -114,6 +114,30 @@ TEST_F(Export, TheWindowsPictureIsTheBatchToolsPictureOfThatNumber) {
               QImage(dir.filePath("tool.png")).convertToFormat(QImage::Format_RGB32));
 }
 
+// With no maze on show (after Clear, or before the first) the picture is
+// blank, as the window shows it and as Save and Print make it.
+TEST_F(Export, NoMazeOnShowGivesABlankPicture) {
+    Command(ID_MAZE_SOLVE);
+    TickThroughRoute();
+    Command(ID_MAZE_CLEAR);
+    ExportTo(Path("blank.png"), "300");
+    const QImage png(QString::fromStdString(Path("blank.png")));
+    ASSERT_EQ(png.size(), QSize(300, 300));
+    EXPECT_LT(FindPixels(png, [](QRgb c) { return c != qRgb(255, 255, 255); }).right, 0);
+
+    ExportTo(Path("blank.svg"));
+    QFile svg(QString::fromStdString(Path("blank.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("<rect")) << text.constData();
+    EXPECT_FALSE(text.contains("<path")) << text.constData();
+    EXPECT_EQ(QProcess::execute("xmllint", {"--noout", svg.fileName()}), 0);
+
+    ExportTo(Path("blank.pdf"));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("blank.pdf"))));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
 TEST_F(Export, BadSizesAndFailuresAreSaidAndWriteNothing) {
     // A size out of range is refused in the dialog, which stays open.
     pixelsOk = false;
