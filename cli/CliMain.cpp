@@ -103,12 +103,12 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
         std::puts("quenmar-cli " QUENMAR_VERSION);
         return Finish();
     }
-    if (handOverDrawing && NeedsDrawing(options)) {
-        return HandOver(argv);
-    }
     if (!CheckOutputs(options, error)) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
         return 2;
+    }
+    if (handOverDrawing && NeedsDrawing(options)) {
+        return HandOver(argv);
     }
     if (!RunBatch(options, writers, options.quiet ? nullptr : stdout,
                   options.quiet ? nullptr : stderr, error, &g_finished)) {

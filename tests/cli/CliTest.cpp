@@ -347,6 +347,10 @@ TEST_F(Tool, DrawingsNeedNoDrawingLibrariesAndTheOtherJobsNeedTheDrawingTool) {
         EXPECT_EQ(r.status, 1) << args;
         EXPECT_NE(r.out.find("the drawing tool"), std::string::npos) << r.out;
     }
+    // A name it cannot write is refused before the drawing tool is needed.
+    const Result gif = alone("--size 3 --out a.gif");
+    EXPECT_EQ(gif.status, 2);
+    EXPECT_NE(gif.out.find("cannot write a.gif"), std::string::npos) << gif.out;
     EXPECT_EQ(Files(), QStringList{"a.svg"});
 }
 
