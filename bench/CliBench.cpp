@@ -1,6 +1,8 @@
 // The batch tool's big jobs: a class worksheet and folders of pictures.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -93,6 +95,26 @@ void BM_Poster(benchmark::State& state, const char* name, int rings) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
+
+// One size-9 SVG drawing, the whole process from start to exit: what a
+// person waits for when they ask for one drawing.
+void BM_OneSvgWholeProcess(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string out = dir.filePath("one.svg").toStdString();
+    const char* argv[] = {QUENMAR_CLI_PATH, "--size", "9",         "--seed", "7",
+                          "--quiet",        "--out",  out.c_str(), nullptr};
+    for (auto _ : state) {
+        pid_t child = 0;
+        int status = 0;
+        if (posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) !=
+                0 ||
+            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the tool did not run");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OneSvgWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 struct Poster {
     const char* name;
