@@ -65,7 +65,8 @@ struct CDC::Impl {
                 const long long qx = q.x() - from.x(), qy = q.y() - from.y();
                 const long long length2 = dx * dx + dy * dy;
                 const long long along = qx * dx + qy * dy;
-                const long long across = qx * dy - qy * dx;
+                const double across =
+                    static_cast<double>(qx * dy - qy * dx);  // squared, may pass 2^63
                 return along >= 0 && along <= length2 && across * across <= length2;
             };
             bool all = near(end);
