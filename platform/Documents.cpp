@@ -137,56 +137,12 @@ void AfxPrepareImageFormats() {
     QImage(1, 1, QImage::Format_RGB32).save(&buffer, "png");
 }
 
-namespace {
-
-// The same picture with a palette of exactly its colours, in the order they
-// first appear; a picture of more than 256 colours is left to Qt.
-QImage ToPalette(const QImage& image) {
-    if (image.format() == QImage::Format_Indexed8) {
-        return image;
-    }
-    if (image.format() != QImage::Format_RGB32) {
-        return image.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
-    }
-    QImage indexed(image.size(), QImage::Format_Indexed8);
-    QList<QRgb> palette;
-    QRgb lastColour = 0;
-    uchar lastIndex = 0;
-    const int width = image.width();
-    const int height = image.height();
-    for (int y = 0; y < height; y++) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < width; x++) {
-            const QRgb c = in[x];
-            if (c != lastColour || palette.isEmpty()) {
-                qsizetype i = palette.indexOf(c);
-                if (i < 0) {
-                    if (palette.size() == 256) {
-                        return image.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
-                    }
-                    palette.append(c);
-                    i = palette.size() - 1;
-                }
-                lastColour = c;
-                lastIndex = static_cast<uchar>(i);
-            }
-            out[x] = lastIndex;
-        }
-    }
-    indexed.setColorTable(palette);
-    return indexed;
-}
-
-}  // namespace
-
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
                    CString& error) {
-    // Mazes have a handful of colours: a palette image of them compresses
-    // quickly and exactly, and light compression keeps big batches fast.
-    const QImage& image = bitmap.m_pImpl->image;
+    // Written as drawn: a palette bitmap becomes a palette PNG, and light
+    // compression keeps big batches fast.
     const bool png = QByteArray(lpszFormat).toLower() == "png";
-    return SaveImage(png ? ToPalette(image) : image, QString::fromUtf8(lpszPathName), lpszFormat,
+    return SaveImage(bitmap.m_pImpl->image, QString::fromUtf8(lpszPathName), lpszFormat,
                      png ? 80 : -1, error);
 }
 
