@@ -2,18 +2,22 @@
 
 #include <pthread.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -75,17 +79,21 @@ uint32_t FreshSeed() {
 // disk for the whole group: each is on the disk before it has its name.
 class PicturesInGroups {
 public:
-    PicturesInGroups() { CAtomicFile::HoldNames(true); }
+    explicit PicturesInGroups(volatile std::sig_atomic_t* finished) : m_finished(finished) {
+        CAtomicFile::HoldNames(true);
+    }
+    // A batch cut short, by a failure or the memory running out, keeps the
+    // pictures it finished, and counts them.
     ~PicturesInGroups() {
-        CString ignored;
-        CAtomicFile::NameHeld(ignored);
+        std::string ignored;
+        Name(true, ignored);
         CAtomicFile::HoldNames(false);
     }
     PicturesInGroups(const PicturesInGroups&) = delete;
     PicturesInGroups& operator=(const PicturesInGroups&) = delete;
 
     // Names the waiting pictures when the group is full or the batch done.
-    bool Name(bool last, std::string& error, volatile std::sig_atomic_t* finished) {
+    bool Name(bool last, std::string& error) {
         if (!last && CAtomicFile::HeldCount() < CAtomicFile::kMaxHeld) {
             return true;
         }
@@ -94,12 +102,24 @@ public:
         if (named < 0) {
             return false;
         }
-        Count(finished, named);
+        Count(m_finished, named);
         return true;
     }
+
+private:
+    volatile std::sig_atomic_t* m_finished;
 };
 
 }  // namespace
+
+std::string NotEnoughMemory(const CliOptions& o) {
+    std::string text =
+        "there is not enough memory to draw a maze of " + std::to_string(o.mazeRings) + " rings";
+    if (o.pixels > kBitmapSide && !o.out.empty() && PictureFormatOf(o.out) == PictureFormat::Png) {
+        text += " on " + std::to_string(o.pixels) + " pixels";
+    }
+    return text + " (a smaller maze or picture, or fewer --jobs, may fit)";
+}
 
 std::string NumberedName(const std::string& path, int k, int count) {
     if (count == 1) {
@@ -147,14 +167,49 @@ bool PrintSeed(std::FILE* seedsOut, const CliOptions& o, int k, uint32_t seed, s
     return true;
 }
 
-// How many pictures are drawn at once: one a core. PDF pages and single
-// mazes are drawn one at a time.
+// The address space one more drawing thread takes: its stack and its own
+// heap (the C library reserves 64 MB a thread), the grid of a poster and
+// the picture's canvas with room to encode it.
+double BytesOfOneDrawing(const CliOptions& o) {
+    const double ringSlots =
+        static_cast<double>(GridRingsOf(o.mazeRings)) * SlotsOfGrid(GridRingsOf(o.mazeRings));
+    double bytes = 72e6 + 8 * ringSlots;
+    if (PictureFormatOf(o.out) == PictureFormat::Png) {
+        bytes += 1.25 * o.pixels * o.pixels;
+    } else if (PictureFormatOf(o.out) == PictureFormat::Bmp) {
+        bytes += 8.0 * kBitmapSide * kBitmapSide;
+    }
+    return bytes;
+}
+
+// Under a limit on the address space (ulimit -v), only as many threads as
+// fit in what is left of it.
+int WorkersThatFit(const CliOptions& o, int workers) {
+    rlimit limit;
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return workers;
+    }
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "re")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1) {
+            pages = 0;
+        }
+        std::fclose(statm);
+    }
+    const double left = static_cast<double>(limit.rlim_cur) -
+                        static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE));
+    return std::clamp(static_cast<int>(left / BytesOfOneDrawing(o)), 1, workers);
+}
+
+// How many pictures are drawn at once: one a core, as many as fit. PDF
+// pages and single mazes are drawn one at a time.
 int PictureWorkers(const CliOptions& o) {
     if (o.out.empty() || o.count < 2 || PictureFormatOf(o.out) == PictureFormat::Pdf) {
         return 1;
     }
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(std::min(o.jobs > 0 ? o.jobs : cores, o.count), 1, CAtomicFile::kMostWriters);
+    return WorkersThatFit(o, std::clamp(std::min(o.jobs > 0 ? o.jobs : cores, o.count), 1,
+                                        CAtomicFile::kMostWriters));
 }
 
 // The pictures of a batch drawn on several threads, each with a maze and a
@@ -176,7 +231,7 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
     int printed = 0, written = 0;
     int failedAt = count;
     std::string failure;
-    PicturesInGroups groups;
+    PicturesInGroups groups(finished);
 
     auto fail = [&](int k, const std::string& why) {
         if (k < failedAt) {
@@ -185,15 +240,30 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
         }
         stop = true;
     };
-    auto work = [&]() {
+    // A picture a thread could not get the memory for goes back for the
+    // others: the batch goes on with fewer threads, and fails with none left.
+    std::vector<int> retry;
+    auto take = [&]() {
+        const std::lock_guard<std::mutex> held(lock);
+        if (!retry.empty()) {
+            const int k = retry.back();
+            retry.pop_back();
+            return k;
+        }
+        return next++;
+    };
+    // A picture is written only once its seed is printed: a run whose seeds
+    // stop reaching their reader leaves no picture without its seed.
+    std::condition_variable seedPrinted;
+    auto draw = [&](int& k) {
         auto maze = std::make_unique<M>();
         COwnRandom random;  // rand's draws, not shared with the other threads
         maze->SetRandomSource(&random);
         const std::unique_ptr<MazePictures> pictures = writers.newPictures(o.pixels);
-        for (int k; !stop && (k = next++) < count;) {
+        while (!stop && (k = take()) < count) {
             MakeSolvedMaze(*maze, o.mazeRings, seeds[static_cast<size_t>(k)]);
             {
-                const std::lock_guard<std::mutex> held(lock);
+                std::unique_lock<std::mutex> held(lock);
                 made[static_cast<size_t>(k)] = 1;
                 std::string why;
                 for (; seedsOut && printed < count && made[static_cast<size_t>(printed)];
@@ -204,6 +274,11 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
                         fail(printed, why);
                         break;
                     }
+                }
+                seedPrinted.notify_all();
+                seedPrinted.wait(held, [&] { return stop || !seedsOut || printed > k; });
+                if ((seedsOut && printed <= k) || k > failedAt) {
+                    break;
                 }
             }
             std::string why;
@@ -216,13 +291,37 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
             }
             // Named a group at a time, leaving room for every thread's file.
             if (CAtomicFile::HeldCount() >= CAtomicFile::kMaxHeld - workers &&
-                !groups.Name(true, why, finished)) {
+                !groups.Name(true, why)) {
                 fail(k, why);
                 break;
             }
             line.Done(++written);
+            k = -1;
         }
-        running--;
+    };
+    // A thread that runs out of memory ends while others draw, giving its
+    // memory to them; the last one tries again alone while it gets on.
+    auto work = [&]() {
+        int writtenBefore = -1;
+        for (;;) {
+            int k = -1;
+            try {
+                draw(k);
+            } catch (const std::bad_alloc&) {
+                const std::lock_guard<std::mutex> held(lock);
+                if (k >= 0 && k < count) {
+                    retry.push_back(k);
+                }
+                if (running == 1 && written != writtenBefore) {
+                    writtenBefore = written;
+                    continue;
+                }
+            }
+            const std::lock_guard<std::mutex> held(lock);
+            running--;
+            seedPrinted.notify_all();
+            return;
+        }
     };
 
     if (writers.prepare) {
@@ -232,12 +331,20 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
     sigset_t interrupts, old;
     sigemptyset(&interrupts);
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaddset(&interrupts, sig);
+        // One the user set aside stays aside: it neither ends nor stops the batch.
+        struct sigaction action;
+        if (sigaction(sig, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) {
+            sigaddset(&interrupts, sig);
+        }
     }
     pthread_sigmask(SIG_BLOCK, &interrupts, &old);
     std::vector<std::thread> threads;
     for (int i = 0; i < workers; i++) {
-        threads.emplace_back(work);
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            running--;  // no room for another thread: fewer draw
+        }
     }
     while (running > 0) {
         const timespec wait = {0, 20 * 1000 * 1000};
@@ -256,13 +363,17 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
         t.join();
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    if (failedAt == count && (!retry.empty() || next < count)) {
+        // Every thread ran out of memory before the batch was drawn.
+        fail(retry.empty() ? std::min(next.load(), count - 1) : retry.front(), NotEnoughMemory(o));
+    }
     std::string why;
     if (failedAt < count) {
-        groups.Name(true, why, finished);  // the finished ones stay
+        groups.Name(true, why);  // the finished ones stay
         error = failure;
         return false;
     }
-    if (!groups.Name(true, error, finished)) {
+    if (!groups.Name(true, error)) {
         return false;
     }
     return true;
@@ -274,11 +385,13 @@ template <class M>
 bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, M& maze,
                          std::vector<uint32_t>& seeds, std::FILE* seedsOut, ProgressLine& line,
                          std::string& error, volatile std::sig_atomic_t* finished) {
-    std::unique_ptr<MazePictures> pictures;
+    // The canvas goes before the finished pictures are named, when the
+    // memory has run out.
     std::optional<PicturesInGroups> groups;
+    std::unique_ptr<MazePictures> pictures;
     if (!o.out.empty()) {
+        groups.emplace(finished);
         pictures = writers.newPictures(o.pixels);
-        groups.emplace();
     }
     for (int k = 1; k <= o.count; k++) {
         const uint32_t seed = o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed();
@@ -295,10 +408,10 @@ bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, M& ma
             if (!WritePicture(o, *pictures, maze, path, error)) {
                 error = path + ": " + error;
                 std::string ignored;
-                groups->Name(true, ignored, finished);  // the finished ones stay
+                groups->Name(true, ignored);  // the finished ones stay
                 return false;
             }
-            if (!groups->Name(k == o.count, error, finished)) {
+            if (!groups->Name(k == o.count, error)) {
                 return false;
             }
         }

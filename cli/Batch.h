@@ -42,5 +42,8 @@ bool RunBatch(const CliOptions& options, const BatchWriters& writers, std::FILE*
               std::FILE* progress, std::string& error,
               volatile std::sig_atomic_t* finished = nullptr);
 
+// What to say when the memory runs out: how many finished, and what to try.
+std::string NotEnoughMemory(const CliOptions& options);
+
 // The file name of maze k (from 1) of a batch of count.
 std::string NumberedName(const std::string& path, int k, int count);

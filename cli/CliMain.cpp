@@ -7,12 +7,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "AtomicFile.h"
 #include "Batch.h"
 #include "CliOptions.h"
 #include "QuenmarVersion.h"
+#include "StandardStreams.h"
 
 namespace {
 
@@ -44,6 +46,15 @@ void OnInterrupt(int sig) {
     (void)ignored;
     std::signal(sig, SIG_DFL);
     std::raise(sig);
+}
+
+// Interrupts the user set aside, as nohup does for a hang-up, stay aside.
+void CatchUnlessIgnored(int sig) {
+    struct sigaction current;
+    if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+        return;
+    }
+    std::signal(sig, OnInterrupt);
 }
 
 // Whatever was printed must have arrived: a full or closed output fails.
@@ -83,11 +94,18 @@ int HandOver(char** argv) {
 }  // namespace
 
 int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDrawing) {
-    // A file size limit fails the write, reported like any other failure,
+    // Before anything is opened: a closed standard error must not become a
+    // picture that the progress line is then written into.
+    if (!AfxEnsureStandardStreams()) {
+        return 1;
+    }
+    // A file size limit fails the write, and a reader that quits a pipe
+    // fails the printing of seeds: both reported like any other failure,
     // instead of killing the tool.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        std::signal(sig, OnInterrupt);
+        CatchUnlessIgnored(sig);
     }
     CliOptions options;
     std::string error;
@@ -110,8 +128,16 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
     if (handOverDrawing && NeedsDrawing(options)) {
         return HandOver(argv);
     }
-    if (!RunBatch(options, writers, options.quiet ? nullptr : stdout,
-                  options.quiet ? nullptr : stderr, error, &g_finished)) {
+    bool done = false;
+    try {
+        done = RunBatch(options, writers, options.quiet ? nullptr : stdout,
+                        options.quiet ? nullptr : stderr, error, &g_finished);
+    } catch (const std::bad_alloc&) {
+        // Every file finished is whole and stays; the one being drawn goes.
+        error = NotEnoughMemory(options) + "; " + std::to_string(g_finished) +
+                (g_finished == 1 ? " file finished" : " files finished");
+    }
+    if (!done) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
         return 1;
     }

@@ -1,25 +1,33 @@
 #include "AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <thread>
 
 namespace {
 
 // The named temporaries being written or waiting for their names, for a
-// signal handler to remove.
+// signal handler to remove. A slot is claimed before its file is made and
+// marked made after: a handler waits for files being made to be made.
+enum SlotState : int { kFree, kMaking, kMade };
 constexpr int kSlots = CAtomicFile::kMaxHeld + CAtomicFile::kMostWriters + 8;
 char g_tempPaths[kSlots][PATH_MAX];
-volatile std::sig_atomic_t g_tempUsed[kSlots];
+std::atomic<int> g_tempState[kSlots];
+std::atomic<bool> g_ending{false};  // a signal is ending the program
+static_assert(std::atomic<int>::is_always_lock_free);
 
 // Several files may be written at once, one a thread: the list of
 // temporaries and the files waiting for their names are shared. A signal
@@ -35,27 +43,41 @@ int RegisterTemporary(const CString& path) {
     }
     const std::lock_guard<std::recursive_mutex> lock(SharedLock());
     for (int i = 0; i < kSlots; i++) {
-        if (!g_tempUsed[i]) {
+        if (g_tempState[i] == kFree) {
             std::memcpy(g_tempPaths[i], path.c_str(), path.size() + 1);
-            g_tempUsed[i] = 1;
+            g_tempState[i] = kMaking;
             return i;
         }
     }
     return -1;
 }
 
+// The temporary of a slot exists now. Where a signal is already ending the
+// program, it goes at once: the handler may have passed it by.
+void TemporaryMade(int slot, int dirFd, const CString& name) {
+    if (slot >= 0) {
+        g_tempState[slot] = kMade;
+    }
+    if (g_ending) {
+        unlinkat(dirFd, name.c_str(), 0);
+    }
+}
+
 void ForgetTemporary(int& slot) {
     const std::lock_guard<std::recursive_mutex> lock(SharedLock());
     if (slot >= 0) {
-        g_tempUsed[slot] = 0;
+        g_tempState[slot] = kFree;
         slot = -1;
     }
 }
 
+constexpr char kTemporaryPrefix[] = ".quenmar-";
+constexpr size_t kTemporaryLetters = 10;
+
 // A short hidden name: whatever the target's length, it fits the folder.
 CString TemporaryName() {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char bytes[10];
+    unsigned char bytes[kTemporaryLetters];
     if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
         unsigned long v = static_cast<unsigned long>(std::time(nullptr)) ^ (getpid() << 16) ^
                           static_cast<unsigned long>(std::clock());
@@ -64,7 +86,7 @@ CString TemporaryName() {
             v = v * 6364136223846793005ul + 1442695040888963407ul;
         }
     }
-    CString name = ".quenmar-";
+    CString name = kTemporaryPrefix;
     for (unsigned char b : bytes) {
         name += kLetters[b % (sizeof kLetters - 1)];
     }
@@ -76,6 +98,69 @@ bool g_holding = false;
 CAtomicFile g_held[CAtomicFile::kMaxHeld];
 int g_heldCount = 0;
 int g_lostHeld = 0;  // why a finished file could not wait, if one could not
+
+bool IsTemporaryName(const char* name) {
+    return std::strncmp(name, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) == 0 &&
+           std::strlen(name) == sizeof kTemporaryPrefix - 1 + kTemporaryLetters;
+}
+
+// Whether the file is locked by us and still has this name in the folder.
+bool LockedUnderItsName(int fd, int dirFd, const CString& name) {
+    struct stat mine, named;
+    return flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &mine) == 0 &&
+           fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+}
+
+// Hidden temporaries that a killed run left in a folder: every run holds a
+// lock on the files it writes, so one nobody holds has nobody to finish it.
+// Each folder is looked through once a run.
+void RemoveLeftovers(int dirFd) {
+    struct stat folder;
+    if (fstat(dirFd, &folder) != 0) {
+        return;
+    }
+    static std::mutex s_lock;
+    static struct {
+        dev_t dev;
+        ino_t ino;
+    } s_seen[16];
+    static int s_seenCount = 0;
+    {
+        const std::lock_guard<std::mutex> lock(s_lock);
+        for (int i = 0; i < s_seenCount; i++) {
+            if (s_seen[i].dev == folder.st_dev && s_seen[i].ino == folder.st_ino) {
+                return;
+            }
+        }
+        s_seen[s_seenCount % 16] = {folder.st_dev, folder.st_ino};
+        s_seenCount = s_seenCount < 16 ? s_seenCount + 1 : 16;
+    }
+    const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
+    if (!dir) {
+        if (listFd >= 0) {
+            close(listFd);
+        }
+        return;
+    }
+    while (const dirent* e = readdir(dir)) {
+        if (!IsTemporaryName(e->d_name)) {
+            continue;
+        }
+        const int fd =
+            openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st;
+        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            LockedUnderItsName(fd, dirFd, e->d_name)) {
+            unlinkat(dirFd, e->d_name, 0);
+        }
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    closedir(dir);
+}
 
 mode_t NewFileMode() {
     const mode_t mask = umask(0);
@@ -95,19 +180,34 @@ BOOL CAtomicFile::Fail(CString& error, const char* what, int err) {
     return FALSE;
 }
 
-BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
-    Abort();
-    CString target = lpszPathName ? lpszPathName : "";
+BOOL CAtomicFile::CheckTarget(const char* lpszPathName, CString& target, CString& error) {
+    target = lpszPathName ? lpszPathName : "";
     struct stat st;
     if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         // Through the link to the file it names; the link stays a link.
         char* real = realpath(target.c_str(), nullptr);
         if (!real) {
-            return Fail(error, "It is a link to a file that does not exist", 0);
+            error = errno == ELOOP ? "It is a link in a loop of links that never reaches a file"
+                                   : "It is a link to a file that does not exist";
+            return FALSE;
         }
         target = real;
         std::free(real);
     }
+    if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = "It is not a regular file";
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
+    Abort();
+    CString target;
+    if (!CheckTarget(lpszPathName, target, error)) {
+        return FALSE;
+    }
+    struct stat st;
     bool exists = false;
     mode_t mode = 0;
     if (stat(target.c_str(), &st) == 0) {
@@ -138,22 +238,33 @@ BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
     if (m_dirFd < 0) {
         return Fail(error, nullptr, errno);
     }
+    RemoveLeftovers(m_dirFd);
     m_fd = openat(m_dirFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    if (m_fd >= 0) {
+        flock(m_fd, LOCK_EX | LOCK_NB);  // a file still being written, for every other run
+    } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
         // No unnamed files here: a hidden name, removed on any way out.
         for (int attempt = 0; attempt < 100 && m_fd < 0; attempt++) {
             m_temp = TemporaryName();
             m_slot = RegisterTemporary(m_folder + "/" + m_temp);
             m_fd = openat(m_dirFd, m_temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-            if (m_fd < 0) {
-                const int err = errno;
-                ForgetTemporary(m_slot);
-                m_temp.clear();
-                if (err != EEXIST) {
-                    errno = err;
+            int err = errno;
+            if (m_fd >= 0) {
+                TemporaryMade(m_slot, m_dirFd, m_temp);
+                if (LockedUnderItsName(m_fd, m_dirFd, m_temp)) {
                     break;
                 }
+                close(m_fd);  // another run took it for a leftover: a new name
+                m_fd = -1;
+                err = EEXIST;
             }
+            ForgetTemporary(m_slot);
+            m_temp.clear();
+            if (err != EEXIST) {
+                errno = err;
+                break;
+            }
+            errno = EEXIST;
         }
     }
     if (m_fd < 0) {
@@ -191,16 +302,22 @@ CString CAtomicFile::TemporaryPath() const {
     return "/proc/self/fd/" + std::to_string(m_fd);
 }
 
-BOOL CAtomicFile::LinkTemporary(CString& error) {
+int CAtomicFile::LinkAs(const CString& name) const {
     const CString proc = "/proc/self/fd/" + std::to_string(m_fd);
+    int rc = linkat(AT_FDCWD, proc.c_str(), m_dirFd, name.c_str(), AT_SYMLINK_FOLLOW);
+    if (rc != 0 && errno == ENOENT) {
+        rc = linkat(m_fd, "", m_dirFd, name.c_str(), AT_EMPTY_PATH);  // no /proc
+    }
+    return rc;
+}
+
+BOOL CAtomicFile::LinkTemporary(CString& error) {
     for (int attempt = 0; attempt < 100; attempt++) {
         m_temp = TemporaryName();
         m_slot = RegisterTemporary(m_folder + "/" + m_temp);
-        int rc = linkat(AT_FDCWD, proc.c_str(), m_dirFd, m_temp.c_str(), AT_SYMLINK_FOLLOW);
-        if (rc != 0 && errno == ENOENT) {
-            rc = linkat(m_fd, "", m_dirFd, m_temp.c_str(), AT_EMPTY_PATH);  // no /proc
-        }
+        const int rc = LinkAs(m_temp);
         if (rc == 0) {
+            TemporaryMade(m_slot, m_dirFd, m_temp);
             return TRUE;
         }
         const int err = errno;
@@ -267,6 +384,10 @@ BOOL CAtomicFile::Commit(CString& error) {
 }
 
 BOOL CAtomicFile::PutInPlace(CString& error) {
+    // A new name takes the unnamed file straight: no hidden name ever shows.
+    if (m_temp.empty() && LinkAs(m_name) == 0) {
+        return TRUE;
+    }
     if (m_temp.empty() && !LinkTemporary(error)) {
         return FALSE;
     }
@@ -400,8 +521,28 @@ void CAtomicFile::Abort() {
 }
 
 void CAtomicFile::RemoveTemporaries() {
+    g_ending = true;
     for (int i = 0; i < kSlots; i++) {
-        if (g_tempUsed[i]) {
+        if (g_tempState[i] != kFree) {
+            unlink(g_tempPaths[i]);
+        }
+    }
+    // A temporary another thread is making right now is removed once made,
+    // by that thread or here. A bounded wait: the thread this handler
+    // interrupted never finishes its own.
+    for (int wait = 0; wait < 100; wait++) {
+        bool making = false;
+        for (int i = 0; i < kSlots; i++) {
+            making = making || g_tempState[i] == kMaking;
+        }
+        if (!making) {
+            break;
+        }
+        const timespec pause = {0, 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+    for (int i = 0; i < kSlots; i++) {
+        if (g_tempState[i] == kMade) {
             unlink(g_tempPaths[i]);
         }
     }

@@ -11,6 +11,8 @@
 // disk. Until then the target is untouched, and a run that fails or is killed
 // leaves nothing behind: the new file has no name (or a short hidden one, on
 // file systems without unnamed files) until the moment it replaces the target.
+// A hidden name that a killed run left behind is removed by the next run
+// that writes into its folder.
 //
 // The target keeps what made it the user's: a file the user may not write is
 // refused, a replaced file keeps its mode (never wider), and a symbolic link
@@ -22,6 +24,10 @@ public:
     CAtomicFile(const CAtomicFile&) = delete;
     CAtomicFile& operator=(const CAtomicFile&) = delete;
 
+    // Whether a name can be written as Open writes it: a regular file or
+    // none, or a link to one (target is then the file it names). Opens and
+    // creates nothing, so it never waits on a pipe or a device.
+    static BOOL CheckTarget(const char* lpszPathName, CString& target, CString& error);
     // Prepares the new file, open for reading back too; false with the
     // reason in error.
     BOOL Open(const char* lpszPathName, CString& error);
@@ -62,6 +68,7 @@ public:
 
 private:
     BOOL Fail(CString& error, const char* what, int err);
+    int LinkAs(const CString& name) const;
     BOOL LinkTemporary(CString& error);
     BOOL PutInPlace(CString& error);
     void TakeFrom(CAtomicFile& other);

@@ -11,11 +11,12 @@ class CAtomicFile;
 
 // The program's name, as its documents give their creator.
 QString ProgramName();
-// A Qt device over the new file of an all-or-nothing write.
-BOOL OpenDevice(CAtomicFile& file, QFile& device, const QString& path, CString& error);
+// A Qt device over the new file of an all-or-nothing write. A path is the
+// file's name as bytes, passed on unchanged: names need not be UTF-8.
+BOOL OpenDevice(CAtomicFile& file, QFile& device, const char* path, CString& error);
 // Finishes a write through a Qt device: everything sent, the format's end
 // (tail) on the disk, then the new file in place of the old.
 BOOL CommitDevice(CAtomicFile& file, QFile& device, const char* tail, CString& error);
 // Writes an image whole to a new file and puts it in place.
-BOOL SaveImage(const QImage& image, const QString& path, const char* format, int quality,
+BOOL SaveImage(const QImage& image, const char* path, const char* format, int quality,
                CString& error);

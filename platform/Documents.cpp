@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "AtomicFile.h"
 #include "DcImpl.h"
@@ -44,10 +45,9 @@ QString ProgramName() {
 // documents need fonts, which come with one, made on first need.
 void AfxEnsureGuiApplication() {
     if (!QCoreApplication::instance() && g_pArgc) {
-        // No display needed: fonts and painting work on the offscreen platform.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        // No display needed: fonts and painting work on the offscreen
+        // platform, whatever platform the desktop session names for windows.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         new QGuiApplication(*g_pArgc, g_argv);
     }
 }
@@ -59,8 +59,8 @@ void AfxToolInit(int& argc, char** argv, const ResourceTables& resources) {
     g_argv = argv;
 }
 
-BOOL OpenDevice(CAtomicFile& file, QFile& device, const QString& path, CString& error) {
-    if (!file.Open(path.toUtf8().constData(), error)) {
+BOOL OpenDevice(CAtomicFile& file, QFile& device, const char* path, CString& error) {
+    if (!file.Open(path, error)) {
         return FALSE;
     }
     if (!device.open(file.Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
@@ -97,19 +97,20 @@ constexpr int kPdfDpi = 1200;
 
 // The image is encoded in memory first: a write that fails then fails in
 // our hands, with the system's reason, never inside the encoder.
-BOOL SaveImage(const QImage& image, const QString& path, const char* format, int quality,
+BOOL SaveImage(const QImage& image, const char* path, const char* format, int quality,
                CString& error) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, format, quality)) {
-            error = "The image could not be encoded";
-            return FALSE;
+        if (image.isNull() || !image.save(&buffer, format, quality)) {
+            // Encoding into memory fails only when the memory runs out:
+            // reported as a failed new is, for the caller to back off.
+            throw std::bad_alloc();
         }
     }
     CAtomicFile file;
-    if (!file.Open(path.toUtf8().constData(), error)) {
+    if (!file.Open(path, error)) {
         return FALSE;
     }
     const char* at = bytes.constData();
@@ -142,8 +143,7 @@ BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* 
     // Written as drawn: a palette bitmap becomes a palette PNG, and light
     // compression keeps big batches fast.
     const bool png = QByteArray(lpszFormat).toLower() == "png";
-    return SaveImage(bitmap.m_pImpl->image, QString::fromUtf8(lpszPathName), lpszFormat,
-                     png ? 80 : -1, error);
+    return SaveImage(bitmap.m_pImpl->image, lpszPathName, lpszFormat, png ? 80 : -1, error);
 }
 
 // ---- PDF -----------------------------------------------------------------
@@ -160,9 +160,18 @@ CPdfDocument::CPdfDocument() : m_pImpl(std::make_unique<Impl>()) {}
 
 CPdfDocument::~CPdfDocument() {
     Impl& d = *m_pImpl;
-    if (d.painter.isActive()) {
+    if (!d.painter.isActive()) {
+        return;
+    }
+    d.file.Abort();  // a document not closed is never put in place
+    try {
         AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);
         d.painter.end();
+    } catch (const std::bad_alloc&) {
+        // The memory ran out while the page was drawn, and finishing it needs
+        // more: taking the painter down would try again, so the unfinished
+        // document is left as it is to the end of the run, which follows.
+        (void)m_pImpl.release();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "AfxIds.h"
+#include "FileNames.h"
 #include "Frame.h"
 #include "ModalHook.h"
 #include "WinApp.h"
@@ -52,7 +53,11 @@ int CFileDialog::DoModal() {
     } else {
         return IDCANCEL;
     }
-    m_strPathName = path.toStdString();
+    CString error;
+    if (!AfxNameOnDisk(path, m_strPathName, error)) {
+        AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return IDCANCEL;
+    }
     return IDOK;
 }
 

@@ -15,13 +15,12 @@ constexpr char kSvgEnd[] = "</svg>\n";
 
 BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& error) {
     AfxEnsureGuiApplication();
-    const QString path = QString::fromUtf8(lpszPathName);
-    if (!path.endsWith(QStringLiteral(".svg"))) {
-        return SaveImage(AfxIconImage(nID, size), path, "png", -1, error);
+    if (!QByteArray(lpszPathName).endsWith(".svg")) {
+        return SaveImage(AfxIconImage(nID, size), lpszPathName, "png", -1, error);
     }
     CAtomicFile file;
     QFile device;
-    if (!OpenDevice(file, device, path, error)) {
+    if (!OpenDevice(file, device, lpszPathName, error)) {
         return FALSE;
     }
     {

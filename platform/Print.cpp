@@ -2,6 +2,8 @@
 #include "Print.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +13,7 @@
 #include "AfxIds.h"
 #include "AtomicFile.h"
 #include "DcImpl.h"
+#include "FileNames.h"
 #include "Frame.h"
 #include "ModalHook.h"
 #include "PrintSetupDialog.h"
@@ -63,6 +66,36 @@ QWidget* MainWidget() {
 
 }  // namespace
 
+namespace {
+
+// The file a print goes to follows the rules of every file the program
+// writes. Qt's dialog tries a chosen file by opening it for writing before it
+// closes, which waits for ever on a pipe and creates the file a dangling link
+// names: the name is checked first, and the dialog stays open if it fails.
+void CheckFileBeforeAccepting(QPrintDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!buttons || !file) {
+        return;
+    }
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file]() {
+        CString bytes, target, error;
+        if (file->isEnabled() && (!AfxNameOnDisk(file->text(), bytes, error) ||
+                                  !CAtomicFile::CheckTarget(bytes.c_str(), target, error))) {
+            const CString text = "The maze cannot be printed to this file.\n\n" + error + ".";
+            AfxMessageBox(text.c_str(), MB_ICONWARNING);
+            file->setFocus();
+            return;
+        }
+        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) {
+            dialog.accept();
+        }
+    });
+}
+
+}  // namespace
+
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     QPrinter& printer = AfxPrinter();
     pInfo->m_pPrinter = &printer;
@@ -84,6 +117,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
             }
         });
     }
+    CheckFileBeforeAccepting(dialog);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
     ModalRequest request{ModalRequest::PrintDialog, "Print", "", 0};
@@ -166,7 +200,8 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& err
     }
     // To a file: the old one stays until the new one is whole.
     CAtomicFile file;
-    if (!file.Open(target.toUtf8().constData(), error)) {
+    CString bytes;
+    if (!AfxNameOnDisk(target, bytes, error) || !file.Open(bytes.c_str(), error)) {
         return -1;
     }
     printer->setOutputFileName(QString::fromStdString(file.TemporaryPath()));

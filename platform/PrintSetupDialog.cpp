@@ -15,7 +15,10 @@
 #include <QVBoxLayout>
 
 #include "AfxIds.h"
+#include "AtomicFile.h"
 #include "FileDialog.h"
+#include "FileNames.h"
+#include "WinApp.h"
 
 namespace {
 
@@ -147,6 +150,15 @@ void CPrintSetupDialog::accept() {
     if (PdfChosen() && m_file->text().trimmed().isEmpty()) {
         m_file->setFocus();
         return;  // a file printer without a file: nothing to accept yet
+    }
+    CString bytes, target, error;
+    if (PdfChosen() &&
+        (!AfxNameOnDisk(QDir::fromNativeSeparators(m_file->text().trimmed()), bytes, error) ||
+         !CAtomicFile::CheckTarget(bytes.c_str(), target, error))) {
+        const CString text = "The maze cannot be printed to this file.\n\n" + error + ".";
+        AfxMessageBox(text.c_str(), MB_ICONWARNING);
+        m_file->setFocus();
+        return;
     }
     QDialog::accept();
 }

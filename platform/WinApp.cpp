@@ -1,9 +1,14 @@
 #include "WinApp.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -13,6 +18,7 @@
 #include "PrinterChoice.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
+#include "StandardStreams.h"
 #include "WndImpl.h"
 
 namespace {
@@ -167,6 +173,17 @@ void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
     m_pszRegistryKey = lpszRegistryKey;
     QCoreApplication::setOrganizationName(QString::fromUtf8(lpszRegistryKey));
     QCoreApplication::setApplicationName(QString::fromStdString(m_pszAppName));
+    // Where the settings are kept, looked at before anything opens it.
+    const QByteArray path =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                          '/' + QCoreApplication::organizationName() + '/' +
+                          QCoreApplication::applicationName() + QStringLiteral(".conf"));
+    struct stat st;
+    m_bSettingsUsable = stat(path.constData(), &st) != 0 || S_ISREG(st.st_mode);
+    if (!m_bSettingsUsable) {
+        std::fprintf(stderr, "%s: %s is not a regular file: settings are neither read nor kept\n",
+                     m_pszAppName.c_str(), path.constData());
+    }
 }
 
 namespace {
@@ -186,19 +203,20 @@ BOOL WriteSetting(const QString& key, const QVariant& value) {
 }  // namespace
 
 int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) {
-    if (m_pszRegistryKey.empty()) {
+    if (m_pszRegistryKey.empty() || !m_bSettingsUsable) {
         return nDefault;
     }
     return QSettings().value(ProfileKey(lpszSection, lpszEntry), nDefault).toInt();
 }
 
 BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) {
-    return !m_pszRegistryKey.empty() && WriteSetting(ProfileKey(lpszSection, lpszEntry), nValue);
+    return !m_pszRegistryKey.empty() && m_bSettingsUsable &&
+           WriteSetting(ProfileKey(lpszSection, lpszEntry), nValue);
 }
 
 CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry,
                                   const char* lpszDefault) {
-    if (m_pszRegistryKey.empty()) {
+    if (m_pszRegistryKey.empty() || !m_bSettingsUsable) {
         return lpszDefault;
     }
     return QSettings()
@@ -209,7 +227,7 @@ CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry
 
 BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry,
                                  const char* lpszValue) {
-    return !m_pszRegistryKey.empty() &&
+    return !m_pszRegistryKey.empty() && m_bSettingsUsable &&
            WriteSetting(ProfileKey(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
 }
 
@@ -257,12 +275,17 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
             OnCmdMsg(ID_FILE_NEW, nullptr);
             return m_pMainWnd != nullptr;
         case CCommandLineInfo::FileOpen:
-            return m_pDocTemplate &&
-                   m_pDocTemplate->OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
+            if (!m_pDocTemplate ||
+                !m_pDocTemplate->OpenDocumentFile(rCmdInfo.m_strFileName.c_str())) {
+                m_nExitCode = 1;  // the file named could not be opened
+                return FALSE;
+            }
+            return TRUE;
         case CCommandLineInfo::FilePrint: {
             const char* path =
                 rCmdInfo.m_strFileName.empty() ? nullptr : rCmdInfo.m_strFileName.c_str();
             if (!m_pDocTemplate || !m_pDocTemplate->OpenDocumentFile(path)) {
+                m_nExitCode = 1;  // nothing was printed
                 return FALSE;
             }
             m_pMainWnd->OnCommand(ID_FILE_PRINT_DIRECT);
@@ -316,6 +339,11 @@ void AfxWinInit(int argc, char** argv, const ResourceTables& resources) {
 }
 
 int AfxWinMain(int argc, char** argv, const ResourceTables& resources) {
+    // Before anything is opened: a closed standard stream must not become a
+    // saved file that messages are then written into.
+    if (!AfxEnsureStandardStreams()) {
+        return 1;
+    }
     // A file size limit fails a write, which is then reported, instead of
     // killing the program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -73,6 +73,9 @@ public:
     int m_nNumPreviewPages = 0;
     CSingleDocTemplate* m_pDocTemplate = nullptr;
     int m_nExitCode = 0;  // what the run ends with; set by AfxPostQuitMessage
+    // False when the settings file is something else than a regular file
+    // (a pipe would hold the program for ever): nothing is read or kept.
+    bool m_bSettingsUsable = true;
 
     // Platform use.
     void SetCommandLine(int argc, char** argv);

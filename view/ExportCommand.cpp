@@ -1,6 +1,8 @@
 // File > Export: the maze on show, as shown (route, trail), as a PNG
 // picture of a chosen size, an SVG drawing or a PDF page, through the same
 // writers as the batch tool.
+#include <new>
+
 #include "Dialog.h"
 #include "FileDialog.h"
 #include "PictureWriter.h"
@@ -62,8 +64,12 @@ void CZelView::OnFileExport() {
         format == PictureFormat::Pdf) {
         CWaitCursor wait;
         PictureCanvas canvas(pixels);
-        written = WriteMazePicture(canvas, m_maze, m_bHaveMaze, Shown(), *m_pInk, PaperSize::Letter,
-                                   path, error);
+        try {
+            written = WriteMazePicture(canvas, m_maze, m_bHaveMaze, Shown(), *m_pInk,
+                                       PaperSize::Letter, path, error);
+        } catch (const std::bad_alloc&) {
+            error = "There is not enough memory for a picture this large";
+        }
     } else {
         error = "Name the file with .png, .svg or .pdf at its end";
     }

@@ -1,5 +1,6 @@
 #include "PictureWriter.h"
 
+#include <new>
 #include <type_traits>
 
 #include "BitmapExport.h"
@@ -7,7 +8,9 @@
 
 CDC& PictureCanvas::Bitmap() {
     if (!bmpMade) {
-        bmp.CreateCompatibleBitmap(nullptr, kBitmapSide, kBitmapSide);
+        if (!bmp.CreateCompatibleBitmap(nullptr, kBitmapSide, kBitmapSide)) {
+            throw std::bad_alloc();  // as a failed new: the batch backs off or says so
+        }
         bmpDC.CreateCompatibleDC(nullptr);
         bmpDC.SelectObject(&bmp);
         bmpMade = true;
@@ -17,7 +20,9 @@ CDC& PictureCanvas::Bitmap() {
 
 CDC& PictureCanvas::Png() {
     if (!pngMade) {
-        png.CreatePaletteBitmap(pixels, pixels);
+        if (!png.CreatePaletteBitmap(pixels, pixels)) {
+            throw std::bad_alloc();  // as a failed new: the batch backs off or says so
+        }
         pngDC.CreateCompatibleDC(nullptr);
         pngDC.SelectObject(&png);
         pngMade = true;
