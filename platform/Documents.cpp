@@ -135,7 +135,9 @@ void AfxPrepareImageFormats() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImage(1, 1, QImage::Format_RGB32).save(&buffer, "png");
+    QImage warmUp(1, 1, QImage::Format_RGB32);
+    warmUp.fill(Qt::white);  // every byte the encoder reads is set
+    warmUp.save(&buffer, "png");
 }
 
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,

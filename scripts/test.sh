@@ -9,7 +9,10 @@ scripts/start-print-service.sh
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+# Leaks the libraries keep on purpose, from the one list memcheck reads too.
+mkdir -p build
+grep -v -e '^#' -e '^$' scripts/library-leaks.txt | sed 's/^/leak:/' >build/lsan.supp
+export LSAN_OPTIONS=suppressions=$PWD/build/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc)
 
