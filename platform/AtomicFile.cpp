@@ -37,6 +37,13 @@ std::recursive_mutex& SharedLock() {
     return s_lock;
 }
 
+constexpr int kEnding = -2;
+
+// A slot for a temporary about to be made, -1 when there is none to spare,
+// or kEnding when a signal is ending the program: no temporary may be made
+// then, as nothing would remove it. The slot is claimed before the handler's
+// flag is read, and the handler sets the flag before it reads the slots, so
+// one of the two always sees the other.
 int RegisterTemporary(const CString& path) {
     if (path.size() >= PATH_MAX) {
         return -1;
@@ -46,10 +53,14 @@ int RegisterTemporary(const CString& path) {
         if (g_tempState[i] == kFree) {
             std::memcpy(g_tempPaths[i], path.c_str(), path.size() + 1);
             g_tempState[i] = kMaking;
+            if (g_ending) {
+                g_tempState[i] = kFree;
+                return kEnding;
+            }
             return i;
         }
     }
-    return -1;
+    return g_ending ? kEnding : -1;
 }
 
 // The temporary of a slot exists now. Where a signal is already ending the
@@ -67,8 +78,8 @@ void ForgetTemporary(int& slot) {
     const std::lock_guard<std::recursive_mutex> lock(SharedLock());
     if (slot >= 0) {
         g_tempState[slot] = kFree;
-        slot = -1;
     }
+    slot = -1;
 }
 
 constexpr char kTemporaryPrefix[] = ".quenmar-";
@@ -247,6 +258,11 @@ BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
         for (int attempt = 0; attempt < 100 && m_fd < 0; attempt++) {
             m_temp = TemporaryName();
             m_slot = RegisterTemporary(m_folder + "/" + m_temp);
+            if (m_slot == kEnding) {
+                m_temp.clear();
+                errno = EINTR;
+                break;
+            }
             m_fd = openat(m_dirFd, m_temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
             int err = errno;
             if (m_fd >= 0) {
@@ -315,6 +331,10 @@ BOOL CAtomicFile::LinkTemporary(CString& error) {
     for (int attempt = 0; attempt < 100; attempt++) {
         m_temp = TemporaryName();
         m_slot = RegisterTemporary(m_folder + "/" + m_temp);
+        if (m_slot == kEnding) {
+            m_temp.clear();
+            return Fail(error, nullptr, EINTR);
+        }
         const int rc = LinkAs(m_temp);
         if (rc == 0) {
             TemporaryMade(m_slot, m_dirFd, m_temp);

@@ -82,6 +82,26 @@ TEST_F(ProgramTest, ASettingsFileThatIsAPipeNeitherHoldsTheStartNorIsReplaced) {
     unlink(settings.c_str());
 }
 
+TEST_F(ProgramTest, ASettingsFileThatIsALinkIsWrittenThroughAndStaysALink) {
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Harrowind";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string settings = (folder + "/Zel212.conf").toStdString();
+    const std::string real = (folder + "/kept.conf").toStdString();
+    std::ofstream(real) << "";
+    ASSERT_EQ(symlink("kept.conf", settings.c_str()), 0);
+    ASSERT_TRUE(theApp.WriteProfileInt("Settings", "Test", 7));
+    struct stat st;
+    EXPECT_TRUE(lstat(settings.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        << "the link was replaced";
+    EXPECT_EQ(theApp.GetProfileInt("Settings", "Test", 0), 7);
+    std::ifstream in(real);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("Test=7"), std::string::npos) << text;
+    unlink(settings.c_str());
+    unlink(real.c_str());
+}
+
 TEST_F(ProgramTest, PrintingAFileThatCannotBeOpenedFromTheCommandLineFails) {
     AfxSetModalHook([](ModalRequest&) { return IDOK; });
     QTemporaryDir dir;

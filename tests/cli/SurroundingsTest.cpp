@@ -167,7 +167,7 @@ TEST_F(Tool, InterruptsTheUserSetAsideStayAside) {
 }
 
 TEST_F(Tool, NothingHiddenIsLeftByAnInterruptOnAFileSystemWithoutUnnamedFiles) {
-    for (int run = 0; run < 6; run++) {
+    for (int run = 0; run < 20; run++) {
         const int status = Interrupted(dir.path(), WithoutUnnamedFiles(),
                                        "-q --size 3 --seed 1 --count 2000 --jobs 2 --out m.bmp",
                                        run % 2 ? SIGHUP : SIGTERM);
