@@ -34,12 +34,16 @@ class CCmdUI {
 public:
     explicit CCmdUI(UINT id) : m_nID(id) {}
     virtual ~CCmdUI() = default;
-    virtual void Enable(BOOL bOn = TRUE) { m_bEnabled = bOn; }
+    virtual void Enable(BOOL bOn = TRUE) {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
     virtual void SetCheck(int nCheck = 1) { m_nCheck = nCheck; }  // 0, 1, 2 indeterminate
     virtual void SetText(const char* lpszText) { m_strText = lpszText ? lpszText : ""; }
 
     UINT m_nID;
     BOOL m_bEnabled = TRUE;
+    BOOL m_bEnableChanged = FALSE;  // whether the update handler said
     int m_nCheck = 0;
     CString m_strText;  // a status-bar pane's text
 };

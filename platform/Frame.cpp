@@ -182,7 +182,15 @@ void CFrameWnd::StartPreview(CView* pView) {
 }
 
 void CFrameWnd::EndPreview() {
+    if (!m_pPreview) {
+        return;
+    }
     m_pPreview.reset();
+    // A menu opened during the preview left its items as the preview had
+    // them, and an item's key works only while it is enabled.
+    if (auto* window = dynamic_cast<FrameWindow*>(m_pWndImpl->widget.data())) {
+        AfxUpdateMenus(window);
+    }
 }
 
 void CFrameWnd::OnCommand(UINT nID) {
@@ -201,8 +209,12 @@ void CFrameWnd::OnCommand(UINT nID) {
 }
 
 void CFrameWnd::UpdateCommandUI(CCmdUI* pCmdUI) {
-    if (!OnCmdMsg(pCmdUI->m_nID, pCmdUI)) {
-        // No update handler: enabled exactly when something handles it.
+    // An item whose update handler does not say, or that has none, is
+    // enabled exactly when something handles it: whatever state the last
+    // pass left, a print preview's included.
+    pCmdUI->m_bEnableChanged = FALSE;
+    OnCmdMsg(pCmdUI->m_nID, pCmdUI);
+    if (!pCmdUI->m_bEnableChanged) {
         pCmdUI->Enable(HasCommandHandler(pCmdUI->m_nID));
     }
 }

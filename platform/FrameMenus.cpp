@@ -37,6 +37,27 @@ QMainWindow* AfxMainWindowOf(const CWnd* wnd) {
     return qobject_cast<QMainWindow*>(wnd->GetImpl()->widget.data());
 }
 
+namespace {
+
+void UpdateMenu(FrameWindow* window, QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && window->m_frame) {
+            ActionCmdUI ui(action->data().toUInt(), action);
+            window->m_frame->UpdateCommandUI(&ui);
+        }
+    }
+}
+
+}  // namespace
+
+void AfxUpdateMenus(FrameWindow* window) {
+    for (QAction* popup : window->menuBar()->actions()) {
+        if (popup->menu()) {
+            UpdateMenu(window, popup->menu());
+        }
+    }
+}
+
 void AfxBuildMenu(FrameWindow* window, const MenuRes& menu) {
     for (size_t p = 0; p < menu.count; p++) {
         const MenuPopupRes& popup = menu.popups[p];
@@ -62,14 +83,8 @@ void AfxBuildMenu(FrameWindow* window, const MenuRes& menu) {
             QObject::connect(action, &QAction::triggered, window,
                              [window, id = item.id]() { window->Command(id); });
         }
-        QObject::connect(qmenu, &QMenu::aboutToShow, window, [window, qmenu]() {
-            for (QAction* action : qmenu->actions()) {
-                if (!action->isSeparator() && window->m_frame) {
-                    ActionCmdUI ui(action->data().toUInt(), action);
-                    window->m_frame->UpdateCommandUI(&ui);
-                }
-            }
-        });
+        QObject::connect(qmenu, &QMenu::aboutToShow, window,
+                         [window, qmenu]() { UpdateMenu(window, qmenu); });
         // The idle text comes back when the menu closes.
         QObject::connect(qmenu, &QMenu::aboutToHide, window,
                          [window]() { window->statusBar()->clearMessage(); });

@@ -102,3 +102,5 @@ QMainWindow* AfxMainWindowOf(const CWnd* wnd);
 // The frame's menus and accelerators, from the tables.
 void AfxBuildMenu(FrameWindow* window, const MenuRes& menu);
 void AfxBuildAccelerators(FrameWindow* window, const AccelTableRes& table);
+// Every menu item in the state its update handler gives it now.
+void AfxUpdateMenus(FrameWindow* window);

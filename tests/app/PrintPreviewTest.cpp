@@ -185,6 +185,68 @@ TEST_F(Preview, TheAnimationGoesOnBehindIt) {
     EXPECT_EQ(Paint(), shown);
 }
 
+// Every menu item and program button as a person finds them: the command,
+// whether it is enabled, whether it is checked.
+struct ItemState {
+    UINT id;
+    bool enabled, checked;
+    bool operator==(const ItemState&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const ItemState& s) {
+    return out << s.id << (s.enabled ? " enabled" : " disabled") << (s.checked ? " checked" : "");
+}
+
+TEST_F(Preview, EveryCommandComesBackAsIfThePreviewHadNeverOpened) {
+    // Size 5 by its key, every menu opened and closed, with or without a
+    // preview open meanwhile (Escape closes it), then size 1 by its key.
+    auto session = [this](bool preview) {
+        EXPECT_TRUE(Start({}));
+        AfxSetModalHook([](ModalRequest&) { return IDOK; });
+        Window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
+        QTest::keyClick(ViewWidget(), Qt::Key_5);
+        const int size5 = View()->m_maze.m_nRings;
+        EXPECT_GT(size5, 0);
+        std::vector<QAction*> items;
+        for (QAction* popup : Window()->menuBar()->actions()) {
+            for (QAction* item : popup->menu()->actions()) {
+                if (!item->isSeparator()) {
+                    items.push_back(item);
+                }
+                if (preview && item->data().toUInt() == ID_FILE_PRINT_PREVIEW) {
+                    item->trigger();  // File > Print Preview
+                }
+            }
+        }
+        for (QAction* popup : Window()->menuBar()->actions()) {
+            popup->menu()->popup(Window()->mapToGlobal(QPoint(10, 10)));
+            QCoreApplication::processEvents();
+            popup->menu()->hide();
+        }
+        EXPECT_EQ(PreviewOn() != nullptr, preview);
+        if (preview && PreviewOn()) {
+            QTest::keyClick(PreviewOn()->GetPageWidget(), Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(PreviewOn(), nullptr);
+        }
+        QTest::keyClick(ViewWidget(), Qt::Key_1);
+        EXPECT_LT(View()->m_maze.m_nRings, size5) << "the digit key did nothing";
+        for (QAction* button : ProgramBar()->actions()) {
+            if (!button->isSeparator()) {
+                items.push_back(button);
+            }
+        }
+        std::vector<ItemState> states;
+        for (QAction* item : items) {
+            states.push_back({item->data().toUInt(), item->isEnabled(), item->isChecked()});
+        }
+        return states;
+    };
+    const std::vector<ItemState> never = session(false);
+    EXPECT_EQ(session(true), never);
+}
+
 TEST_F(Preview, ClosingTheWindowDuringThePreviewEndsCleanly) {
     Command(ID_GENERATE_SIZE5);
     Command(ID_FILE_PRINT_PREVIEW);
