@@ -133,10 +133,46 @@ std::string NumberedName(const std::string& path, int k, int count) {
     return path.substr(0, stem) + number + path.substr(stem);
 }
 
+// A raster picture too small for its maze would show walls run together:
+// a picture that is not a maze. It is refused, saying what works.
+bool CheckRasterFits(const CliOptions& o, std::string& error) {
+    const int smallest = SmallestPixels(o);
+    const std::string maze = "a maze of " + std::to_string(o.mazeRings) + " rings";
+    switch (PictureFormatOf(o.out)) {
+        case PictureFormat::Png:
+            if (smallest > kMostPixels) {
+                error = maze + " needs " + std::to_string(smallest) +
+                        " pixels across to show its passages, more than a PNG picture here "
+                        "can have: write an SVG or a PDF, or thinner walls";
+                return false;
+            }
+            if (o.pixels < smallest) {
+                error = maze + " needs --pixels " + std::to_string(smallest) +
+                        " or more to show its passages";
+                return false;
+            }
+            return true;
+        case PictureFormat::Bmp:
+            if (kBitmapSide < smallest) {
+                error = maze +
+                        " does not fit a BMP picture, which is 700 pixels across: write a "
+                        "PNG with --pixels " +
+                        std::to_string(smallest) + " or more, an SVG or a PDF";
+                return false;
+            }
+            return true;
+        default:
+            return true;
+    }
+}
+
 bool CheckOutputs(const CliOptions& o, std::string& error) {
     if (!o.out.empty()) {
         if (PictureFormatOf(o.out) == PictureFormat::Unknown) {
             error = "cannot write " + o.out + ": use .bmp, .png, .svg or .pdf";
+            return false;
+        }
+        if (!CheckRasterFits(o, error)) {
             return false;
         }
         if (!CheckFolder(o.out, error)) {

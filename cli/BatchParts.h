@@ -5,12 +5,15 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <string>
 
 #include "CliOptions.h"
 #include "Maze.h"
 #include "MazeGeometry.h"
+#include "MazeSizes.h"
 
 inline const MazeInk& InkOf(const CliOptions& o) {
     switch (o.ink) {
@@ -24,10 +27,36 @@ inline const MazeInk& InkOf(const CliOptions& o) {
     return kColourInk;
 }
 
-// The ink for one maze: its walls as thick as asked, for its ring width.
+// The ink for one maze: its walls as thick as asked, for its ring width;
+// the window's pen for the window's sizes, and walls that follow the ring
+// width above them.
 template <class M>
 MazeInk InkFor(const CliOptions& o, const M& maze) {
-    return o.wallWidth ? WithWallWidth(InkOf(o), maze, *o.wallWidth) : InkOf(o);
+    if (o.wallWidth) {
+        return WithWallWidth(InkOf(o), maze, *o.wallWidth);
+    }
+    if (o.mazeRings > MazeRingsOfSize(kLargestSize)) {
+        return WithWallWidth(InkOf(o), maze, kLargeMazeWallFraction);
+    }
+    return InkOf(o);
+}
+
+// How thick the walls are drawn, in units, for a maze of the options' rings:
+// what InkFor gives, before any maze is made.
+inline int WallUnitsOf(const CliOptions& o) {
+    const int ring = RingUnitsOf(o.mazeRings);
+    if (o.wallWidth) {
+        return std::max(1, static_cast<int>(std::lround(*o.wallWidth * ring)));
+    }
+    if (o.mazeRings > MazeRingsOfSize(kLargestSize)) {
+        return std::max(1, static_cast<int>(std::lround(kLargeMazeWallFraction * ring)));
+    }
+    return InkOf(o).wallWidth;
+}
+
+// The narrowest raster picture that shows every passage of the options' mazes.
+inline int SmallestPixels(const CliOptions& o) {
+    return SmallestPixelsFor(o.mazeRings, WallUnitsOf(o));
 }
 
 template <class M>

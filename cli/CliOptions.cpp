@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "BatchParts.h"
 #include "WholeNumber.h"
 
 namespace {
@@ -113,11 +114,12 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
             }
             o.worksheet = v;
         } else if (name == "--pixels") {
-            if (!ReadWholeNumber(next(), 16, 8192, n)) {
+            if (!ReadWholeNumber(next(), kFewestPixels, kMostPixels, n)) {
                 error = "--pixels takes a whole number from 16 to 8192";
                 return false;
             }
             o.pixels = static_cast<int>(n);
+            o.pixelsGiven = true;
         } else if (name == "--paper") {
             const char* v = next();
             if (v && std::strcmp(v, "a4") == 0) {
@@ -175,6 +177,10 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
         error = "--answers goes with --worksheet";
         return false;
     }
+    if (!o.pixelsGiven) {
+        // Large enough to show every passage of a big maze.
+        o.pixels = std::clamp(SmallestPixels(o), kBitmapSide, kMostPixels);
+    }
     return true;
 }
 
@@ -198,7 +204,8 @@ Where to write:
   --out FILE        one picture per maze; the format comes from the ending:
                     .bmp (700 x 700, as the window saves), .png, .svg, .pdf.
                     With --count above 1 the files are numbered: FILE-001.png
-  --pixels N        the size of a PNG picture, 16 to 8192 (default 700)
+  --pixels N        the size of a PNG picture, 16 to 8192 (default 700,
+                    or as large as a big maze needs)
   --worksheet FILE.pdf
                     all mazes in one PDF, a maze a page, placed as the window
                     prints them
@@ -206,7 +213,8 @@ Where to write:
   --caption         write the maze's number, size and seed under it
   --paper a4|letter the worksheet's paper (default a4)
   --wall-width F    the walls' thickness as a fraction of the ring width,
-                    0.05 to 0.5; the route follows (default: as the window)
+                    0.05 to 0.5; the route follows (default: as the window,
+                    and 0.3 above its 20 rings)
   --ink colour|black|contrast
                     black prints well without colour; contrast is dark walls
                     and a blue and a vermilion route that every eye tells

@@ -22,7 +22,8 @@ struct CliOptions {
     bool solution = false;
     bool answers = false;
     bool caption = false;
-    int pixels = kBitmapSide;
+    int pixels = kBitmapSide;  // grows with the rings unless given
+    bool pixelsGiven = false;
     PaperSize paper = PaperSize::A4;
     Ink ink = Ink::Colour;
     std::optional<double> wallWidth;  // a fraction of the ring width
@@ -34,6 +35,8 @@ struct CliOptions {
 constexpr int kMaxCount = 10000;
 constexpr double kThinnestWalls = 0.05;
 constexpr double kBoldestWalls = 0.5;
+constexpr int kFewestPixels = 16;
+constexpr int kMostPixels = 8192;
 constexpr int kMinMazeRings = 1;
 constexpr int kMaxMazeRings = kMostPosterRings;
 

@@ -108,6 +108,15 @@ MazeInk WithWallWidth(const MazeInk& ink, const M& maze, double fraction) {
     return thick;
 }
 
+int SmallestPixelsFor(int mazeRings, int wallUnits) {
+    const double ring = RingUnitsOf(mazeRings);
+    const double wall = std::min(static_cast<double>(wallUnits), 0.9 * ring);
+    // Measured on the raster pictures: below this, walls rounded to whole
+    // pixels meet across the narrowest passages.
+    const double ringPixels = std::max(3.5, 3.25 / (1 - wall / ring) + 0.25);
+    return static_cast<int>(std::ceil(ringPixels * PictureUnitsOf(mazeRings) / ring));
+}
+
 template const StepShape* StepShapeOf(const CMaze&, const PathStep&);
 template const StepShape* StepShapeOf(const CBigMaze&, const PathStep&);
 template double SlotAngle(const CMaze&);

@@ -6,6 +6,7 @@
 
 #include "AfxTypes.h"
 #include "Maze.h"
+#include "MazeSizes.h"
 #include "MazeTrail.h"
 
 // The picture is kPictureSide units across, the maze's centre in its middle.
@@ -23,6 +24,11 @@ struct MazeInk {
     int wallWidth = kWallWidth;
     int pathWidth = kPathWidth;
 };
+
+// Mazes of more rings than the window makes have walls this fraction of the
+// ring width thick, as posters do: the window's pen would close their
+// passages.
+constexpr double kLargeMazeWallFraction = 0.3;
 
 // The ink with walls a fraction of the ring width thick, the route half as
 // thick as the walls, as it is at the usual widths.
@@ -87,6 +93,21 @@ int RingWidth(const M& maze) {
 }
 template <class M>
 double SlotAngle(const M& maze);
+
+// The same sizes from the number of maze rings alone, before any maze is
+// made: the ring width and the picture's side in units.
+constexpr int RingUnitsOf(int mazeRings) {
+    const int grid = GridRingsOf(mazeRings);
+    return grid <= MAZE_MAX_RINGS ? kPictureSide / 2 / grid : 20;
+}
+constexpr int PictureUnitsOf(int mazeRings) {
+    const int grid = GridRingsOf(mazeRings);
+    return grid <= MAZE_MAX_RINGS ? kPictureSide : 40 * grid;
+}
+// The narrowest picture, in pixels across, in which a maze of this many rings
+// with walls this many units thick keeps every passage open: a ring at least
+// 3.5 pixels wide, and over 3 pixels of it open between the walls.
+int SmallestPixelsFor(int mazeRings, int wallUnits);
 
 // A person's trail as strokes, each a move then lines, in polar terms: a
 // radius in units from the centre and a position in slots. From the middle

@@ -1,5 +1,6 @@
 #include "MazeSvg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <type_traits>
@@ -83,8 +84,16 @@ void WriteArcs(PathText& d, const M& maze, const Polar& p) {
             while (k + length < n && maze.HasWallIn((start + k + length) % n, r)) {
                 length++;
             }
+            // At most a quarter turn an arc: a longer one is fixed by two
+            // ends close together, and a reader placing its centre from their
+            // rounded figures can draw the whole ring off its place.
+            const int most = std::max(1, n / 4);
             d.MoveTo(p.X(radius, s), p.Y(radius, s));
-            d.ArcTo(radius, 2 * length > n, p.X(radius, s + length), p.Y(radius, s + length));
+            for (int done = 0; done < length;) {
+                const int piece = std::min(most, length - done);
+                done += piece;
+                d.ArcTo(radius, false, p.X(radius, s + done), p.Y(radius, s + done));
+            }
             k += length;
         }
     }

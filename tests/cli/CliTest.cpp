@@ -236,10 +236,14 @@ TEST_F(Tool, APosterOfManyRingsIsWrittenInEveryFormat) {
     EXPECT_GE(walls.right, 2980) << "the maze fills the picture";
     const Result drawn = Shell(dir.path().toStdString(), "rsvg-convert -w 3000 p.svg -o svg.png");
     ASSERT_EQ(drawn.status, 0) << drawn.out;
-    EXPECT_EQ(FindPixels(QImage(Path("svg.png")), IsWallColour).right, walls.right);
+    EXPECT_NEAR(FindPixels(QImage(Path("svg.png")), IsWallColour).right, walls.right, 2);
     ASSERT_EQ(Cli(poster + " --out p.pdf").status, 0);
     EXPECT_EQ(Pages(Shell(dir.path().toStdString(), "pdfinfo p.pdf").out), 1);
-    ASSERT_EQ(Cli(poster + " --out p.bmp").status, 0);
+    // A BMP is 700 pixels across: too few for these rings' passages.
+    const Result bmp = Cli(poster + " --out p.bmp");
+    EXPECT_EQ(bmp.status, 2) << bmp.out;
+    EXPECT_NE(bmp.out.find("a PNG with --pixels "), std::string::npos) << bmp.out;
+    ASSERT_EQ(Cli("-q --rings 60 --seed 5 --out p.bmp").status, 0);
     EXPECT_EQ(QImage(Path("p.bmp")).size(), QSize(700, 700));
     // Several at once draw the same posters as one at a time.
     ASSERT_EQ(Cli("-q --rings 60 --seed 8 --count 3 --jobs 1 --out one.svg").status, 0);

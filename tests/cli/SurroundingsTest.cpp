@@ -7,12 +7,17 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <random>
 #include <string>
 
+#include "MazeFromPixels.h"
+#include "PixelBox.h"
 #include "ToolFixture.h"
 
 namespace {
@@ -86,7 +91,7 @@ TEST_F(Tool, RunningOutOfMemoryIsSaidAndKeepsWhatWasFinished) {
     const Case cases[] = {
         {"150000", "--rings 1000 --out p.pdf"},
         {"150000", "--rings 1000 --worksheet w.pdf"},
-        {"200000", "--rings 1000 --seed 1 --count 4 --jobs 4 --pixels 8192 --out q.png"},
+        {"200000", "--rings 690 --seed 1 --count 4 --jobs 4 --pixels 8192 --out q.png"},
         {"300000", "--rings 1000 --seed 1 --count 4 --jobs 4 --out q.svg"},
     };
     for (const Case& c : cases) {
@@ -254,6 +259,92 @@ TEST_F(Tool, ALinkLoopIsCalledALoop) {
     const Result r = Cli("--size 1 -q --out a.svg");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find("loop"), std::string::npos) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// White, give or take a smoothing renderer's rounding: the middle of a
+// passage, never the blended edge of a wall.
+bool Light(QRgb c) {
+    return qRed(c) >= 240 && qGreen(c) >= 240 && qBlue(c) >= 240;
+}
+bool NotWall(QRgb c) {
+    return !IsWallColour(c);
+}
+bool RouteColour(QRgb c) {
+    return (c & 0xFFFFFF) == 0x40FF40 || (c & 0xFFFFFF) == 0x4040FF;
+}
+
+// The smallest --pixels the tool says a maze needs, or 0 if it takes any.
+int SmallestSaid(const std::string& out) {
+    const size_t at = out.find("--pixels ");
+    return at == std::string::npos ? 0 : std::atoi(out.c_str() + at + 9);
+}
+
+// Every picture a maze, read back from its pixels: the open space one region
+// from the centre through the exit to the outside, the route off the walls.
+// Pictures too small to show the passages are refused, saying what fits.
+TEST_F(Tool, EveryPictureReadsBackAsAMazeFromItsPixels) {
+    QImageReader::setAllocationLimit(0);
+    struct Case {
+        int rings;
+        const char* wall;
+    };
+    std::vector<Case> cases;
+    for (int rings : {4, 10, 20, 21, 25, 30, 33, 36, 37, 38, 60, 100}) {
+        for (const char* wall : {"", "0.05", "0.12", "0.5"}) {
+            cases.push_back({rings, wall});
+        }
+    }
+    cases.insert(cases.end(), {{400, ""}, {400, "0.5"}, {1000, "0.12"}});
+    for (const Case& c : cases) {
+        const std::string maze = "-q --seed 3 --solution --rings " + std::to_string(c.rings) +
+                                 (*c.wall ? std::string(" --wall-width ") + c.wall : "");
+        const std::string what = std::to_string(c.rings) + " rings, walls " + c.wall;
+        const Result tiny = Cli(maze + " --pixels 16 --out m.png");
+        ASSERT_EQ(tiny.status, 2) << what << "\n" << tiny.out;
+        const int smallest = SmallestSaid(tiny.out);
+        ASSERT_GT(smallest, 16) << what << "\n" << tiny.out;
+        EXPECT_EQ(Cli(maze + " --pixels " + std::to_string(smallest - 1) + " --out m.png").status,
+                  2)
+            << what;
+        const std::string pixels = " --pixels " + std::to_string(smallest);
+        ASSERT_EQ(Cli(maze + pixels + " --out m.png").status, 0) << what;
+        const QImage png(Path("m.png"));
+        EXPECT_EQ(OpenRegions(png, NotWall), 1) << what << " at " << smallest << " pixels";
+        // The route down the middle of its passages, where pixels allow it
+        // to be seen apart from the walls: one drawn over walls touches them
+        // all along.
+        // (Bold walls leave the route too little room to be told apart.)
+        const int roomy = std::min(2 * smallest, 8192);
+        if (std::string(c.wall) != "0.5" && 2 * roomy >= 3 * smallest) {
+            ASSERT_EQ(Cli(maze + " --pixels " + std::to_string(roomy) + " --out m.png").status, 0);
+            const RouteContact route =
+                RouteOnWalls(QImage(Path("m.png")), RouteColour, IsWallColour);
+            EXPECT_GT(route.pixels, 0) << what;
+            EXPECT_LE(route.touching, route.pixels / 40) << what << " at " << roomy << " pixels";
+        }
+        const Result bmp = Cli(maze + " --out m.bmp");
+        EXPECT_EQ(bmp.status, smallest <= 700 ? 0 : 2) << what << "\n" << bmp.out;
+        if (bmp.status == 0) {
+            const QImage read(Path("m.bmp"));
+            EXPECT_EQ(OpenRegions(read, NotWall), 1) << what << " as BMP";
+        }
+        // The drawing, as a reader nobody here wrote renders it at that size.
+        if (c.rings <= 400) {
+            ASSERT_EQ(Cli("-q --seed 3 --rings " + std::to_string(c.rings) +
+                          (*c.wall ? std::string(" --wall-width ") + c.wall : "") + " --out m.svg")
+                          .status,
+                      0);
+            const Result drawn =
+                Shell(dir.path().toStdString(),
+                      "rsvg-convert -w " + std::to_string(roomy) + " m.svg -o svg.png");
+            ASSERT_EQ(drawn.status, 0) << drawn.out;
+            EXPECT_EQ(OpenRegions(QImage(Path("svg.png")), Light), 1) << what << " as SVG";
+        }
+    }
 }
 
 }  // namespace

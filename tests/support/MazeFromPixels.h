@@ -1,0 +1,72 @@
+// A maze read back from its picture's pixels alone, knowing nothing of the
+// model: where the passages are open, and whether the route keeps off the
+// walls.
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <vector>
+
+// The regions of 4-connected open pixels, the space beyond the picture's
+// edges counting as one: a maze drawn to its picture's edges splits the
+// corners apart only there. A maze whose exit opens onto the space around
+// it is one region: the centre, every passage and the outside.
+inline int OpenRegions(const QImage& image, const std::function<bool(QRgb)>& open) {
+    const int w = image.width(), h = image.height();
+    std::vector<char> seen(static_cast<size_t>(w) * h, 0);
+    std::vector<int> stack;
+    int inside = 0;
+    bool outside = false;
+    for (int start = 0; start < w * h; start++) {
+        if (seen[start] || !open(image.pixel(start % w, start / w))) {
+            continue;
+        }
+        bool atEdge = false;
+        seen[start] = 1;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            const int x = at % w, y = at / w;
+            atEdge = atEdge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& n : next) {
+                if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) {
+                    continue;
+                }
+                const int i = n[1] * w + n[0];
+                if (!seen[i] && open(image.pixel(n[0], n[1]))) {
+                    seen[i] = 1;
+                    stack.push_back(i);
+                }
+            }
+        }
+        outside = outside || atEdge;
+        inside += atEdge ? 0 : 1;
+    }
+    return inside + (outside ? 1 : 0);
+}
+
+// The route's pixels, and how many of them touch a wall pixel side by side.
+// A route drawn down its passages touches the walls only where it leaves the
+// centre and the maze; one drawn over walls touches them all along.
+struct RouteContact {
+    int pixels = 0, touching = 0;
+};
+inline RouteContact RouteOnWalls(const QImage& image, const std::function<bool(QRgb)>& route,
+                                 const std::function<bool(QRgb)>& wall) {
+    RouteContact c;
+    for (int y = 1; y + 1 < image.height(); y++) {
+        for (int x = 1; x + 1 < image.width(); x++) {
+            if (!route(image.pixel(x, y))) {
+                continue;
+            }
+            c.pixels++;
+            if (wall(image.pixel(x - 1, y)) || wall(image.pixel(x + 1, y)) ||
+                wall(image.pixel(x, y - 1)) || wall(image.pixel(x, y + 1))) {
+                c.touching++;
+            }
+        }
+    }
+    return c;
+}
