@@ -224,8 +224,11 @@ BOOL CDC::LineTo(int x, int y) {
     const int width = DevicePenWidth();
     const QColor colour = ToQColor(m_pPen->m_color);
     QImage* raster = palette ? palette : m_pImpl->RasterImage();
-    if (palette && width == 1) {
-        AfxThinLine(*palette, a.x, a.y, b.x, b.y, AfxPaletteIndex(*palette, colour.rgb()));
+    if (width == 1 && (palette || (raster && raster->isDetached()))) {
+        // One-pixel lines alike on every picture: a PNG and a BMP of one
+        // maze are one picture.
+        AfxThinLine(*raster, a.x, a.y, b.x, b.y,
+                    palette ? AfxPaletteIndex(*palette, colour.rgb()) : colour.rgb());
     } else if (palette ||
                (raster && width > 1 && width <= kMaxRasterLineWidth && raster->isDetached())) {
         // On an image the line is drawn here: the same pixels as the

@@ -141,11 +141,13 @@ void AfxPrepareImageFormats() {
 }
 
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
-                   CString& error) {
+                   CString& error, bool upsideDown) {
     // Written as drawn: a palette bitmap becomes a palette PNG, and light
     // compression keeps big batches fast.
     const bool png = QByteArray(lpszFormat).toLower() == "png";
-    return SaveImage(bitmap.m_pImpl->image, lpszPathName, lpszFormat, png ? 80 : -1, error);
+    const QImage& image = bitmap.m_pImpl->image;
+    return SaveImage(upsideDown ? image.mirrored() : image, lpszPathName, lpszFormat, png ? 80 : -1,
+                     error);
 }
 
 // ---- PDF -----------------------------------------------------------------

@@ -22,8 +22,9 @@ void AfxEnsureGuiApplication();
 void AfxPrepareImageFormats();
 
 // Saves a bitmap in a format named by its usual extension ("png", "jpg"...).
+// Drawn upside down, as a BMP's rows are stored, it is saved turned upright.
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
-                   CString& error);
+                   CString& error, bool upsideDown = false);
 
 enum class PaperSize { A4, Letter };
 

@@ -55,10 +55,19 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
             dc.SetMapMode(MM_TEXT);
             dc.SetViewportOrg(0, 0);
             dc.FillSolidRect(0, 0, canvas.pixels, canvas.pixels, RGB(255, 255, 255));
-            SetScreenMapping(&dc, canvas.pixels, canvas.pixels, PictureSideOf(maze));
-            PaintMaze(&dc, maze, bHaveMaze, shown, 0, 0, ink);
+            // At the BMP's size drawn as the BMP is, upside down as its rows
+            // are stored: one maze, one picture, one-pixel lines too.
+            const bool asBitmap =
+                canvas.pixels == kBitmapSide && PictureSideOf(maze) == kPictureSide;
+            if (asBitmap) {
+                dc.SetWindowOrg(0, 0);
+                PaintMaze(&dc, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
+            } else {
+                SetScreenMapping(&dc, canvas.pixels, canvas.pixels, PictureSideOf(maze));
+                PaintMaze(&dc, maze, bHaveMaze, shown, 0, 0, ink);
+            }
             dc.GetPixel(0, 0);  // finishes the drawing
-            return AfxSaveBitmap(canvas.png, path.c_str(), "png", error);
+            return AfxSaveBitmap(canvas.png, path.c_str(), "png", error, asBitmap);
         }
         case PictureFormat::Svg:
             return WriteMazeSvg(maze, bHaveMaze, shown, ink, path.c_str(), "Round maze", error);

@@ -347,4 +347,18 @@ TEST_F(Tool, EveryPictureReadsBackAsAMazeFromItsPixels) {
     }
 }
 
+TEST_F(Tool, OneMazeIsOnePictureAsBmpAndAsPng) {
+    for (const char* rings : {"4", "20", "30"}) {
+        for (const char* wall :
+             {"", " --wall-width 0.05", " --wall-width 0.12", " --wall-width 0.5"}) {
+            const std::string maze = std::string("-q --seed 3 --solution --rings ") + rings + wall;
+            ASSERT_EQ(Cli(maze + " --out m.bmp").status, 0) << maze;
+            ASSERT_EQ(Cli(maze + " --out m.png").status, 0) << maze;
+            const QImage bmp = QImage(Path("m.bmp")).convertToFormat(QImage::Format_RGB32);
+            const QImage png = QImage(Path("m.png")).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(bmp, png) << maze;
+        }
+    }
+}
+
 }  // namespace
