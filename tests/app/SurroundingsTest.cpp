@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -245,6 +246,23 @@ TEST_F(ByteNames, TwoFoldersThatLookAlikeAreNotMistakenForEachOther) {
     EXPECT_NE(messages[0].find("cannot be shown"), std::string::npos) << messages[0];
     EXPECT_NE(access((folder + "/m.bmp").c_str(), F_OK), 0);
     EXPECT_NE(access((twin + "/m.bmp").c_str(), F_OK), 0) << "written into the look-alike";
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutAWindowOrADisplay) {
+    for (const auto& [flag, says] :
+         {std::pair{"--help", "Usage: quenmar"}, std::pair{"--version", "quenmar 2."}}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");  // a window would fail to open
+        program.setProcessEnvironment(environment);
+        program.start(QUENMAR_APP_PATH, {flag});
+        ASSERT_TRUE(program.waitForFinished(10000)) << flag;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << flag;
+        EXPECT_EQ(program.exitCode(), 0) << flag;
+        EXPECT_TRUE(program.readAllStandardOutput().startsWith(says)) << flag;
+    }
 }
 
 }  // namespace
