@@ -166,29 +166,27 @@ bool CheckRasterFits(const CliOptions& o, std::string& error) {
     }
 }
 
-bool CheckOutputs(const CliOptions& o, std::string& error) {
+int CheckOutputs(const CliOptions& o, std::string& error) {
     if (!o.out.empty()) {
         if (PictureFormatOf(o.out) == PictureFormat::Unknown) {
             error = "cannot write " + o.out + ": use .bmp, .png, .svg or .pdf";
-            return false;
+            return 2;
         }
         if (!CheckRasterFits(o, error)) {
-            return false;
-        }
-        if (!CheckFolder(o.out, error)) {
-            return false;
+            return 2;
         }
     }
-    if (!o.worksheet.empty()) {
-        if (PictureFormatOf(o.worksheet) != PictureFormat::Pdf) {
-            error = "the worksheet is a PDF: its name must end in .pdf";
-            return false;
-        }
-        if (!CheckFolder(o.worksheet, error)) {
-            return false;
+    if (!o.worksheet.empty() && PictureFormatOf(o.worksheet) != PictureFormat::Pdf) {
+        error = "the worksheet is a PDF: its name must end in .pdf";
+        return 2;
+    }
+    // A folder that cannot be written is a file that cannot be written.
+    for (const std::string* path : {&o.out, &o.worksheet}) {
+        if (!path->empty() && !CheckFolder(*path, error)) {
+            return 1;
         }
     }
-    return true;
+    return 0;
 }
 
 namespace {
@@ -499,7 +497,7 @@ const BatchWriters kSvgWriters = {[](int) { return NewSvgPictures(); }, nullptr,
 
 bool RunBatch(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
               std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {
-    if (!CheckOutputs(o, error)) {
+    if (CheckOutputs(o, error) != 0) {
         return false;
     }
     // Up to the window's largest grid, the window's own maze; a poster's

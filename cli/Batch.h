@@ -33,7 +33,10 @@ extern const BatchWriters kSvgWriters;
 bool NeedsDrawing(const CliOptions& options);
 
 // Checks that everything asked for can be written, before writing anything.
-bool CheckOutputs(const CliOptions& options, std::string& error);
+// 0 when it can; otherwise the exit status, with the reason in error: 2 for
+// a request the options cannot make (a wrong command line), 1 for a folder
+// that cannot be written.
+int CheckOutputs(const CliOptions& options, std::string& error);
 
 // Generates and writes everything; progress and seeds go to the streams
 // (either may be null), and finished counts the files put in place so far.

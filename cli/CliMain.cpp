@@ -57,6 +57,17 @@ void CatchUnlessIgnored(int sig) {
     std::signal(sig, OnInterrupt);
 }
 
+// Options that do nothing for what was asked are said to, not silently
+// dropped.
+void WarnUnused(const CliOptions& o) {
+    if (o.pixelsGiven && (o.out.empty() || PictureFormatOf(o.out) != PictureFormat::Png)) {
+        std::fputs("quenmar-cli: --pixels sizes PNG pictures only; ignored\n", stderr);
+    }
+    if (o.caption && o.worksheet.empty()) {
+        std::fputs("quenmar-cli: --caption goes on worksheet pages only; ignored\n", stderr);
+    }
+}
+
 // Whatever was printed must have arrived: a full or closed output fails.
 int Finish() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -121,13 +132,14 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
         std::puts("quenmar-cli " QUENMAR_VERSION);
         return Finish();
     }
-    if (!CheckOutputs(options, error)) {
+    if (const int status = CheckOutputs(options, error); status != 0) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
-        return 2;
+        return status;
     }
     if (handOverDrawing && NeedsDrawing(options)) {
         return HandOver(argv);
     }
+    WarnUnused(options);
     bool done = false;
     try {
         done = RunBatch(options, writers, options.quiet ? nullptr : stdout,

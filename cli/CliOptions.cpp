@@ -230,7 +230,8 @@ Other:
 
 Examples:
   quenmar-cli --size 7 --out maze.png
-  quenmar-cli --size 3 --count 30 --seed 2024 --worksheet class.pdf --answers --caption
+  quenmar-cli --size 3 --count 30 --seed 2024 --worksheet class.pdf \
+              --answers --caption
   quenmar-cli --size 9 --seed 77 --solution --out answer.svg
   quenmar-cli --rings 30 --pixels 2000 --ink black --out poster.png
   quenmar-cli --rings 300 --seed 5 --out wall-poster.svg
@@ -238,7 +239,7 @@ Examples:
 
 A file is written whole and only then takes the place of the old one, so a
 failed or interrupted run never leaves a half-written file; a replaced file
-keeps its permissions, and a link is written through. Exit status: 0 done, 1 a file
-could not be written, 2 the command line was wrong.
+keeps its permissions, and a link is written through. Exit status: 0 done,
+1 a file could not be written, 2 the command line was wrong.
 )";
 }

@@ -46,7 +46,6 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         {"--frobnicate --out a.png", "unknown option --frobnicate"},
         {"--size 3", "nothing to write"},
         {"--out a.gif", "cannot write a.gif"},
-        {"--out /nonexistent/folder/a.png", "cannot write into /nonexistent/folder"},
         {"--worksheet sheet.png", "must end in .pdf"},
         {"--answers --out a.png", "--answers goes with --worksheet"},
         {"--out", "--out needs a file name"},
@@ -70,6 +69,35 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
         EXPECT_TRUE(Files().isEmpty()) << c.args;
+    }
+}
+
+// A folder that cannot be written is a file that cannot be written (status
+// 1); options that do nothing for what was asked are said to; help fits a
+// terminal.
+TEST_F(Tool, StatusesAndWordsAsTheManualSays) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"-q --out /nonexistent/folder/a.svg", 1, "cannot write into /nonexistent/folder"},
+        {"-q --worksheet /nonexistent/w.pdf", 1, "cannot write into /nonexistent"},
+        {"-q --pixels 900 --out a.svg", 0, "--pixels sizes PNG pictures only; ignored"},
+        {"-q --pixels 900 --out a.bmp", 0, "--pixels sizes PNG pictures only; ignored"},
+        {"-q --caption --out a.pdf", 0, "--caption goes on worksheet pages only; ignored"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_EQ(r.out.find(c.says), r.out.rfind(c.says)) << c.args << " said twice";
+    }
+    const Result help = Cli("--help");
+    size_t start = 0;
+    for (size_t end; (end = help.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LE(end - start, 80u) << help.out.substr(start, end - start);
     }
 }
 
