@@ -121,6 +121,10 @@ std::string NotEnoughMemory(const CliOptions& o) {
     return text + " (a smaller maze or picture, or fewer --jobs, may fit)";
 }
 
+std::string FilesFinished(int files) {
+    return std::to_string(files) + (files == 1 ? " file finished" : " files finished");
+}
+
 std::string NumberedName(const std::string& path, int k, int count) {
     if (count == 1) {
         return path;
@@ -397,14 +401,15 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
         t.join();
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    if (failedAt == count && (!retry.empty() || next < count)) {
-        // Every thread ran out of memory before the batch was drawn.
+    // Every thread ran out of memory before the batch was drawn.
+    const bool outOfMemory = failedAt == count && (!retry.empty() || next < count);
+    if (outOfMemory) {
         fail(retry.empty() ? std::min(next.load(), count - 1) : retry.front(), NotEnoughMemory(o));
     }
     std::string why;
     if (failedAt < count) {
         groups.Name(true, why);  // the finished ones stay
-        error = failure;
+        error = outOfMemory && finished ? failure + "; " + FilesFinished(*finished) : failure;
         return false;
     }
     if (!groups.Name(true, error)) {

@@ -45,8 +45,10 @@ bool RunBatch(const CliOptions& options, const BatchWriters& writers, std::FILE*
               std::FILE* progress, std::string& error,
               volatile std::sig_atomic_t* finished = nullptr);
 
-// What to say when the memory runs out: how many finished, and what to try.
+// What to say when the memory runs out: the maze and picture, and what to try.
 std::string NotEnoughMemory(const CliOptions& options);
+// "1 file finished", "3 files finished".
+std::string FilesFinished(int files);
 
 // The file name of maze k (from 1) of a batch of count.
 std::string NumberedName(const std::string& path, int k, int count);

@@ -5,9 +5,8 @@
 
 #include <signal.h>
 
-#include <algorithm>
-#include <cmath>
 #include <csignal>
+#include <optional>
 #include <string>
 
 #include "CliOptions.h"
@@ -27,31 +26,31 @@ inline const MazeInk& InkOf(const CliOptions& o) {
     return kColourInk;
 }
 
-// The ink for one maze: its walls as thick as asked, for its ring width;
-// the window's pen for the window's sizes, and walls that follow the ring
-// width above them.
-template <class M>
-MazeInk InkFor(const CliOptions& o, const M& maze) {
+// The walls' thickness as a fraction of the ring width: as asked, or for
+// mazes above the window's sizes a poster's; none keeps the window's pen.
+inline std::optional<double> WallFractionOf(const CliOptions& o) {
     if (o.wallWidth) {
-        return WithWallWidth(InkOf(o), maze, *o.wallWidth);
+        return o.wallWidth;
     }
     if (o.mazeRings > MazeRingsOfSize(kLargestSize)) {
-        return WithWallWidth(InkOf(o), maze, kLargeMazeWallFraction);
+        return kLargeMazeWallFraction;
     }
-    return InkOf(o);
+    return std::nullopt;
 }
 
-// How thick the walls are drawn, in units, for a maze of the options' rings:
-// what InkFor gives, before any maze is made.
+// The ink for one maze: its walls as thick as WallFractionOf says, for its
+// ring width.
+template <class M>
+MazeInk InkFor(const CliOptions& o, const M& maze) {
+    const std::optional<double> fraction = WallFractionOf(o);
+    return fraction ? WithWallWidth(InkOf(o), maze, *fraction) : InkOf(o);
+}
+
+// How thick InkFor draws the walls, in units, before any maze is made.
 inline int WallUnitsOf(const CliOptions& o) {
-    const int ring = RingUnitsOf(o.mazeRings);
-    if (o.wallWidth) {
-        return std::max(1, static_cast<int>(std::lround(*o.wallWidth * ring)));
-    }
-    if (o.mazeRings > MazeRingsOfSize(kLargestSize)) {
-        return std::max(1, static_cast<int>(std::lround(kLargeMazeWallFraction * ring)));
-    }
-    return InkOf(o).wallWidth;
+    const std::optional<double> fraction = WallFractionOf(o);
+    return fraction ? WallUnitsFor(*fraction, RingWidthOfGrid(GridRingsOf(o.mazeRings)))
+                    : InkOf(o).wallWidth;
 }
 
 // The narrowest raster picture that shows every passage of the options' mazes.

@@ -146,8 +146,7 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
                         options.quiet ? nullptr : stderr, error, &g_finished);
     } catch (const std::bad_alloc&) {
         // Every file finished is whole and stays; the one being drawn goes.
-        error = NotEnoughMemory(options) + "; " + std::to_string(g_finished) +
-                (g_finished == 1 ? " file finished" : " files finished");
+        error = NotEnoughMemory(options) + "; " + FilesFinished(g_finished);
     }
     if (!done) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());

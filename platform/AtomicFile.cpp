@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -131,21 +131,22 @@ void RemoveLeftovers(int dirFd) {
     if (fstat(dirFd, &folder) != 0) {
         return;
     }
+    // The last folders looked through, the oldest replaced first.
+    constexpr int kRemembered = 16;
     static std::mutex s_lock;
     static struct {
         dev_t dev;
         ino_t ino;
-    } s_seen[16];
+    } s_seen[kRemembered];
     static int s_seenCount = 0;
     {
         const std::lock_guard<std::mutex> lock(s_lock);
-        for (int i = 0; i < s_seenCount; i++) {
+        for (int i = 0; i < std::min(s_seenCount, kRemembered); i++) {
             if (s_seen[i].dev == folder.st_dev && s_seen[i].ino == folder.st_ino) {
                 return;
             }
         }
-        s_seen[s_seenCount % 16] = {folder.st_dev, folder.st_ino};
-        s_seenCount = s_seenCount < 16 ? s_seenCount + 1 : 16;
+        s_seen[s_seenCount++ % kRemembered] = {folder.st_dev, folder.st_ino};
     }
     const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;

@@ -66,6 +66,17 @@ QWidget* MainWidget() {
 
 }  // namespace
 
+bool AfxPrintFileAccepted(const QString& shown) {
+    CString bytes, target, error;
+    if (AfxNameOnDisk(shown, bytes, error) &&
+        CAtomicFile::CheckTarget(bytes.c_str(), target, error)) {
+        return true;
+    }
+    const CString text = "The maze cannot be printed to this file.\n\n" + error + ".";
+    AfxMessageBox(text.c_str(), MB_ICONWARNING);
+    return false;
+}
+
 namespace {
 
 // The file a print goes to follows the rules of every file the program
@@ -80,11 +91,7 @@ void CheckFileBeforeAccepting(QPrintDialog& dialog) {
     }
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file]() {
-        CString bytes, target, error;
-        if (file->isEnabled() && (!AfxNameOnDisk(file->text(), bytes, error) ||
-                                  !CAtomicFile::CheckTarget(bytes.c_str(), target, error))) {
-            const CString text = "The maze cannot be printed to this file.\n\n" + error + ".";
-            AfxMessageBox(text.c_str(), MB_ICONWARNING);
+        if (file->isEnabled() && !AfxPrintFileAccepted(file->text())) {
             file->setFocus();
             return;
         }

@@ -4,6 +4,7 @@
 #include "AfxTypes.h"
 
 class QPrinter;
+class QString;
 class CView;
 struct CPrintInfo;
 
@@ -15,3 +16,7 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& err
 // Runs the view's page loop onto a preview's printer, which keeps the pages
 // on screen: no file is written. Returns the pages drawn.
 int AfxPreviewPages(CView* view, QPrinter* printer, CPrintInfo* info);
+// Whether a PDF file, named as a dialog shows it, may take a print: by the
+// rules of every file the program writes, opening nothing. When not, the
+// person is told why and false returned.
+bool AfxPrintFileAccepted(const QString& shown);

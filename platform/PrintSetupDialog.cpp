@@ -15,10 +15,8 @@
 #include <QVBoxLayout>
 
 #include "AfxIds.h"
-#include "AtomicFile.h"
 #include "FileDialog.h"
-#include "FileNames.h"
-#include "WinApp.h"
+#include "Print.h"
 
 namespace {
 
@@ -151,12 +149,8 @@ void CPrintSetupDialog::accept() {
         m_file->setFocus();
         return;  // a file printer without a file: nothing to accept yet
     }
-    CString bytes, target, error;
     if (PdfChosen() &&
-        (!AfxNameOnDisk(QDir::fromNativeSeparators(m_file->text().trimmed()), bytes, error) ||
-         !CAtomicFile::CheckTarget(bytes.c_str(), target, error))) {
-        const CString text = "The maze cannot be printed to this file.\n\n" + error + ".";
-        AfxMessageBox(text.c_str(), MB_ICONWARNING);
+        !AfxPrintFileAccepted(QDir::fromNativeSeparators(m_file->text().trimmed()))) {
         m_file->setFocus();
         return;
     }

@@ -103,18 +103,23 @@ template <class M>
 MazeInk WithWallWidth(const MazeInk& ink, const M& maze, double fraction) {
     MazeInk thick = ink;
     const double wall = fraction * RingWidth(maze);
-    thick.wallWidth = std::max(1, static_cast<int>(std::lround(wall)));
+    thick.wallWidth = WallUnitsFor(fraction, RingWidth(maze));
     thick.pathWidth = std::max(1, static_cast<int>(std::lround(wall * kPathWidth / kWallWidth)));
     return thick;
 }
 
+int WallUnitsFor(double fraction, int ringWidth) {
+    return std::max(1, static_cast<int>(std::lround(fraction * ringWidth)));
+}
+
 int SmallestPixelsFor(int mazeRings, int wallUnits) {
-    const double ring = RingUnitsOf(mazeRings);
+    const int grid = GridRingsOf(mazeRings);
+    const double ring = RingWidthOfGrid(grid);
     const double wall = std::min(static_cast<double>(wallUnits), 0.9 * ring);
     // Measured on the raster pictures: below this, walls rounded to whole
     // pixels meet across the narrowest passages.
     const double ringPixels = std::max(3.5, 3.25 / (1 - wall / ring) + 0.25);
-    return static_cast<int>(std::ceil(ringPixels * PictureUnitsOf(mazeRings) / ring));
+    return static_cast<int>(std::ceil(ringPixels * PictureSideOfGrid(grid) / ring));
 }
 
 template const StepShape* StepShapeOf(const CMaze&, const PathStep&);

@@ -80,30 +80,29 @@ const StepShape* StepShapeOf(const M& maze, const PathStep& rec);
 // of its half where the cell has two outer neighbours.
 CellPoint EntryPoint(bool bSplit, int entryDir);
 
-// Ring width in logical units: the maze fits within the picture's radius.
-// The picture's side in logical units: 700 for the window's grid; a poster's
-// grid gets 40 units a ring, so that its rings keep whole-unit widths.
+// The picture's side in logical units, for a grid of this many rings: 700
+// for the window's grid; a poster's grid gets 40 units a ring, so that its
+// rings keep whole-unit widths. Ring width in logical units: the maze fits
+// within the picture's radius.
+constexpr int PictureSideOfGrid(int gridRings) {
+    return gridRings <= MAZE_MAX_RINGS ? kPictureSide : 40 * gridRings;
+}
+constexpr int RingWidthOfGrid(int gridRings) {
+    return PictureSideOfGrid(gridRings) / 2 / gridRings;
+}
 template <class M>
 int PictureSideOf(const M& maze) {
-    return maze.m_nRings <= MAZE_MAX_RINGS ? kPictureSide : 40 * maze.m_nRings;
+    return PictureSideOfGrid(maze.m_nRings);
 }
 template <class M>
 int RingWidth(const M& maze) {
-    return PictureSideOf(maze) / 2 / maze.m_nRings;
+    return RingWidthOfGrid(maze.m_nRings);
 }
 template <class M>
 double SlotAngle(const M& maze);
 
-// The same sizes from the number of maze rings alone, before any maze is
-// made: the ring width and the picture's side in units.
-constexpr int RingUnitsOf(int mazeRings) {
-    const int grid = GridRingsOf(mazeRings);
-    return grid <= MAZE_MAX_RINGS ? kPictureSide / 2 / grid : 20;
-}
-constexpr int PictureUnitsOf(int mazeRings) {
-    const int grid = GridRingsOf(mazeRings);
-    return grid <= MAZE_MAX_RINGS ? kPictureSide : 40 * grid;
-}
+// Walls a fraction of a ring this many units wide, in whole units.
+int WallUnitsFor(double fraction, int ringWidth);
 // The narrowest picture, in pixels across, in which a maze of this many rings
 // with walls this many units thick keeps every passage open: a ring at least
 // 3.5 pixels wide, and over 3 pixels of it open between the walls.
