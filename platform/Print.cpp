@@ -6,16 +6,20 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 #include <memory>
 
 #include "AfxIds.h"
 #include "AtomicFile.h"
 #include "DcImpl.h"
+#include "DocumentFiles.h"
 #include "FileNames.h"
 #include "Frame.h"
 #include "ModalHook.h"
+#include "PrintPreview.h"
 #include "PrintSetupDialog.h"
 #include "PrinterChoice.h"
 #include "View.h"
@@ -101,6 +105,30 @@ void CheckFileBeforeAccepting(QPrintDialog& dialog) {
     });
 }
 
+// Qt's dialog puts the printer on the print queue's default paper as it
+// closes, unless its Properties were opened: a paper chosen there wins, and
+// otherwise the paper chosen in Print Setup is the paper the queue prints on.
+class CChosenPaper {
+public:
+    CChosenPaper(QPrintDialog& dialog, QPrinter& printer)
+        : m_printer(printer), m_paper(printer.pageLayout().pageSize()) {
+        if (auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"))) {
+            QObject::connect(properties, &QPushButton::clicked, &dialog,
+                             [this]() { m_chosenInDialog = true; });
+        }
+    }
+    void Restore() {
+        if (!m_chosenInDialog && m_printer.outputFormat() == QPrinter::NativeFormat) {
+            m_printer.setPageSize(m_paper);
+        }
+    }
+
+private:
+    QPrinter& m_printer;
+    QPageSize m_paper;
+    bool m_chosenInDialog = false;
+};
+
 }  // namespace
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
@@ -125,6 +153,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
         });
     }
     CheckFileBeforeAccepting(dialog);
+    CChosenPaper paper(dialog, printer);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
     ModalRequest request{ModalRequest::PrintDialog, "Print", "", 0};
@@ -137,6 +166,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     if (result != IDOK) {
         return FALSE;
     }
+    paper.Restore();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         pInfo->m_nFromPage = static_cast<UINT>(printer.fromPage());
         pInfo->m_nToPage = static_cast<UINT>(printer.toPage());
@@ -236,6 +266,8 @@ void CView::OnFilePrint(UINT nID) {
     if (!OnPreparePrinting(&info)) {
         return;
     }
+    const QString title = QString::fromStdString(GetPrintTitle());
+    AfxPrinter().setDocName(title.isEmpty() ? ProgramName() : ProgramName() + " - " + title);
     CString error;
     if (AfxPrintPages(this, &AfxPrinter(), &info, error) < 0) {
         RenewPrinter();
@@ -264,5 +296,10 @@ void CWinApp::OnFilePrintSetup() {
     ModalRequest request{ModalRequest::PrintSetup, "Print Setup", "", 0};
     if (AfxRunModal(request, dialog) == IDOK) {
         dialog.ApplyTo(printer);
+        // A preview on show is drawn again on the paper now chosen.
+        CFrameWnd* frame = AfxGetMainWnd();
+        if (CPreviewView* preview = frame ? frame->GetPreview() : nullptr) {
+            preview->GetPageWidget()->updatePreview();
+        }
     }
 }

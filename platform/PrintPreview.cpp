@@ -44,11 +44,22 @@ constexpr PreviewButton kButtons[] = {
     {AFX_ID_PREVIEW_PREV, "Pr&ev Page", "Go to the previous page"},
     {AFX_ID_PREVIEW_NUMPAGE, "&Two Page", "Show one or two pages at a time"},
     {AFX_ID_PREVIEW_ZOOMIN, "Zoom &In", "Look closer at the page"},
-    {AFX_ID_PREVIEW_ZOOMOUT, "Zoom &Out", "See more of the page"},
+    {AFX_ID_PREVIEW_ZOOMOUT, "Zoom O&ut", "See more of the page"},
     {AFX_ID_PREVIEW_CLOSE, "&Close", "Close the preview"},
 };
 
 constexpr double kZoomStep = 2.0;  // each zoom step doubles the size
+
+// A toolbar button's mnemonic does nothing by itself: the label's Alt+letter
+// is made the button's shortcut, with Escape for Close.
+void SetLabel(QAction* action, const QString& text) {
+    action->setText(text);
+    QList<QKeySequence> keys{QKeySequence::mnemonic(text)};
+    if (action->data().toUInt() == AFX_ID_PREVIEW_CLOSE) {
+        keys.prepend(QKeySequence(Qt::Key_Escape));
+    }
+    action->setShortcuts(keys);
+}
 
 }  // namespace
 
@@ -66,16 +77,16 @@ CPreviewView::CPreviewView(CFrameWnd* pFrame, CView* pView) : m_pFrame(pFrame), 
     m_bar->setMovable(false);
     m_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const PreviewButton& b : kButtons) {
-        QAction* action = m_bar->addAction(QString::fromUtf8(b.text));
+        QAction* action = m_bar->addAction(QString());
         action->setData(b.id);
+        SetLabel(action, QString::fromUtf8(b.text));
+        action->setShortcutContext(Qt::WindowShortcut);
         action->setToolTip(QString::fromUtf8(b.tip));
         action->setStatusTip(QString::fromUtf8(b.tip));
-        if (b.id == AFX_ID_PREVIEW_CLOSE) {
-            action->setShortcut(Qt::Key_Escape);
-            action->setShortcutContext(Qt::WindowShortcut);
-        }
         QObject::connect(action, &QAction::triggered, window,
                          [window, id = b.id]() { window->Command(id); });
+        // Tab reaches every button, as in a dialog's row of buttons.
+        m_bar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     }
     window->addToolBar(Qt::TopToolBarArea, m_bar);
 
@@ -138,7 +149,11 @@ void CPreviewView::UpdateButtons() {
             ui.Enable(TRUE);
         }
         if (ui.m_nID == AFX_ID_PREVIEW_NUMPAGE) {
-            action->setText(m_bTwoPage ? QStringLiteral("&One Page") : QStringLiteral("&Two Page"));
+            const QString label =
+                m_bTwoPage ? QStringLiteral("&One Page") : QStringLiteral("&Two Page");
+            if (action->text() != label) {
+                SetLabel(action, label);
+            }
         }
     }
 }

@@ -48,6 +48,9 @@ public:
     void OnFilePrint(UINT nID);
     void OnFilePrintPreview();
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // What is printed, for the name of a print job and the title of a PDF
+    // printed to a file, after the program's name.
+    virtual CString GetPrintTitle() const { return CString(); }
 
     // The view's table first, then its document's.
     BOOL OnCmdMsg(UINT nID, CCmdUI* pUpdate) override;

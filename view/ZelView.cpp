@@ -106,10 +106,15 @@ void CZelView::OnUpdateMazeNumber(CCmdUI* pCmdUI) {
         pCmdUI->SetText("");
         return;
     }
-    const int size = ShownSize();
-    const CString text =
-        "Maze " + std::to_string(m_maze.LastSeed()) + ", size " + std::to_string(size);
-    pCmdUI->SetText(text.c_str());
+    pCmdUI->SetText(MazeNumberText().c_str());
+}
+
+CString CZelView::MazeNumberText() const {
+    return "Maze " + std::to_string(m_maze.LastSeed()) + ", size " + std::to_string(ShownSize());
+}
+
+CString CZelView::GetPrintTitle() const {
+    return m_bHaveMaze ? MazeNumberText() : CString();
 }
 
 void CZelView::OnGenerateByNumber() {

@@ -27,12 +27,14 @@ public:
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnTimer(UINT nIDEvent) override;
     CString GetAccessibleName() const override;
+    CString GetPrintTitle() const override;
     // View > High Contrast Colours: a choice kept in the settings.
     void OnHighContrast();
     void OnUpdateHighContrast(CCmdUI* pCmdUI);
     // The maze's number (its seed) in the status bar, and Generate > Maze by
     // Number, which makes a numbered maze again.
     void OnUpdateMazeNumber(CCmdUI* pCmdUI);
+    CString MazeNumberText() const;  // "Maze 1134, size 5"
     void OnGenerateByNumber();
     // Generate > Previous Maze: back through the last mazes shown, newest
     // first, route hidden.

@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <set>
 
 #include "Print.h"
 #include "PrintPreview.h"
@@ -77,7 +79,7 @@ TEST_F(Preview, ThePageTakesTheViewsPlaceUnderItsOwnToolbar) {
         texts << a->text();
     }
     EXPECT_EQ(texts, (QStringList{"&Print...", "&Next Page", "Pr&ev Page", "&Two Page", "Zoom &In",
-                                  "Zoom &Out", "&Close"}));
+                                  "Zoom O&ut", "&Close"}));
     // One page: nowhere to page to; fitted: nothing to zoom out of.
     EXPECT_FALSE(Button(AFX_ID_PREVIEW_NEXT)->isEnabled());
     EXPECT_FALSE(Button(AFX_ID_PREVIEW_PREV)->isEnabled());
@@ -123,6 +125,53 @@ TEST_F(Preview, ZoomGoesInTwoStepsAndBackToTheWholePage) {
     EXPECT_EQ(Button(AFX_ID_PREVIEW_NUMPAGE)->text(), "&One Page");
     Command(AFX_ID_PREVIEW_NUMPAGE);
     EXPECT_EQ(Button(AFX_ID_PREVIEW_NUMPAGE)->text(), "&Two Page");
+}
+
+// Every preview command is reached from the keyboard: by its label's Alt+letter,
+// and by Tab to its button and Space, as a person without a mouse does.
+TEST_F(Preview, EveryButtonIsReachedByKeys) {
+    Command(ID_GENERATE_SIZE5);
+    Command(ID_FILE_PRINT_PREVIEW);
+    QCoreApplication::processEvents();
+    QPrintPreviewWidget* page = PreviewOn()->GetPageWidget();
+    const double fit = page->zoomFactor();
+    auto alt = [&](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QCoreApplication::processEvents();
+    };
+    alt(Qt::Key_I);
+    EXPECT_NEAR(page->zoomFactor(), fit * 2, fit * 0.01) << "Alt+I zooms in";
+    alt(Qt::Key_U);
+    EXPECT_EQ(page->zoomMode(), QPrintPreviewWidget::FitInView) << "Alt+U zooms out";
+    alt(Qt::Key_T);
+    EXPECT_TRUE(PreviewOn()->IsTwoPage()) << "Alt+T";
+    alt(Qt::Key_O);
+    EXPECT_FALSE(PreviewOn()->IsTwoPage()) << "Alt+O, once the label says One Page";
+
+    // Tab visits every button of the bar.
+    std::set<UINT> reached;
+    for (int i = 0; i < 20; i++) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (QAction* a : Bar("previewBar")->actions()) {
+            if (Bar("previewBar")->widgetForAction(a) == QApplication::focusWidget()) {
+                reached.insert(a->data().toUInt());
+            }
+        }
+    }
+    for (QAction* a : Bar("previewBar")->actions()) {
+        if (a->isEnabled()) {
+            EXPECT_TRUE(reached.count(a->data().toUInt())) << a->text().toStdString();
+        }
+    }
+    // Space on the focused Zoom In button presses it.
+    QWidget* zoomIn = Bar("previewBar")->widgetForAction(Button(AFX_ID_PREVIEW_ZOOMIN));
+    zoomIn->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(zoomIn, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(page->zoomFactor(), fit * 2, fit * 0.01);
+
+    alt(Qt::Key_C);
+    EXPECT_EQ(PreviewOn(), nullptr) << "Alt+C closes";
 }
 
 // Close, the Escape key, and Print all give the window back as it was. The

@@ -1,4 +1,9 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -6,15 +11,18 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "PixelBox.h"
 #include "Print.h"
+#include "PrintPreview.h"
 #include "PrinterChoice.h"
 #include "ProgramFixture.h"
 #include "resource.h"
@@ -365,6 +373,23 @@ TEST_F(PrintSetup, ThePdfFileChosenIsWhatTheNextPrintWrites) {
     EXPECT_TRUE(text.contains(QRegularExpression("Page size:\\s+792 x 612"))) << text.toStdString();
 }
 
+TEST_F(PrintSetup, APreviewOnShowIsDrawnAgainOnThePaperChosen) {
+    theApp.m_pPrinterChoice->listPrinters = [] { return QStringList{}; };
+    Command(ID_GENERATE_SIZE4);
+    Command(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(Frame()->GetPreview(), nullptr);
+    QPrintPreviewWidget* page = Frame()->GetPreview()->GetPageWidget();
+    QCoreApplication::processEvents();
+    QSizeF drawnOn;
+    QObject::connect(page, &QPrintPreviewWidget::paintRequested, page, [&](QPrinter* printer) {
+        drawnOn = printer->pageLayout().fullRect(QPageLayout::Point).size();
+    });
+    RunSetup({"PDF file", dir.filePath("p.pdf"), "Legal", false, IDOK});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawnOn, QSizeF(612, 1008));
+    Command(AFX_ID_PREVIEW_CLOSE);
+}
+
 // Where the print service runs with a queue (the test command sets one up
 // where it can), that queue is listed and printing to it starts a job.
 TEST_F(PrintSetup, ARealQueueOfThePrintServiceIsListedAndTakesThePage) {
@@ -395,6 +420,64 @@ TEST_F(PrintSetup, ARealQueueOfThePrintServiceIsListedAndTakesThePage) {
     EXPECT_EQ(AfxPrinter().printerName(), queues.first());
     EXPECT_EQ(AfxPrinter().outputFormat(), QPrinter::NativeFormat);
     EXPECT_EQ(jobs(), before + 1) << "one job sent to the queue";
+}
+
+// The paper chosen in Print Setup is the paper the queue prints on, through
+// the real Print dialog; the job and its PDF are named after the maze.
+TEST_F(PrintSetup, ThePaperChosenReachesTheQueueAndTheJobIsNamed) {
+    const QStringList queues = theApp.m_pPrinterChoice->listPrinters();
+    if (queues.isEmpty()) {
+        GTEST_SKIP() << "no print service queue on this machine";
+    }
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    RunSetup({queues.first(), "", "Legal", false, IDOK});
+    Command(ID_GENERATE_SIZE3);
+    // The queue names its PDF after the job.
+    const QString job = "Quenmar_-_Maze_" + QString::number(View()->m_maze.LastSeed()) + "_";
+    const QDir output(QString::fromLocal8Bit(user->pw_dir) + "/PDF");
+    std::vector<std::string> said;
+    AfxSetModalHook([&](ModalRequest& r) {
+        if (r.kind != ModalRequest::PrintDialog) {
+            said.push_back(r.text);
+            return IDOK;
+        }
+        r.widget->show();
+        QCoreApplication::processEvents();  // as the dialog is seen before OK is pressed
+        auto* buttons = r.widget->findChild<QDialogButtonBox*>();
+        EXPECT_NE(buttons, nullptr);
+        if (!buttons) {
+            return IDCANCEL;
+        }
+        buttons->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog*>(r.widget)->result() == QDialog::Accepted ? IDOK : IDCANCEL;
+    });
+    Command(ID_FILE_PRINT);
+    EXPECT_TRUE(said.empty()) << said.front();
+    EXPECT_EQ(AfxPrinter().pageLayout().pageSize().id(), QPageSize::Legal)
+        << "Print Setup shows the paper chosen";
+    // The queue has finished with the job when it lists none left to do.
+    auto pending = [&] {
+        QProcess lpstat;
+        lpstat.start("lpstat", {"-o", queues.first()});
+        lpstat.waitForFinished(20000);
+        return !lpstat.readAllStandardOutput().isEmpty();
+    };
+    QStringList printed;
+    for (int i = 0; i < 300 && (printed.isEmpty() || pending()); i++) {
+        QThread::msleep(100);
+        printed = output.entryList({job + "*.pdf"}, QDir::Files);
+    }
+    ASSERT_EQ(printed.size(), 1) << "the queue wrote no PDF named after the job";
+    QProcess info;
+    info.start("pdfinfo", {output.filePath(printed.first())});
+    info.waitForFinished(20000);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression("Page size:\\s+612 x 1008")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QRegularExpression("Title:\\s+\\(?Quenmar - Maze \\d+, size 3\\)?\\n")))
+        << text.toStdString();
 }
 
 }  // namespace
