@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <iterator>
 
 #include "AfxIds.h"
@@ -24,6 +26,42 @@ const AFX_MSGMAP_ENTRY kFrameEntries[] = {
 };
 const AFX_MSGMAP CFrameWnd::messageMap = {&CCmdTarget::messageMap, kFrameEntries,
                                           std::size(kFrameEntries)};
+
+namespace {
+
+// The window, with its frame, within the free area of its screen: a size made
+// for a larger or less dense screen would put the status bar out of reach.
+// Before the window manager has framed the window its frame is guessed from
+// the style's title bar. A remembered place is moved onto the screen too.
+void FitOnScreen(QWidget* window, bool keepPlaceOnScreen) {
+    const QScreen* screen = window->screen();
+    if (!screen) {
+        return;
+    }
+    const QRect free = screen->availableGeometry();
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (frame.isNull()) {
+        const int edge = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        frame = QMargins(edge, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + edge, edge,
+                         edge);
+    }
+    const QSize most = free.size().shrunkBy(frame).expandedTo(window->minimumSizeHint());
+    if (window->width() > most.width() || window->height() > most.height()) {
+        window->resize(window->size().boundedTo(most));
+    }
+    if (keepPlaceOnScreen) {
+        const QSize whole = window->size().grownBy(frame);
+        const int x = std::clamp(outer.left(), free.left(), free.right() + 1 - whole.width());
+        const int y = std::clamp(outer.top(), free.top(), free.bottom() + 1 - whole.height());
+        if (x != outer.left() || y != outer.top()) {
+            window->move(x, y);
+        }
+    }
+}
+
+}  // namespace
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -58,6 +96,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CCreateContext
     if (const QScreen* screen = window->screen()) {
         window->setMaximumSize(QSize(3840, 2160).expandedTo(screen->virtualSize()));
     }
+    FitOnScreen(window, false);
     m_pWndImpl->widget = window;
 
     const ResourceTables* res = AfxGetResources();
@@ -265,7 +304,11 @@ CString CFrameWnd::GetWindowPlacement() const {
 BOOL CFrameWnd::SetWindowPlacement(const CString& placement) {
     QWidget* w = m_pWndImpl->widget;
     const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(placement));
-    return w && !bytes.isEmpty() && w->restoreGeometry(bytes);
+    if (!w || bytes.isEmpty() || !w->restoreGeometry(bytes)) {
+        return FALSE;
+    }
+    FitOnScreen(w, true);
+    return TRUE;
 }
 
 void CFrameWnd::OnClose() {

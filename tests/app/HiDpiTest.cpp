@@ -1,5 +1,6 @@
 // The program on a display of twice the usual density: pictures at device
 // pixels, toolbar images doubled pixel for pixel.
+#include <QScreen>
 #include <QToolBar>
 
 #include "ProgramFixture.h"
@@ -44,6 +45,29 @@ TEST_F(ProgramTest, ToolbarImagesDoubleWithoutBlur) {
             }
         }
     }
+}
+
+// On a dense screen the first size, and a place remembered from a larger
+// screen, are cut to the screen's free area: the status bar stays in reach.
+TEST_F(ProgramTest, TheWindowFitsTheScreenItOpensOn) {
+    auto fits = [this](const char* when) {
+        const QRect free = Window()->screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(Window()->frameGeometry()))
+            << when << ": " << Window()->frameGeometry().width() << "x"
+            << Window()->frameGeometry().height() << " at " << Window()->frameGeometry().x() << ","
+            << Window()->frameGeometry().y() << " on " << free.width() << "x" << free.height();
+    };
+    ASSERT_TRUE(Start({}, false));
+    fits("first start");
+    EXPECT_LT(Window()->width(), 800) << "the first size is cut, not kept";
+
+    // A place from a screen three times as large.
+    Window()->setGeometry(900, 700, 2400, 1800);
+    QCoreApplication::processEvents();
+    AfxGetApp()->WriteProfileString("Settings", "WindowPlacement",
+                                    Frame()->GetWindowPlacement().c_str());
+    ASSERT_TRUE(Start({}, false));
+    fits("remembered place");
 }
 
 }  // namespace
