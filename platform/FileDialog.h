@@ -18,7 +18,8 @@ public:
     CString m_strDefExt;
     CString m_strFileName;
     DWORD m_dwFlags;
-    CString m_strFilter;
+    CString m_strFilter;  // "PNG Picture (*.png)|*.png|...||": the types offered
+    CString m_strTitle;   // the dialog's title, when not "Open" or "Save As"
 
 private:
     CString m_strPathName;

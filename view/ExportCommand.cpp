@@ -38,18 +38,39 @@ public:
     int m_nPixels = 0;
 };
 
+// Asks for the file's name and type. A name without a known picture type is
+// said, then asked for again with the name as typed; false when cancelled.
+bool AskExportName(CString& path, PictureFormat& format) {
+    path = "maze.png";
+    for (;;) {
+        CFileDialog dialog(FALSE, "png", path.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           "PNG Picture (*.png)|*.png|SVG Drawing (*.svg)|*.svg|"
+                           "PDF Page (*.pdf)|*.pdf||",
+                           nullptr);
+        dialog.m_strTitle = "Export";
+        if (dialog.DoModal() != IDOK) {
+            return false;
+        }
+        path = dialog.GetPathName();
+        format = PictureFormatOf(path);
+        if (format == PictureFormat::Png || format == PictureFormat::Svg ||
+            format == PictureFormat::Pdf) {
+            return true;
+        }
+        const CString text = "The maze could not be exported as\n" + path +
+                             "\n\nName the file with .png, .svg or .pdf at its end.";
+        AfxMessageBox(text.c_str(), MB_ICONWARNING);
+    }
+}
+
 }  // namespace
 
 void CZelView::OnFileExport() {
-    CFileDialog dialog(FALSE, "png", "maze.png", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       "PNG Picture (*.png)|*.png|SVG Drawing (*.svg)|*.svg|"
-                       "PDF Page (*.pdf)|*.pdf||",
-                       nullptr);
-    if (dialog.DoModal() != IDOK) {
+    CString path;
+    PictureFormat format = PictureFormat::Unknown;
+    if (!AskExportName(path, format)) {
         return;
     }
-    const CString path = dialog.GetPathName();
-    const PictureFormat format = PictureFormatOf(path);
     int pixels = kFewestPixels;
     if (format == PictureFormat::Png) {
         CExportPixelsDlg size;
@@ -60,9 +81,9 @@ void CZelView::OnFileExport() {
     }
     CString error;
     bool written = false;
-    if (format == PictureFormat::Png || format == PictureFormat::Svg ||
-        format == PictureFormat::Pdf) {
+    {
         CWaitCursor wait;
+        ShowStatus("Wait...");
         PictureCanvas canvas(pixels);
         try {
             written = WriteMazePicture(canvas, m_maze, m_bHaveMaze, Shown(), *m_pInk,
@@ -70,8 +91,7 @@ void CZelView::OnFileExport() {
         } catch (const std::bad_alloc&) {
             error = "There is not enough memory for a picture this large";
         }
-    } else {
-        error = "Name the file with .png, .svg or .pdf at its end";
+        ShowStatus("Ready");
     }
     if (!written) {
         const CString text = "The maze could not be exported as\n" + path + "\n\n" + error + ".";

@@ -9,15 +9,11 @@
 #include "ZelView.h"
 #include "resource.h"
 
-namespace {
-
-void ShowStatus(const char* text) {
+void CZelView::ShowStatus(const char* text) {
     if (CFrameWnd* frame = AfxGetMainWnd()) {
         frame->SetMessageText(text);
     }
 }
-
-}  // namespace
 
 void CZelView::PutWord(unsigned value, std::FILE* stream) {
     ::PutWord(value, stream);

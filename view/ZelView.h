@@ -100,6 +100,8 @@ public:
     void OnFileSave();
     // File > Export: PNG, SVG or PDF of the maze as shown.
     void OnFileExport();
+    // The status bar's message while a file is written ("Wait...", "Ready").
+    static void ShowStatus(const char* text);
     // Draws the picture into the off-screen bitmap and writes it as a BMP
     // file; on failure the reason is in error and any old file is kept.
     BOOL WriteBitmapFile(const char* lpszPathName, CString& error);

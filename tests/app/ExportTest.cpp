@@ -1,6 +1,7 @@
 // File > Export: the maze on show as PNG, SVG or PDF, read back by real
 // decoders, the same picture the batch tool draws for the same number.
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -33,8 +34,14 @@ protected:
                 return IDOK;
             }
             if (r.kind == ModalRequest::FileDialog) {
-                r.path = path;
-                return path.empty() ? IDCANCEL : IDOK;
+                // The first dialog is given the name; asked again, the next
+                // answer, if any.
+                dialogs.push_back(qobject_cast<QFileDialog*>(r.widget));
+                EXPECT_NE(dialogs.back(), nullptr);
+                offered.push_back(dialogs.back()->selectedFiles().value(0).toStdString());
+                titles.push_back(r.caption);
+                r.path = dialogs.size() == 1 ? path : again;
+                return r.path.empty() ? IDCANCEL : IDOK;
             }
             // The PNG size: typed, then OK as a person would press it.
             sizeAsked++;
@@ -51,11 +58,18 @@ protected:
     void ExportTo(const std::string& name, const std::string& typed = "1400") {
         path = name;
         pixels = typed;
+        dialogs.clear();
+        offered.clear();
+        titles.clear();
         Command(ID_FILE_EXPORT);
     }
 
     QTemporaryDir dir;
     std::string path, pixels;
+    std::string again;  // the name given when asked a second time
+    std::vector<QFileDialog*> dialogs;
+    std::vector<std::string> offered;  // the name each dialog opened with
+    std::vector<CString> titles;
     bool pixelsOk = true;
     int sizeAsked = 0;
     std::vector<std::string> messages;
@@ -153,10 +167,6 @@ TEST_F(Export, BadSizesAndFailuresAreSaidAndWriteNothing) {
     EXPECT_NE(messages[0].find("could not be exported"), std::string::npos) << messages[0];
     messages.clear();
 
-    ExportTo(Path("maze.txt"));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(".png, .svg or .pdf"), std::string::npos) << messages[0];
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("maze.txt"))));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0)
         << "nothing left behind";
 
@@ -164,6 +174,48 @@ TEST_F(Export, BadSizesAndFailuresAreSaidAndWriteNothing) {
     messages.clear();
     ExportTo("");
     EXPECT_TRUE(messages.empty());
+}
+
+// The dialog is titled for what it does and offers the three types; a name
+// of another type is said and asked for again, the typed name kept.
+TEST_F(Export, ANameOfAnotherTypeIsAskedForAgainKeepingIt) {
+    again = Path("maze.svg");
+    for (const char* name : {"maze.txt", "maze.bmp"}) {
+        messages.clear();
+        ExportTo(Path(name));
+        ASSERT_EQ(dialogs.size(), 2u) << name;
+        EXPECT_EQ(titles[0], "Export");
+        EXPECT_EQ(titles[1], "Export");
+        EXPECT_EQ(QFileInfo(QString::fromStdString(offered[0])).fileName(), "maze.png")
+            << "first the default name";
+        EXPECT_EQ(offered[1], Path(name)) << "then the name as typed";
+        ASSERT_EQ(messages.size(), 1u) << name;
+        EXPECT_NE(messages[0].find(".png, .svg or .pdf"), std::string::npos) << messages[0];
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(name))));
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(again))) << "the second name is written";
+        QFile::remove(QString::fromStdString(again));
+    }
+}
+
+TEST_F(Export, TheDialogOffersTheThreeTypesAndATypeChosenNamesTheFile) {
+    QStringList types;
+    QString suffix;
+    AfxSetModalHook([&](ModalRequest& r) {
+        auto* dialog = qobject_cast<QFileDialog*>(r.widget);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) {
+            return IDCANCEL;
+        }
+        types = dialog->nameFilters();
+        dialog->selectNameFilter(types.value(1));
+        emit dialog->filterSelected(types.value(1));
+        suffix = dialog->defaultSuffix();
+        return IDCANCEL;
+    });
+    Command(ID_FILE_EXPORT);
+    EXPECT_EQ(types,
+              (QStringList{"PNG Picture (*.png)", "SVG Drawing (*.svg)", "PDF Page (*.pdf)"}));
+    EXPECT_EQ(suffix, "svg") << "a name typed without a type gets the type chosen";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
     }
     std::vector<QRect> rects;
     std::vector<QString> texts;  // a label's text as it was painted
+    std::vector<bool> waiting;   // and whether the wait cursor was on then
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -32,6 +33,8 @@ protected:
             rects.push_back(static_cast<QPaintEvent*>(e)->rect());
             if (auto* label = qobject_cast<QLabel*>(m_widget.data())) {
                 texts.push_back(label->text());
+                const QCursor* cursor = QGuiApplication::overrideCursor();
+                waiting.push_back(cursor && cursor->shape() == Qt::WaitCursor);
             }
         }
         return false;
@@ -106,26 +109,36 @@ TEST_F(FrameUse, TicksPresentOnlyTheStepTheyDraw) {
     EXPECT_TRUE(log.rects.empty());
 }
 
-TEST_F(FrameUse, WaitIsOnScreenWhileThePictureIsSaved) {
+// Save and Export both show they are busy while the file is written.
+TEST_F(FrameUse, WaitIsOnScreenWhileThePictureIsWritten) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::string path = dir.filePath("shown.bmp").toStdString();
-    AfxSetModalHook([&](ModalRequest& r) {
-        r.path = path;
-        return IDOK;
-    });
+    const struct {
+        UINT command;
+        const char* name;
+    } writes[] = {{ID_FILE_SAVE, "shown.bmp"}, {ID_FILE_EXPORT, "shown.svg"}};
     Command(ID_GENERATE_SIZE2);
     Settle();
     auto* pane = Window()->statusBar()->findChild<QLabel*>(QStringLiteral("pane0"));
     ASSERT_NE(pane, nullptr);
-    PaintLog log(pane);
-    // No event is handled between the start of the command and its end, so
-    // every paint seen here was drawn at once.
-    Command(ID_FILE_SAVE);
-    EXPECT_NE(std::find(log.texts.begin(), log.texts.end(), QStringLiteral("Wait...")),
-              log.texts.end());
-    ASSERT_FALSE(log.texts.empty());
-    EXPECT_EQ(log.texts.back(), QStringLiteral("Ready"));
+    for (const auto& write : writes) {
+        const std::string path = dir.filePath(write.name).toStdString();
+        AfxSetModalHook([&](ModalRequest& r) {
+            r.path = path;
+            return IDOK;
+        });
+        PaintLog log(pane);
+        // No event is handled between the start of the command and its end, so
+        // every paint seen here was drawn at once.
+        Command(write.command);
+        const auto wait = std::find(log.texts.begin(), log.texts.end(), QStringLiteral("Wait..."));
+        ASSERT_NE(wait, log.texts.end()) << write.name;
+        EXPECT_NE(std::find(log.waiting.begin(), log.waiting.end(), true), log.waiting.end())
+            << write.name << ": the wait cursor";
+        EXPECT_EQ(log.texts.back(), QStringLiteral("Ready")) << write.name;
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(path))) << write.name;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << write.name;
+    }
 }
 
 TEST_F(FrameUse, AWindowLargerThanAnyScreenKeepsItsPictureToScreenSize) {

@@ -27,48 +27,7 @@ fail() {
     exit 1
 }
 
-# Waits for a window whose title is exactly $1 and prints its id.
-window() {
-    local id
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-        if [[ -n "$id" ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
-}
-gone() {
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    return 1
-}
-keys() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || true
-    shift
-    for k in "$@"; do
-        xdotool key --clearmodifiers "$k"
-        sleep 0.4
-    done
-}
-file_appears() {
-    for _ in $(seq 300); do
-        [[ -s "$1" ]] && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-# The virtual display may still be starting on a busy machine.
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "memcheck session: no display" >&2; exit 1; }
+source "$(dirname "$0")/x-session.sh"
 
 valgrind --tool=memcheck --undef-value-errors=no --leak-check=no --error-exitcode=99 \
     --suppressions="$suppressions" --log-file="$work/memcheck.log" "$program" &
@@ -91,12 +50,12 @@ gone "Save As" || fail "Save As stayed open"
 # A trail by the arrow keys, then File > Export as an SVG drawing.
 keys "$main" Up Up Right Left Down Up
 keys "$main" ctrl+e
-dialog=$(window "Save As") || fail "Export never asked for a name"
+dialog=$(window "Export") || fail "Export never asked for a name"
 sleep 1
 xdotool type --delay 30 "$work/maze.svg"
 keys "$dialog" Return
 file_appears "$work/maze.svg" || fail "the drawing was not exported"
-gone "Save As" || fail "the export's Save As stayed open"
+gone "Export" || fail "the Export dialog stayed open"
 
 # Print Setup: the PDF file printer (last in the list), to the file it offers.
 keys "$main" alt+f r

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real program's file dialogs on a virtual X display: typing /proc/ into
+# Save's and Export's name box lists that folder without reading any of its
+# files (as root, /proc/kmsg waits for ever when read), and the dialog still
+# answers Escape; then the program ends cleanly.
+# Usage: file-dialog-session.sh PROGRAM
+set -euo pipefail
+program=$1
+
+if [[ -z "${DISPLAY:-}" || "${QUENMAR_SESSION_INNER:-}" != 1 ]]; then
+    export QUENMAR_SESSION_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=0
+pid=""
+
+fail() {
+    echo "file dialog session: $*" >&2
+    [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null
+    exit 1
+}
+
+source "$(dirname "$0")/x-session.sh"
+
+"$program" &
+pid=$!
+main=$(window "Quenmar 2.12") || fail "the window never appeared"
+sleep 1
+for command in "ctrl+s Save As" "ctrl+e Export"; do
+    read -r key title <<<"$command"
+    keys "$main" "$key"
+    dialog=$(window "$title") || fail "$title never opened"
+    sleep 1
+    xdotool type --delay 30 "/proc/"
+    sleep 3
+    keys "$dialog" Escape Escape
+    gone "$title" || fail "$title froze on /proc/"
+done
+keys "$main" alt+f x
+status=0
+wait "$pid" || status=$?
+[[ $status -eq 0 ]] || fail "the program ended with status $status"
+echo "file dialog session: /proc/ listed without a freeze, exit 0"
