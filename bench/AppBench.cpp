@@ -93,6 +93,21 @@ void BM_AnimationTick(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMicrosecond);
 
+// A tick of the window's timer as it comes when nothing is left to draw: a
+// solved size 9 maze at rest.
+void BM_TimerTickAtRest(benchmark::State& state) {
+    StartProgram(1920, 1080);
+    theApp.m_pMainWnd->OnCommand(ID_GENERATE_SIZE9);
+    SolveAndShow();
+    CWnd::Impl* impl = View()->GetImpl();
+    QTimerEvent tick(impl->timers.idToQt.at(1));
+    for (auto _ : state) {
+        QCoreApplication::sendEvent(&impl->timers, &tick);
+    }
+    theApp.Shutdown();
+}
+BENCHMARK(BM_TimerTickAtRest)->Unit(benchmark::kMicrosecond);
+
 void BM_DrawMazeRecorded(benchmark::State& state) {
     StartProgram(800, 600);
     theApp.m_pMainWnd->OnCommand(ID_GENERATE_SIZE9);

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # What the window costs while nothing changes: a solved size 9 maze in a
-# 1600 x 1000 window on a virtual X display, the program's and the X
-# server's processor time over 10 seconds, as a share of one core.
-# Usage: window-at-rest.sh PROGRAM [SECONDS]
+# 1600 x 1000 window on a virtual X display, the program's processor time over
+# 10 seconds as a share of one core, beside the floor measured over the same
+# seconds: a bare Qt window of the same size with a 15 ms timer and nothing
+# else. The target: the program within 1.3 times the floor.
+# Usage: window-at-rest.sh PROGRAM BARE_TIMER_WINDOW [SECONDS]
 set -euo pipefail
 program=$1
-seconds=${2:-10}
+bare=$2
+seconds=${3:-10}
 
 if [[ "${QUENMAR_AT_REST_INNER:-}" != 1 ]]; then
     export QUENMAR_AT_REST_INNER=1
     exec xvfb-run -a -s "-screen 0 1920x1200x24 -noreset" "$0" "$@"
 fi
 work=$(mktemp -d)
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $pid $floor 2>/dev/null || true; rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
 
 # The virtual display may still be starting on a busy machine.
@@ -21,6 +24,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
+"$bare" &
+floor=$!
 "$program" &
 pid=$!
 for _ in $(seq 100); do
@@ -42,10 +47,9 @@ oncpu() {
     done
     echo "$sum"
 }
-xserver=$(pgrep -n Xvfb)
-p0=$(oncpu "$pid"); x0=$(oncpu "$xserver")
+p0=$(oncpu "$pid"); f0=$(oncpu "$floor")
 sleep "$seconds"
-p1=$(oncpu "$pid"); x1=$(oncpu "$xserver")
-awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v s="$seconds" 'BEGIN {
-    printf "at rest over %d s: program %.3f %% of a core, X server %.3f %%\n",
-           s, 100 * p / 1e9 / s, 100 * x / 1e9 / s }'
+p1=$(oncpu "$pid"); f1=$(oncpu "$floor")
+awk -v p=$((p1 - p0)) -v f=$((f1 - f0)) -v s="$seconds" 'BEGIN {
+    printf "at rest over %d s: program %.3f %% of a core, bare 15 ms timer window %.3f %%, ratio %.2f\n",
+           s, 100 * p / 1e9 / s, 100 * f / 1e9 / s, p / f }'

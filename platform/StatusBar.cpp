@@ -1,6 +1,8 @@
 #include "StatusBar.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -28,6 +30,36 @@ QString LockKeyName(UINT nID) {
     return QString();
 }
 
+// Notes when the lock keys may have changed: a lock key pressed in one of the
+// program's windows, or the program coming back to the front after another
+// program had the keyboard.
+class LockKeyWatch : public QObject {
+public:
+    explicit LockKeyWatch(QObject* parent) : QObject(parent) {
+        setObjectName(kName);
+        qApp->installEventFilter(this);
+    }
+    static constexpr const char* kName = "lockKeyWatch";
+    static LockKeyWatch* Of(const QWidget* bar) {
+        return bar ? dynamic_cast<LockKeyWatch*>(
+                         bar->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+                   : nullptr;
+    }
+    bool stale = true;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            stale = stale || key == Qt::Key_CapsLock || key == Qt::Key_NumLock ||
+                    key == Qt::Key_ScrollLock;
+        } else if (e->type() == QEvent::ApplicationStateChange) {
+            stale = true;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID) {
@@ -38,6 +70,9 @@ BOOL CStatusBar::Create(CFrameWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     QStatusBar* bar = window->statusBar();
     bar->setVisible((dwStyle & WS_VISIBLE) != 0);
     m_pWndImpl->widget = bar;
+    if (!LockKeyWatch::Of(bar)) {
+        new LockKeyWatch(bar);
+    }
     m_nID = nID;
     m_pFrame = pParentWnd;
     pParentWnd->m_pStatusBar = this;
@@ -132,10 +167,16 @@ void CStatusBar::UpdateIndicators() {
             }
         }
     }
-    // Asking the window system costs a round trip: a few times a second is
-    // plenty for a person pressing a key.
-    if (m_lastLockCheck.isValid() && m_lastLockCheck.elapsed() < 250) {
+    // Asking the window system costs a round trip: it is asked when a lock
+    // key may have changed, and now and then in case another program
+    // changed one.
+    LockKeyWatch* watch = LockKeyWatch::Of(m_pWndImpl->widget);
+    if (m_lastLockCheck.isValid() && !(watch && watch->stale) &&
+        m_lastLockCheck.elapsed() < kLockKeysPollMs) {
         return;
+    }
+    if (watch) {
+        watch->stale = false;
     }
     m_lastLockCheck.start();
     LockKeys keys;

@@ -24,6 +24,7 @@ public:
 
 private:
     static constexpr int kMaxPanes = 8;
+    static constexpr int kLockKeysPollMs = 2000;
     UINT m_ids[kMaxPanes] = {};
     CFrameWnd* m_pFrame = nullptr;
     void AddPane(UINT nID);

@@ -11,11 +11,26 @@
 #include "WinApp.h"
 #include "WndImpl.h"
 
+namespace {
+
+// How often the bars are brought up to date while ticks change nothing: soon
+// enough to show a lock key pressed in another window.
+constexpr int kQuietUpdateMs = 250;
+
+}  // namespace
+
 void TimerRelay::timerEvent(QTimerEvent* e) {
     for (const auto& [id, qtId] : idToQt) {
         if (qtId == e->timerId()) {
+            const unsigned changes = m_wnd->GetImpl()->changes;
             m_wnd->OnTimer(id);
-            AfxIdleUpdate();
+            // A tick that drew nothing changed nothing the bars show: at rest
+            // the update pass runs only now and then.
+            if (m_wnd->GetImpl()->changes != changes || !m_lastUpdate.isValid() ||
+                m_lastUpdate.elapsed() >= kQuietUpdateMs) {
+                m_lastUpdate.start();
+                AfxIdleUpdate();
+            }
             return;
         }
     }
@@ -58,6 +73,7 @@ BOOL CWnd::KillTimer(UINT nIDEvent) {
 }
 
 void CWnd::InvalidateRgn(const void*, BOOL bErase) {
+    m_pWndImpl->changes++;
     m_pWndImpl->needsPaint = true;
     m_pWndImpl->erase = m_pWndImpl->erase || bErase;
     if (m_pWndImpl->widget) {
@@ -139,6 +155,7 @@ CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd) {
 CClientDC::~CClientDC() = default;
 
 void CWnd::AttachClientDC(CDC* pDC) {
+    m_pWndImpl->changes++;
     EnsureSurface(m_pWndImpl.get());
     AfxAttachDevice(pDC, &m_pWndImpl->surface, false);
     QPointer<QWidget> widget = m_pWndImpl->widget;

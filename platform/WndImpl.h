@@ -1,6 +1,7 @@
 // Inside of CWnd, shared by the platform's own sources.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,7 @@ protected:
 
 private:
     CWnd* m_wnd;
+    QElapsedTimer m_lastUpdate;  // the last update pass a tick ran
 };
 
 struct CWnd::Impl {
@@ -29,6 +31,7 @@ struct CWnd::Impl {
     QImage surface;          // the retained client picture, in device pixels
     bool needsPaint = true;  // set by invalidation and resizing
     bool erase = true;
+    unsigned changes = 0;  // counts drawing contexts asked for and invalidations
     TimerRelay timers;
 };
 

@@ -49,6 +49,11 @@ void CZelView::OnTimer(UINT nIDEvent) {
         OnCelebrationTick();
         return;
     }
+    const int length = m_maze.m_nPathLen;
+    if (m_solveStep < 0 || m_solveStep >= length || (m_solveState != 1 && m_solveState != 2)) {
+        Default();  // the route is wholly shown or hidden: nothing to draw
+        return;
+    }
     CDC* pDC = GetDC();
     OnPrepareDC(pDC, nullptr);
     const double ringWidth = RingWidth(m_maze);
@@ -56,26 +61,23 @@ void CZelView::OnTimer(UINT nIDEvent) {
     CPen greenPen(PS_SOLID, kPathWidth, m_pInk->pathA);
     CPen bluePen(PS_SOLID, kPathWidth, m_pInk->pathB);
     CPen erasePen(PS_SOLID, kPathWidth, GetSysColor(COLOR_WINDOW));
-    const int length = m_maze.m_nPathLen;
-    if (m_solveStep >= 0 && m_solveStep < length) {
-        const int i = m_solveStep;
-        if (m_solveState == 1) {
-            m_solveStep = i + 1;
-            DrawPathStep(i, pDC, ringWidth, slotAngle, &greenPen, &bluePen, 0, 0);
-            if (m_solveStep >= length) {
-                m_solveState = 3;
-            }
-        } else if (m_solveState == 2) {
-            m_solveStep = i - 1;
-            DrawPathStep(i, pDC, ringWidth, slotAngle, &erasePen, &erasePen, 0, 0);
-            if (m_trail.Length() > 0) {
-                // The trail under the route shows again where the route leaves.
-                CPen trailPen(PS_SOLID, kPathWidth, m_pInk->trail);
-                PaintTrail(pDC, m_maze, m_trail, &trailPen, 0, 0);
-            }
-            if (m_solveStep < 0) {
-                m_solveState = 0;
-            }
+    const int i = m_solveStep;
+    if (m_solveState == 1) {
+        m_solveStep = i + 1;
+        DrawPathStep(i, pDC, ringWidth, slotAngle, &greenPen, &bluePen, 0, 0);
+        if (m_solveStep >= length) {
+            m_solveState = 3;
+        }
+    } else if (m_solveState == 2) {
+        m_solveStep = i - 1;
+        DrawPathStep(i, pDC, ringWidth, slotAngle, &erasePen, &erasePen, 0, 0);
+        if (m_trail.Length() > 0) {
+            // The trail under the route shows again where the route leaves.
+            CPen trailPen(PS_SOLID, kPathWidth, m_pInk->trail);
+            PaintTrail(pDC, m_maze, m_trail, &trailPen, 0, 0);
+        }
+        if (m_solveStep < 0) {
+            m_solveState = 0;
         }
     }
     ReleaseDC(pDC);

@@ -176,7 +176,7 @@ TEST_F(ProgramTest, TheWindowComesBackAtTheSizeItWasClosedAt) {
     // nothing kept makes it at the size the frame is made with.
     ASSERT_TRUE(Start({}, false));
     const QSize first = Window()->size();
-    Window()->resize(first + QSize(90, 70));
+    Window()->resize(first - QSize(90, 70));
     QCoreApplication::processEvents();
     const QSize closedAt = Window()->size();
     ASSERT_NE(closedAt, first);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "ProgramFixture.h"
+#include "WndImpl.h"
 #include "resource.h"
 
 namespace {
@@ -52,6 +53,27 @@ protected:
         }
     }
 };
+
+// Ticks as the window's timer delivers them. A tick that draws brings what
+// the bars and a screen reader are told up to date at once, so the tick that
+// ends the route is told without waiting for anything else.
+TEST_F(FrameUse, TheTickThatFinishesTheRouteIsToldAtOnce) {
+    auto timerTick = [this] {
+        CWnd::Impl* impl = View()->GetImpl();
+        QTimerEvent tick(impl->timers.idToQt.at(1));
+        QCoreApplication::sendEvent(&impl->timers, &tick);
+    };
+    Command(ID_GENERATE_SIZE5);
+    for (const char* shown : {"; solution shown", ""}) {
+        Command(ID_MAZE_SOLVE);
+        const int before = View()->m_solveState;
+        for (int i = 0; i < 1000 && View()->m_solveState == before; i++) {
+            timerTick();
+        }
+        const QString description = ViewWidget()->accessibleDescription();
+        EXPECT_TRUE(description.endsWith(QString("rooms") + shown)) << description.toStdString();
+    }
+}
 
 TEST_F(FrameUse, ExitFromTheMenuClosesOnceTheCommandHasReturned) {
     Command(ID_GENERATE_SIZE3);
