@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "Batch.h"
 #include "CliOptions.h"
 #include "QuenmarVersion.h"
+#include "StandardOutput.h"
 #include "StandardStreams.h"
 
 namespace {
@@ -113,6 +116,12 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
     // A file size limit fails the write, and a reader that quits a pipe
     // fails the printing of seeds: both reported like any other failure,
     // instead of killing the tool.
+    // Made again from the same source, a batch is the same bytes in every
+    // time zone: the date a PDF carries is then written as UTC.
+    if (std::getenv("SOURCE_DATE_EPOCH")) {
+        setenv("TZ", "UTC0", 1);
+        tzset();
+    }
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
@@ -132,21 +141,32 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
         std::puts("quenmar-cli " QUENMAR_VERSION);
         return Finish();
     }
+    StandardOutputPicture pipe;
+    if (options.out == kStandardOutput && !pipe.Open(options, error)) {
+        std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
+        return 1;
+    }
     if (const int status = CheckOutputs(options, error); status != 0) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());
         return status;
     }
     if (handOverDrawing && NeedsDrawing(options)) {
+        pipe.Discard();  // the drawing tool makes its own
         return HandOver(argv);
     }
     WarnUnused(options);
     bool done = false;
+    // With the picture on the standard output, the seeds go beside the progress.
+    std::FILE* seeds = options.quiet ? nullptr : pipe.IsOpen() ? stderr : stdout;
     try {
-        done = RunBatch(options, writers, options.quiet ? nullptr : stdout,
-                        options.quiet ? nullptr : stderr, error, &g_finished);
+        done =
+            RunBatch(options, writers, seeds, options.quiet ? nullptr : stderr, error, &g_finished);
     } catch (const std::bad_alloc&) {
         // Every file finished is whole and stays; the one being drawn goes.
         error = NotEnoughMemory(options) + "; " + FilesFinished(g_finished);
+    }
+    if (done && pipe.IsOpen()) {
+        done = pipe.Send(error);
     }
     if (!done) {
         std::fprintf(stderr, "quenmar-cli: %s\n", error.c_str());

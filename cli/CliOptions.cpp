@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "BatchParts.h"
 #include "WholeNumber.h"
@@ -32,140 +33,161 @@ bool ReadFraction(const char* text, double& value) {
     return true;
 }
 
-}  // namespace
+bool ReadWhole(const char* value, long long least, long long most, int& into) {
+    long long n = 0;
+    if (!ReadWholeNumber(value, least, most, n)) {
+        return false;
+    }
+    into = static_cast<int>(n);
+    return true;
+}
 
-bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string& error) {
-    bool sizeGiven = false;
-    bool ringsGiven = false;
-    for (int i = 1; i < argc; i++) {
-        const std::string arg = argv[i];
-        // Options with a value take it from the next argument or after '='.
-        std::string name = arg;
-        const char* value = nullptr;
-        std::string inlineValue;
-        if (const size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-            value = inlineValue.c_str();
-        }
-        auto next = [&]() -> const char* {
-            if (value) {
-                return value;
-            }
-            return i + 1 < argc ? argv[++i] : nullptr;
-        };
-        long long n = 0;
-        static const char* const kFlags[] = {"--help",    "-h",        "--version", "--solution",
-                                             "--answers", "--caption", "--quiet",   "-q"};
-        if (value && std::find(std::begin(kFlags), std::end(kFlags), name) != std::end(kFlags)) {
-            error = name + " takes no value";
-            return false;
-        }
-        if (name == "--help" || name == "-h") {
-            o.help = true;
-        } else if (name == "--version") {
-            o.version = true;
-        } else if (name == "--size") {
-            if (!ReadWholeNumber(next(), kSmallestSize, kLargestSize, n)) {
-                error = "--size takes a whole number from 1 to 9";
-                return false;
-            }
-            o.size = static_cast<int>(n);
-            o.mazeRings = MazeRingsOfSize(o.size);
-            sizeGiven = true;
-        } else if (name == "--rings") {
-            if (!ReadWholeNumber(next(), kMinMazeRings, kMaxMazeRings, n)) {
-                error = "--rings takes a whole number of maze rings from 1 to 1000";
-                return false;
-            }
-            o.mazeRings = static_cast<int>(n);
-            o.size = 0;
-            ringsGiven = true;
-        } else if (name == "--count") {
-            if (!ReadWholeNumber(next(), 1, kMaxCount, n)) {
-                error = "--count takes a whole number from 1 to 10000";
-                return false;
-            }
-            o.count = static_cast<int>(n);
-        } else if (name == "--jobs" || name == "-j") {
-            if (!ReadWholeNumber(next(), 1, 16, n)) {
-                error = "--jobs takes a whole number from 1 to 16";
-                return false;
-            }
-            o.jobs = static_cast<int>(n);
-        } else if (name == "--seed") {
-            if (!ReadWholeNumber(next(), 0, 0xFFFFFFFFll, n)) {
-                error = "--seed takes a whole number from 0 to 4294967295";
-                return false;
-            }
-            o.seed = static_cast<uint32_t>(n);
-        } else if (name == "--out" || name == "-o") {
-            const char* v = next();
-            if (!v || !*v) {
-                error = "--out needs a file name";
-                return false;
-            }
-            o.out = v;
-        } else if (name == "--worksheet") {
-            const char* v = next();
-            if (!v || !*v) {
-                error = "--worksheet needs a file name ending in .pdf";
-                return false;
-            }
-            o.worksheet = v;
-        } else if (name == "--pixels") {
-            if (!ReadWholeNumber(next(), kFewestPixels, kMostPixels, n)) {
-                error = "--pixels takes a whole number from 16 to 8192";
-                return false;
-            }
-            o.pixels = static_cast<int>(n);
-            o.pixelsGiven = true;
-        } else if (name == "--paper") {
-            const char* v = next();
-            if (v && std::strcmp(v, "a4") == 0) {
-                o.paper = PaperSize::A4;
-            } else if (v && std::strcmp(v, "letter") == 0) {
-                o.paper = PaperSize::Letter;
-            } else {
-                error = "--paper takes a4 or letter";
-                return false;
-            }
-        } else if (name == "--wall-width") {
-            double f = 0;
-            if (!ReadFraction(next(), f) || f < kThinnestWalls || f > kBoldestWalls) {
-                error = "--wall-width takes a number from 0.05 to 0.5 (of the ring width)";
-                return false;
-            }
-            o.wallWidth = f;
-        } else if (name == "--ink") {
-            const char* v = next();
-            if (v && std::strcmp(v, "colour") == 0) {
-                o.ink = Ink::Colour;
-            } else if (v && std::strcmp(v, "black") == 0) {
-                o.ink = Ink::Black;
-            } else if (v && std::strcmp(v, "contrast") == 0) {
-                o.ink = Ink::Contrast;
-            } else {
-                error = "--ink takes colour, black or contrast";
-                return false;
-            }
-        } else if (name == "--solution") {
-            o.solution = true;
-        } else if (name == "--answers") {
-            o.answers = true;
-        } else if (name == "--caption") {
-            o.caption = true;
-        } else if (name == "--quiet" || name == "-q") {
-            o.quiet = true;
-        } else {
-            error = "unknown option " + arg + " (see --help)";
-            return false;
+bool ReadName(const char* value, std::string& into) {
+    if (!value || !*value) {
+        return false;
+    }
+    into = value;
+    return true;
+}
+
+// A word from a short list, kept as the value beside it.
+template <typename T, size_t N>
+bool ReadWord(const char* value, const std::pair<const char*, T> (&words)[N], T& into) {
+    for (const auto& [word, meaning] : words) {
+        if (value && std::strcmp(value, word) == 0) {
+            into = meaning;
+            return true;
         }
     }
+    return false;
+}
+
+// What the command line has said so far, beyond the options themselves.
+struct Given {
+    bool size = false;
+    bool rings = false;
+};
+
+using Reader = bool (*)(const char* value, CliOptions& o, Given& given);
+
+struct OptionSpec {
+    const char* name;  // the long name, "--size"
+    char letter;       // the short name, 'j' for -j, or 0
+    bool takesValue;
+    Reader read;
+    const char* error;  // said when the value is wrong or missing
+};
+
+constexpr std::pair<const char*, PaperSize> kPapers[] = {{"a4", PaperSize::A4},
+                                                         {"letter", PaperSize::Letter}};
+constexpr std::pair<const char*, Ink> kInks[] = {
+    {"colour", Ink::Colour}, {"black", Ink::Black}, {"contrast", Ink::Contrast}};
+constexpr std::pair<const char*, PictureFormat> kFormats[] = {{"png", PictureFormat::Png},
+                                                              {"svg", PictureFormat::Svg},
+                                                              {"pdf", PictureFormat::Pdf},
+                                                              {"bmp", PictureFormat::Bmp}};
+
+const OptionSpec kOptions[] = {
+    {"--help", 'h', false, [](const char*, CliOptions& o, Given&) { return o.help = true; }, ""},
+    {"--version", 0, false, [](const char*, CliOptions& o, Given&) { return o.version = true; },
+     ""},
+    {"--size", 0, true,
+     [](const char* v, CliOptions& o, Given& g) {
+         if (!ReadWhole(v, kSmallestSize, kLargestSize, o.size)) {
+             return false;
+         }
+         o.mazeRings = MazeRingsOfSize(o.size);
+         return g.size = true;
+     },
+     "--size takes a whole number from 1 to 9"},
+    {"--rings", 0, true,
+     [](const char* v, CliOptions& o, Given& g) {
+         if (!ReadWhole(v, kMinMazeRings, kMaxMazeRings, o.mazeRings)) {
+             return false;
+         }
+         o.size = 0;
+         return g.rings = true;
+     },
+     "--rings takes a whole number of maze rings from 1 to 1000"},
+    {"--count", 0, true,
+     [](const char* v, CliOptions& o, Given&) { return ReadWhole(v, 1, kMaxCount, o.count); },
+     "--count takes a whole number from 1 to 10000"},
+    {"--jobs", 'j', true,
+     [](const char* v, CliOptions& o, Given&) { return ReadWhole(v, 1, kMostJobs, o.jobs); },
+     "--jobs takes a whole number from 1 to 16"},
+    {"--seed", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         long long n = 0;
+         if (!ReadWholeNumber(v, 0, 0xFFFFFFFFll, n)) {
+             return false;
+         }
+         o.seed = static_cast<uint32_t>(n);
+         return true;
+     },
+     "--seed takes a whole number from 0 to 4294967295"},
+    {"--out", 'o', true, [](const char* v, CliOptions& o, Given&) { return ReadName(v, o.out); },
+     "--out needs a file name"},
+    {"--format", 0, true,
+     [](const char* v, CliOptions& o, Given&) { return ReadWord(v, kFormats, o.format); },
+     "--format takes png, svg, pdf or bmp"},
+    {"--worksheet", 0, true,
+     [](const char* v, CliOptions& o, Given&) { return ReadName(v, o.worksheet); },
+     "--worksheet needs a file name ending in .pdf"},
+    {"--pixels", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         return o.pixelsGiven = ReadWhole(v, kFewestPixels, kMostPixels, o.pixels);
+     },
+     "--pixels takes a whole number from 16 to 8192"},
+    {"--paper", 0, true,
+     [](const char* v, CliOptions& o, Given&) { return ReadWord(v, kPapers, o.paper); },
+     "--paper takes a4 or letter"},
+    {"--wall-width", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         double f = 0;
+         if (!ReadFraction(v, f) || f < kThinnestWalls || f > kBoldestWalls) {
+             return false;
+         }
+         o.wallWidth = f;
+         return true;
+     },
+     "--wall-width takes a number from 0.05 to 0.5 (of the ring width)"},
+    {"--ink", 0, true,
+     [](const char* v, CliOptions& o, Given&) { return ReadWord(v, kInks, o.ink); },
+     "--ink takes colour, black or contrast"},
+    {"--solution", 0, false, [](const char*, CliOptions& o, Given&) { return o.solution = true; },
+     ""},
+    {"--answers", 0, false, [](const char*, CliOptions& o, Given&) { return o.answers = true; },
+     ""},
+    {"--caption", 0, false, [](const char*, CliOptions& o, Given&) { return o.caption = true; },
+     ""},
+    {"--quiet", 'q', false, [](const char*, CliOptions& o, Given&) { return o.quiet = true; }, ""},
+};
+
+const OptionSpec* FindLong(const std::string& name) {
+    for (const OptionSpec& spec : kOptions) {
+        if (name == spec.name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+const OptionSpec* FindShort(char letter) {
+    for (const OptionSpec& spec : kOptions) {
+        if (spec.letter != 0 && spec.letter == letter) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+// What was asked, once every option has been read: the choices that go
+// together, and the picture size a big maze needs.
+bool CheckTogether(CliOptions& o, const Given& given, std::string& error) {
     if (o.help || o.version) {
         return true;
     }
-    if (sizeGiven && ringsGiven) {
+    if (given.size && given.rings) {
         error = "give either --size or --rings, not both";
         return false;
     }
@@ -177,11 +199,85 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
         error = "--answers goes with --worksheet";
         return false;
     }
+    if (o.out == kStandardOutput) {
+        if (o.format == PictureFormat::Unknown) {
+            error = "--out - writes to the standard output: say what with --format";
+            return false;
+        }
+        if (o.count != 1 || !o.worksheet.empty()) {
+            error = "--out - writes one picture: no --count above 1, no --worksheet";
+            return false;
+        }
+    } else if (o.format != PictureFormat::Unknown) {
+        error = "--format goes with --out -; a file's name says its format";
+        return false;
+    }
     if (!o.pixelsGiven) {
         // Large enough to show every passage of a big maze.
         o.pixels = std::clamp(SmallestPixels(o), kBitmapSide, kMostPixels);
     }
     return true;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string& error) {
+    Given given;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; i++) {
+        const std::string arg = argv[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            error = "unexpected argument " + arg + ": files are named with --out (see --help)";
+            return false;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        // One option, or a run of short ones ("-qj2"), each with its value
+        // after '=' or attached, or in the next argument.
+        const bool isLong = arg[1] == '-';
+        for (size_t at = 1; at < arg.size();) {
+            const OptionSpec* spec = nullptr;
+            std::string said;
+            const char* value = nullptr;
+            std::string attached;
+            if (isLong) {
+                const size_t eq = arg.find('=');
+                said = arg.substr(0, eq);
+                spec = FindLong(said);
+                if (eq != std::string::npos) {
+                    attached = arg.substr(eq + 1);
+                    value = attached.c_str();
+                }
+                at = arg.size();
+            } else {
+                said = std::string("-") + arg[at];
+                spec = FindShort(arg[at++]);
+                if (spec && spec->takesValue && at < arg.size()) {
+                    attached = arg.substr(at);
+                    value = attached.c_str();
+                    at = arg.size();
+                }
+            }
+            if (!spec) {
+                error = "unknown option " + (isLong ? said : arg) + " (see --help)";
+                return false;
+            }
+            if (!spec->takesValue && value) {
+                error = std::string(spec->name) + " takes no value";
+                return false;
+            }
+            if (spec->takesValue && !value && i + 1 < argc) {
+                value = argv[++i];
+            }
+            if (!spec->read(value, o, given)) {
+                error = spec->error;
+                return false;
+            }
+        }
+    }
+    return CheckTogether(o, given, error);
 }
 
 const char* UsageText() {
@@ -201,9 +297,12 @@ What to make:
   --solution        draw the solution on the pictures
 
 Where to write:
-  --out FILE        one picture per maze; the format comes from the ending:
+  -o, --out FILE    one picture per maze; the format comes from the ending:
                     .bmp (700 x 700, as the window saves), .png, .svg, .pdf.
                     With --count above 1 the files are numbered: FILE-001.png
+  --out - --format png|svg|pdf|bmp
+                    one picture to the standard output, for a pipe; the
+                    seed then goes to the standard error
   --pixels N        the size of a PNG picture, 16 to 8192 (default 700,
                     or as large as a big maze needs)
   --worksheet FILE.pdf
@@ -221,12 +320,16 @@ Where to write:
                     apart (default colour)
 
 Other:
-  --jobs N          pictures drawn at once, 1 to 16 (default: one a processor
+  -j, --jobs N      pictures drawn at once, 1 to 16 (default: one a processor
                     core); the files are the same whatever the number
-  --quiet           print no seeds and no progress (a big batch shows its
+  -q, --quiet       print no seeds and no progress (a big batch shows its
                     progress on a terminal as one line redrawn in place)
-  --help            this text
+  -h, --help        this text
   --version         the version
+  --                ends the options
+
+A value follows its option, after '=' (--size=7) or, for a short one,
+attached (-j2).
 
 Examples:
   quenmar-cli --size 7 --out maze.png
@@ -236,6 +339,7 @@ Examples:
   quenmar-cli --rings 30 --pixels 2000 --ink black --out poster.png
   quenmar-cli --rings 300 --seed 5 --out wall-poster.svg
   quenmar-cli --size 6 --wall-width 0.1 --worksheet thin.pdf
+  quenmar-cli -q --size 4 --out - --format png | display -
 
 A file is written whole and only then takes the place of the old one, so a
 failed or interrupted run never leaves a half-written file; a replaced file

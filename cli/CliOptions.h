@@ -7,6 +7,7 @@
 
 #include "BitmapExport.h"
 #include "Documents.h"
+#include "MazePictures.h"
 #include "MazeSizes.h"
 
 enum class Ink { Colour, Black, Contrast };
@@ -17,8 +18,9 @@ struct CliOptions {
     int count = 1;
     int jobs = 0;  // pictures drawn at once; 0: one a core
     std::optional<uint32_t> seed;
-    std::string out;        // one picture file per maze
-    std::string worksheet;  // all mazes in one PDF
+    std::string out;  // one picture file per maze; "-": the standard output
+    PictureFormat format = PictureFormat::Unknown;  // what "-" gets
+    std::string worksheet;                          // all mazes in one PDF
     bool solution = false;
     bool answers = false;
     bool caption = false;
@@ -33,6 +35,8 @@ struct CliOptions {
 };
 
 constexpr int kMaxCount = 10000;
+constexpr int kMostJobs = 16;
+constexpr const char* kStandardOutput = "-";
 constexpr double kThinnestWalls = 0.05;
 constexpr double kBoldestWalls = 0.5;
 constexpr int kFewestPixels = 16;

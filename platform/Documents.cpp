@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "AtomicFile.h"
 #include "DcImpl.h"
@@ -152,6 +155,43 @@ BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* 
 
 // ---- PDF -----------------------------------------------------------------
 
+namespace {
+
+// A batch made again makes the same bytes: where SOURCE_DATE_EPOCH is set
+// (seconds since 1970), the document's creation date is that time instead of
+// now, written in as many characters as the date it replaces so that nothing
+// after it moves.
+void DateFromSourceEpoch(int fd) {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch || !*epoch || std::strspn(epoch, "0123456789") != std::strlen(epoch) ||
+        std::strlen(epoch) > 12) {
+        return;
+    }
+    char head[4096];
+    const ssize_t n = pread(fd, head, sizeof head, 0);
+    if (n <= 0) {
+        return;
+    }
+    const std::string_view text(head, static_cast<size_t>(n));
+    constexpr std::string_view kKey = "/CreationDate (D:";
+    const size_t start = text.find(kKey);
+    const size_t end = start == std::string_view::npos ? start : text.find(')', start);
+    if (end == std::string_view::npos) {
+        return;
+    }
+    const size_t from = start + kKey.size();
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(std::atoll(epoch), Qt::UTC);
+    std::string date = when.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString();
+    // Qt ends the date with Z, or with an offset from UTC: +hh'mm'.
+    date += end - from == date.size() + 1 ? "Z" : "+00'00'";
+    if (date.size() == end - from) {
+        const ssize_t written = pwrite(fd, date.data(), date.size(), static_cast<off_t>(from));
+        (void)written;  // a file that cannot take it is cut short, and found so
+    }
+}
+
+}  // namespace
+
 struct CPdfDocument::Impl {
     std::unique_ptr<QPdfWriter> printer;
     QPainter painter;
@@ -224,7 +264,11 @@ BOOL CPdfDocument::Close(CString& error) {
         return FALSE;
     }
     AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);
-    if (!d.painter.end() || !d.file.EndsWith(kPdfEnd)) {
+    const bool ended = d.painter.end();
+    if (ended) {
+        DateFromSourceEpoch(d.file.Handle());
+    }
+    if (!ended || !d.file.EndsWith(kPdfEnd)) {
         error = d.file.WhyCutShort();
         d.file.Abort();
         return FALSE;

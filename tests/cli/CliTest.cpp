@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -63,12 +64,104 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         {"--wall-width -0.1 --out a.png", "--wall-width"},
         {"--wall-width 0.1.2 --out a.png", "--wall-width"},
         {"--wall-width --out a.png", "--wall-width"},
+        {"--size 3 -o a.svg extra", "unexpected argument extra"},
+        {"--size 3 -o a.svg -- extra", "unexpected argument extra"},
+        {"-qx -o a.svg", "unknown option -qx"},
+        {"-j -o a.svg", "--jobs"},
+        {"-j0 -o a.svg", "--jobs"},
+        {"-q=1 -o a.svg", "unknown option -q=1"},
+        {"--out -", "say what with --format"},
+        {"--out - --format gif", "--format takes png, svg, pdf or bmp"},
+        {"--out - --format png --count 2", "writes one picture"},
+        {"--out a.svg --format png", "--format goes with --out -"},
     };
     for (const Case& c : cases) {
         const Result r = Cli(c.args);
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
         EXPECT_TRUE(Files().isEmpty()) << c.args;
+    }
+}
+
+// Options as Linux tools take them: short ones run together, a value
+// attached or after '=', "--" ending the options; every spelling makes the
+// same files.
+TEST_F(Tool, EverySpellingOfTheOptionsMakesTheSameFiles) {
+    const char* spellings[] = {
+        "--quiet --jobs 2 --count 3 --seed 11 --size 2 --out long.svg",
+        "-q -j 2 --count=3 --seed=11 --size=2 -o long.svg",
+        "-qj2 --count 3 --seed 11 --size 2 -olong.svg --",
+    };
+    std::vector<std::vector<unsigned char>> first;
+    for (const char* args : spellings) {
+        const Result r = Cli(args);
+        ASSERT_EQ(r.status, 0) << args << "\n" << r.out;
+        EXPECT_TRUE(r.out.empty()) << args << " is quiet\n" << r.out;
+        std::vector<std::vector<unsigned char>> files;
+        for (const char* name : {"long-001.svg", "long-002.svg", "long-003.svg"}) {
+            files.push_back(Bytes(Path(name)));
+            EXPECT_FALSE(files.back().empty()) << args << ": " << name;
+            QFile::remove(Path(name));
+        }
+        if (first.empty()) {
+            first = files;
+        }
+        EXPECT_EQ(files, first) << args;
+    }
+}
+
+// "--out -" sends one picture down a pipe, byte for byte the file the same
+// maze makes, with the seed on the standard error and nothing left behind.
+TEST_F(Tool, OnePictureGoesToTheStandardOutput) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    // A PDF made in another second is the same with its date fixed.
+    const std::string tmp = "SOURCE_DATE_EPOCH=1 TMPDIR='" + scratch.path().toStdString() + "' ";
+    for (const char* format : {"svg", "png", "pdf", "bmp"}) {
+        const std::string file = std::string("file.") + format;
+        ASSERT_EQ(Shell(dir.path().toStdString(),
+                        "SOURCE_DATE_EPOCH=1 " + ::Cli() + " -q --seed 9 --size 4 --out " + file)
+                      .status,
+                  0)
+            << format;
+        const std::string piped = std::string("piped.") + format;
+        const Result r = Shell(dir.path().toStdString(),
+                               "(" + tmp + ::Cli() + " --seed 9 --size 4 --out - --format " +
+                                   format + " 2>seeds.txt >" + piped + ")");
+        EXPECT_EQ(r.status, 0) << format << "\n" << r.out;
+        EXPECT_EQ(Bytes(Path(piped.c_str())), Bytes(Path(file.c_str()))) << format;
+        const std::vector<unsigned char> seeds = Bytes(Path("seeds.txt"));
+        EXPECT_EQ(std::string(seeds.begin(), seeds.end()), "maze 1: size 4, seed 9\n") << format;
+        EXPECT_TRUE(QDir(scratch.path()).entryList({"quenmar*"}, QDir::AllEntries).isEmpty())
+            << format << ": a temporary left behind";
+    }
+    // A reader that quits early fails the run, and still nothing is left.
+    const Result closed =
+        Shell(dir.path().toStdString(),
+              "(" + tmp + ::Cli() + " -q --rings 60 --out - --format svg | head -c 10)");
+    EXPECT_NE(closed.out.find("could not be written to the standard output"), std::string::npos)
+        << closed.out;
+    EXPECT_TRUE(QDir(scratch.path()).entryList({"quenmar*"}, QDir::AllEntries).isEmpty());
+}
+
+// With SOURCE_DATE_EPOCH a PDF made again is the same file, its date the one
+// given, whatever the time zone; without it, the date is now.
+TEST_F(Tool, APdfMadeAgainIsTheSameFileWithTheSourceDate) {
+    for (const char* job : {"--out page.pdf", "--count 2 --answers --worksheet sheet.pdf"}) {
+        std::vector<std::vector<unsigned char>> made;
+        for (const char* zone : {"UTC", "Europe/Paris"}) {
+            const std::string env = std::string("SOURCE_DATE_EPOCH=1700000000 TZ=") + zone + " ";
+            const Result r =
+                Shell(dir.path().toStdString(), env + ::Cli() + " -q --seed 3 --size 2 " + job);
+            ASSERT_EQ(r.status, 0) << job << "\n" << r.out;
+            const QString name = QString(job).contains("sheet") ? "sheet.pdf" : "page.pdf";
+            made.push_back(Bytes(Path(name.toUtf8().constData())));
+            const Result info =
+                Shell(dir.path().toStdString(), "TZ=UTC pdfinfo " + name.toStdString());
+            EXPECT_NE(info.out.find("Nov 14 22:13:20 2023"), std::string::npos) << info.out;
+            QThread::msleep(1100);  // the next run in another second
+        }
+        EXPECT_EQ(made[0], made[1]) << job;
     }
 }
 

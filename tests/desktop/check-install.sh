@@ -22,6 +22,10 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/com.example.Quenmar.svg"
 grep -q '^\.TH QUENMAR-CLI 1' "$prefix/share/man/man1/quenmar-cli.1"
+grep -q '^\.TH QUENMAR 1' "$prefix/share/man/man1/quenmar.1"
+for page in quenmar quenmar-cli; do
+    mandoc -Tlint -Wwarning "$prefix/share/man/man1/$page.1"
+done
 # One version everywhere: the tool, the manual page and the release.
 version=$("$prefix/bin/quenmar-cli" --version | sed -n 's/^quenmar-cli //p')
 [[ -n "$version" ]]
@@ -30,6 +34,18 @@ grep -q "<release version=\"$version\"" "$prefix/share/metainfo/com.example.Quen
 # The installed tool runs from its own place, and finds its drawing tool
 # there for pictures and worksheets.
 "$prefix/bin/quenmar-cli" --help | grep -q -- '--worksheet'
+# Every short option the tool takes is in its help and its manual page.
+man=$(groff -man -Tascii -P-cbou "$prefix/share/man/man1/quenmar-cli.1")
+for option in "-o, --out" "-j, --jobs" "-q, --quiet" "-h, --help" "--format"; do
+    "$prefix/bin/quenmar-cli" --help | grep -q -- "$option" || {
+        echo "--help leaves out $option"
+        exit 1
+    }
+    grep -q -- "$option" <<<"$man" || {
+        echo "the manual page leaves out $option"
+        exit 1
+    }
+done
 QT_QPA_PLATFORM=offscreen "$prefix/bin/quenmar-cli" --quiet --size 2 --seed 3 --out "$prefix/maze.png"
 [[ $(identify -format '%m %w %h' "$prefix/maze.png") == "PNG 700 700" ]]
 "$prefix/bin/quenmar-cli" --quiet --size 2 --seed 3 --out "$prefix/maze.svg"

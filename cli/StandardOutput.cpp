@@ -1,0 +1,76 @@
+#include "StandardOutput.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char* ExtensionOf(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Bmp:
+            return "bmp";
+        case PictureFormat::Png:
+            return "png";
+        case PictureFormat::Pdf:
+            return "pdf";
+        default:
+            return "svg";
+    }
+}
+
+}  // namespace
+
+bool StandardOutputPicture::Open(CliOptions& options, std::string& error) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/quenmar-cli-XXXXXX";
+    if (!mkdtemp(folder.data())) {
+        error = "no temporary folder for the picture in " + folder.substr(0, folder.rfind('/')) +
+                ": " + std::strerror(errno);
+        return false;
+    }
+    m_folder = folder;
+    m_file = folder + "/maze." + ExtensionOf(options.format);
+    options.out = m_file;
+    return true;
+}
+
+bool StandardOutputPicture::Send(std::string& error) const {
+    std::FILE* in = std::fopen(m_file.c_str(), "rb");
+    if (!in) {
+        error = "the picture could not be read back: " + std::string(std::strerror(errno));
+        return false;
+    }
+    char buffer[1 << 16];
+    bool sent = true;
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+        if (std::fwrite(buffer, 1, n, stdout) != n) {
+            sent = false;
+            break;
+        }
+    }
+    const bool readWhole = !std::ferror(in);
+    std::fclose(in);
+    if (!sent || std::fflush(stdout) != 0) {
+        error = "the picture could not be written to the standard output: " +
+                std::string(std::strerror(errno ? errno : EIO));
+        return false;
+    }
+    if (!readWhole) {
+        error = "the picture could not be read back";
+        return false;
+    }
+    return true;
+}
+
+void StandardOutputPicture::Discard() {
+    if (!m_folder.empty()) {
+        unlink(m_file.c_str());
+        rmdir(m_folder.c_str());
+        m_folder.clear();
+        m_file.clear();
+    }
+}
