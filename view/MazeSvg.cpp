@@ -29,27 +29,46 @@ private:
     double m_centre;
 };
 
-// One path's "d" text, written straight to the file.
+// One path's "d" text, written straight to the file. A poster's walls make
+// tens of megabytes of it, and XML readers with default limits (libxml2:
+// 10 MB read ahead, which a run of long attributes uses up) refuse it: a long
+// path goes on in a new element where a stroke starts.
 class PathText {
 public:
-    PathText(std::FILE* out, const char* stroke, int width) : m_out(out) {
-        std::fprintf(m_out,
-                     "<path fill=\"none\" stroke=\"%s\" stroke-width=\"%d\" "
-                     "stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"",
-                     stroke, width);
+    PathText(std::FILE* out, const char* stroke, int width)
+        : m_out(out), m_stroke(stroke), m_width(width) {
+        Open();
     }
     ~PathText() { std::fputs("\"/>\n", m_out); }
     PathText(const PathText&) = delete;
     PathText& operator=(const PathText&) = delete;
 
-    void MoveTo(double x, double y) { std::fprintf(m_out, "M%.1f %.1f", x, y); }
-    void LineTo(double x, double y) { std::fprintf(m_out, "L%.1f %.1f", x, y); }
+    void MoveTo(double x, double y) {
+        if (m_written > kLongestPath) {
+            std::fputs("\"/>\n", m_out);
+            Open();
+        }
+        Count(std::fprintf(m_out, "M%.1f %.1f", x, y));
+    }
+    void LineTo(double x, double y) { Count(std::fprintf(m_out, "L%.1f %.1f", x, y)); }
     void ArcTo(double r, bool large, double x, double y) {
-        std::fprintf(m_out, "A%.1f %.1f 0 %d 1 %.1f %.1f", r, r, large ? 1 : 0, x, y);
+        Count(std::fprintf(m_out, "A%.1f %.1f 0 %d 1 %.1f %.1f", r, r, large ? 1 : 0, x, y));
     }
 
 private:
+    static constexpr long kLongestPath = 250'000;  // characters of one "d"
+    void Open() {
+        std::fprintf(m_out,
+                     "<path fill=\"none\" stroke=\"%s\" stroke-width=\"%d\" "
+                     "stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"",
+                     m_stroke, m_width);
+        m_written = 0;
+    }
+    void Count(int written) { m_written += written > 0 ? written : 0; }
     std::FILE* m_out;
+    const char* m_stroke;
+    int m_width;
+    long m_written = 0;
 };
 
 void Colour(COLORREF c, char (&text)[8]) {

@@ -375,6 +375,23 @@ TEST_F(Tool, APosterOfManyRingsIsWrittenInEveryFormat) {
     }
 }
 
+// The largest poster's drawing, some 45 MB, opens in readers that keep the
+// XML parser's default limits.
+TEST_F(Tool, TheLargestPostersDrawingOpensInEveryReader) {
+    ASSERT_EQ(Cli("-q --rings 1000 --seed 4 --solution --out big.svg").status, 0);
+    const Result xml = Shell(dir.path().toStdString(), "xmllint --noout big.svg");
+    EXPECT_EQ(xml.status, 0) << xml.out.substr(0, 500);
+    const Result rendered =
+        Shell(dir.path().toStdString(), "rsvg-convert -w 700 big.svg -o big.png");
+    ASSERT_EQ(rendered.status, 0) << rendered.out.substr(0, 500);
+    const QImage png(Path("big.png"));
+    ASSERT_EQ(png.size(), QSize(700, 700));
+    // Walls this fine are shades, not the wall colour itself.
+    const PixelBox drawn = FindPixels(png, [](QRgb c) { return qGray(c) < 250; });
+    EXPECT_LE(drawn.left, 10) << "the maze reaches the edges";
+    EXPECT_GE(drawn.right, 690) << "the maze reaches the edges";
+}
+
 TEST_F(Tool, HelpShowsExamples) {
     const Result r = Cli("--help");
     EXPECT_EQ(r.status, 0);
