@@ -12,7 +12,7 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool valgrind imagemagick poppler-utils libxml2-utils clang-format
                desktop-file-utils appstream cups printer-driver-cups-pdf librsvg2-bin
-               zlib1g-dev mandoc groff-base)
+               zlib1g-dev mandoc groff-base dpkg-dev lintian file)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quenmar and runs every test: once in a normal build, once more built
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with AddressSanitizer and UndefinedBehaviorSanitizer; then builds and checks
+# the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,3 +27,5 @@ run_suite() {
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENMAR_SANITIZE=ON -DQUENMAR_BENCHMARKS=OFF
+# The Debian package, built as a release, unpacked, run and checked by lintian.
+scripts/package.sh build/package

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "MazeSizes.h"
 #include "PixelBox.h"
 #include "Print.h"
 #include "PrintPreview.h"
@@ -323,6 +324,38 @@ protected:
         Command(ID_FILE_PRINT_SETUP);
         return listed;
     }
+
+    // The queue's PDF of the job printing maze number seed, once the queue has
+    // no job left to do: the queue names its PDFs after their jobs, in the
+    // user's PDF folder. Empty when there is not exactly one. Each test prints
+    // a maze number of its own, so tests printing at once do not mix.
+    static QString QueuedPdf(const QString& queue, uint32_t seed) {
+        const QDir output = QueueOutput();
+        const QStringList names = {"Quenmar_-_Maze_" + QString::number(seed) + "_*.pdf"};
+        auto pending = [&] {
+            QProcess lpstat;
+            lpstat.start("lpstat", {"-o", queue});
+            lpstat.waitForFinished(20000);
+            return !lpstat.readAllStandardOutput().isEmpty();
+        };
+        QStringList printed;
+        for (int i = 0; i < 300 && (printed.isEmpty() || pending()); i++) {
+            QThread::msleep(100);
+            printed = output.entryList(names, QDir::Files);
+        }
+        return printed.size() == 1 ? output.filePath(printed.first()) : QString();
+    }
+    static void ForgetQueuedPdfs(uint32_t seed) {
+        const QDir output = QueueOutput();
+        for (const QString& name : output.entryList(
+                 {"Quenmar_-_Maze_" + QString::number(seed) + "_*.pdf"}, QDir::Files)) {
+            QFile::remove(output.filePath(name));
+        }
+    }
+    static QDir QueueOutput() {
+        const passwd* user = getpwuid(getuid());
+        return QDir(QString::fromLocal8Bit(user ? user->pw_dir : "/nonexistent") + "/PDF");
+    }
 };
 
 TEST_F(PrintSetup, OffersTheServiceQueuesThenAPdfFileAndCancelKeepsTheChoice) {
@@ -407,19 +440,14 @@ TEST_F(PrintSetup, ARealQueueOfThePrintServiceIsListedAndTakesThePage) {
         }
         return IDOK;
     });
-    auto jobs = [&] {
-        QProcess lpstat;
-        lpstat.start("lpstat", {"-W", "all", "-o", queues.first()});
-        lpstat.waitForFinished(20000);
-        return QString::fromUtf8(lpstat.readAllStandardOutput()).count('\n');
-    };
-    const int before = jobs();
-    Command(ID_GENERATE_SIZE3);
+    constexpr uint32_t kSeed = 901;
+    ForgetQueuedPdfs(kSeed);
+    View()->ShowMazeFromNumber(MazeRingsOfSize(3), kSeed);
     Command(ID_FILE_PRINT);
     EXPECT_TRUE(said.empty()) << said.front();
     EXPECT_EQ(AfxPrinter().printerName(), queues.first());
     EXPECT_EQ(AfxPrinter().outputFormat(), QPrinter::NativeFormat);
-    EXPECT_EQ(jobs(), before + 1) << "one job sent to the queue";
+    EXPECT_FALSE(QueuedPdf(queues.first(), kSeed).isEmpty()) << "one job printed by the queue";
 }
 
 // The paper chosen in Print Setup is the paper the queue prints on, through
@@ -429,13 +457,10 @@ TEST_F(PrintSetup, ThePaperChosenReachesTheQueueAndTheJobIsNamed) {
     if (queues.isEmpty()) {
         GTEST_SKIP() << "no print service queue on this machine";
     }
-    const passwd* user = getpwuid(getuid());
-    ASSERT_NE(user, nullptr);
     RunSetup({queues.first(), "", "Legal", false, IDOK});
-    Command(ID_GENERATE_SIZE3);
-    // The queue names its PDF after the job.
-    const QString job = "Quenmar_-_Maze_" + QString::number(View()->m_maze.LastSeed()) + "_";
-    const QDir output(QString::fromLocal8Bit(user->pw_dir) + "/PDF");
+    constexpr uint32_t kSeed = 902;
+    ForgetQueuedPdfs(kSeed);
+    View()->ShowMazeFromNumber(MazeRingsOfSize(3), kSeed);
     std::vector<std::string> said;
     AfxSetModalHook([&](ModalRequest& r) {
         if (r.kind != ModalRequest::PrintDialog) {
@@ -456,27 +481,16 @@ TEST_F(PrintSetup, ThePaperChosenReachesTheQueueAndTheJobIsNamed) {
     EXPECT_TRUE(said.empty()) << said.front();
     EXPECT_EQ(AfxPrinter().pageLayout().pageSize().id(), QPageSize::Legal)
         << "Print Setup shows the paper chosen";
-    // The queue has finished with the job when it lists none left to do.
-    auto pending = [&] {
-        QProcess lpstat;
-        lpstat.start("lpstat", {"-o", queues.first()});
-        lpstat.waitForFinished(20000);
-        return !lpstat.readAllStandardOutput().isEmpty();
-    };
-    QStringList printed;
-    for (int i = 0; i < 300 && (printed.isEmpty() || pending()); i++) {
-        QThread::msleep(100);
-        printed = output.entryList({job + "*.pdf"}, QDir::Files);
-    }
-    ASSERT_EQ(printed.size(), 1) << "the queue wrote no PDF named after the job";
+    const QString printed = QueuedPdf(queues.first(), kSeed);
+    ASSERT_FALSE(printed.isEmpty()) << "the queue wrote no PDF named after the job";
     QProcess info;
-    info.start("pdfinfo", {output.filePath(printed.first())});
+    info.start("pdfinfo", {printed});
     info.waitForFinished(20000);
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression("Page size:\\s+612 x 1008")))
         << text.toStdString();
     EXPECT_TRUE(
-        text.contains(QRegularExpression("Title:\\s+\\(?Quenmar - Maze \\d+, size 3\\)?\\n")))
+        text.contains(QRegularExpression("Title:\\s+\\(?Quenmar - Maze 902, size 3\\)?\\n")))
         << text.toStdString();
 }
 

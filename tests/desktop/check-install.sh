@@ -21,21 +21,22 @@ for size in 16 22 24 32 48 64 128 256; do
     }
 done
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/com.example.Quenmar.svg"
-grep -q '^\.TH QUENMAR-CLI 1' "$prefix/share/man/man1/quenmar-cli.1"
-grep -q '^\.TH QUENMAR 1' "$prefix/share/man/man1/quenmar.1"
+man1=$prefix/share/man/man1
+zgrep -q '^\.TH QUENMAR-CLI 1' "$man1/quenmar-cli.1.gz"
+zgrep -q '^\.TH QUENMAR 1' "$man1/quenmar.1.gz"
 for page in quenmar quenmar-cli; do
-    mandoc -Tlint -Wwarning "$prefix/share/man/man1/$page.1"
+    mandoc -Tlint -Wwarning "$man1/$page.1.gz"
 done
 # One version everywhere: the tool, the manual page and the release.
 version=$("$prefix/bin/quenmar-cli" --version | sed -n 's/^quenmar-cli //p')
 [[ -n "$version" ]]
-grep -q "\"Quenmar $version\"" "$prefix/share/man/man1/quenmar-cli.1"
+zgrep -q "\"Quenmar $version\"" "$man1/quenmar-cli.1.gz"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
 # The installed tool runs from its own place, and finds its drawing tool
 # there for pictures and worksheets.
 "$prefix/bin/quenmar-cli" --help | grep -q -- '--worksheet'
 # Every short option the tool takes is in its help and its manual page.
-man=$(groff -man -Tascii -P-cbou "$prefix/share/man/man1/quenmar-cli.1")
+man=$(zcat "$man1/quenmar-cli.1.gz" | groff -man -Tascii -P-cbou)
 for option in "-o, --out" "-j, --jobs" "-q, --quiet" "-h, --help" "--format"; do
     "$prefix/bin/quenmar-cli" --help | grep -q -- "$option" || {
         echo "--help leaves out $option"
