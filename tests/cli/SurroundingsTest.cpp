@@ -333,16 +333,27 @@ TEST_F(Tool, EveryPictureReadsBackAsAMazeFromItsPixels) {
             EXPECT_EQ(OpenRegions(read, NotWall), 1) << what << " as BMP";
         }
         // The drawing, as a reader nobody here wrote renders it at that size.
+        // Without the route, whose colours are light too.
+        const std::string unsolved = "-q --seed 3 --rings " + std::to_string(c.rings) +
+                                     (*c.wall ? std::string(" --wall-width ") + c.wall : "");
         if (c.rings <= 400) {
-            ASSERT_EQ(Cli("-q --seed 3 --rings " + std::to_string(c.rings) +
-                          (*c.wall ? std::string(" --wall-width ") + c.wall : "") + " --out m.svg")
-                          .status,
-                      0);
+            ASSERT_EQ(Cli(unsolved + " --out m.svg").status, 0);
             const Result drawn =
                 Shell(dir.path().toStdString(),
                       "rsvg-convert -w " + std::to_string(roomy) + " m.svg -o svg.png");
             ASSERT_EQ(drawn.status, 0) << drawn.out;
             EXPECT_EQ(OpenRegions(QImage(Path("svg.png")), Light), 1) << what << " as SVG";
+        }
+        // The page, as a PDF reader of its own renders it: the maze, at most
+        // 7 inches across, at about the same pixels.
+        if (c.rings <= 60) {
+            ASSERT_EQ(Cli(unsolved + " --out m.pdf").status, 0) << what;
+            const int dpi = roomy / 7 + 1;
+            const Result drawn =
+                Shell(dir.path().toStdString(),
+                      "pdftoppm -r " + std::to_string(dpi) + " -png -singlefile m.pdf pdf");
+            ASSERT_EQ(drawn.status, 0) << drawn.out;
+            EXPECT_EQ(OpenRegions(QImage(Path("pdf.png")), Light), 1) << what << " as PDF";
         }
     }
 }
