@@ -9,16 +9,6 @@ set -euo pipefail
 program=$1
 suppressions=$2
 
-if [[ -z "${DISPLAY:-}" || "${QUENMAR_SESSION_INNER:-}" != 1 ]]; then
-    export QUENMAR_SESSION_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=0
 
 fail() {
     echo "memcheck session: $*" >&2
@@ -27,7 +17,7 @@ fail() {
     exit 1
 }
 
-source "$(dirname "$0")/x-session.sh"
+source "$(dirname "$0")/x-session.sh" "$@"
 
 valgrind --tool=memcheck --undef-value-errors=no --leak-check=no --error-exitcode=99 \
     --suppressions="$suppressions" --log-file="$work/memcheck.log" "$program" &

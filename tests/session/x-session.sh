@@ -1,5 +1,17 @@
 # Helpers for driving the real program on a virtual X display with key
-# events, sourced by the session tests. The caller defines fail().
+# events, sourced by the session tests with their arguments, after they
+# define fail(). The test runs again inside a virtual display of its own,
+# with a scratch home ($work) that goes when it ends.
+
+if [[ -z "${DISPLAY:-}" || "${QUENMAR_SESSION_INNER:-}" != 1 ]]; then
+    export QUENMAR_SESSION_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=0
 
 # Waits for a window whose title is exactly $1 and prints its id.
 window() {
