@@ -24,12 +24,13 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
+title="Quenmar $("$program" --version | sed -n 's/^quenmar //p')"
 "$bare" &
 floor=$!
 "$program" &
 pid=$!
 for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name '^Quenmar 2.12$' 2>/dev/null | head -1 || true)
+    wid=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
     [[ -n "$wid" ]] && break
     sleep 0.1
 done

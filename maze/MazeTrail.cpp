@@ -81,8 +81,8 @@ bool CMazeTrail::MoveSideways(const CMaze& maze, int dir) {
 }
 
 // Looks up to `depth` open steps beyond (slot, ring) for the goal, never
-// straight back; on success dirs holds the steps and the return is their
-// number.
+// straight back; true when it is found, with dirs holding the steps there and
+// DIR_NONE after the last.
 bool CMazeTrail::Reach(const CMaze& maze, int slot, int ring, int goalSlot, int goalRing,
                        int cameFrom, int depth, int* dirs) {
     if (depth == 0) {

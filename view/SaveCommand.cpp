@@ -34,7 +34,7 @@ void CZelView::OnFileSave() {
         return;
     }
     ShowStatus("Wait...");
-    Sleep(200);
+    Sleep(200);  // a short pause, so that "Wait..." is seen before the work starts
     CWaitCursor wait;
 
     CString error;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "ProgramFixture.h"
+#include "QuenmarVersion.h"
 #include "resource.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(Help, AboutBox) {
         EXPECT_EQ(d->windowTitle().toStdString(), "About Quenmar");
         auto* text = d->findChild<QLabel*>("ctl-2");
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->text().toStdString(), "Quenmar Version 2.12");
+        EXPECT_EQ(text->text().toStdString(), "Quenmar Version " QUENMAR_VERSION);
         auto* ok = d->findChild<QPushButton*>("ctl1");
         ASSERT_NE(ok, nullptr);
         EXPECT_TRUE(ok->isDefault());

@@ -11,6 +11,7 @@
 #include "PrintPreview.h"
 #include "PrinterChoice.h"
 #include "ProgramFixture.h"
+#include "QuenmarVersion.h"
 #include "resource.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(Preview, ThePageTakesTheViewsPlaceUnderItsOwnToolbar) {
     ASSERT_NE(PreviewOn(), nullptr);
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12") << "the caption never changes";
+    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar " QUENMAR_VERSION) << "the caption never changes";
     auto* page = qobject_cast<QPrintPreviewWidget*>(Window()->centralWidget());
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisible());

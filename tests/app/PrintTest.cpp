@@ -26,6 +26,7 @@
 #include "PrintPreview.h"
 #include "PrinterChoice.h"
 #include "ProgramFixture.h"
+#include "QuenmarVersion.h"
 #include "resource.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(Printing, TheMazeSitsAtTheFixedPlaceAndSizeOnPaperForAnyWindow) {
 
     SetClientSize(250, 180);
     EXPECT_EQ(PrintAndRender(), first);
-    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");
+    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar " QUENMAR_VERSION);
 }
 
 // Portrait Letter and A4 keep the fixed place; where the maze would run off

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "ProgramFixture.h"
+#include "QuenmarVersion.h"
 #include "resource.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(Save, BeforeAnyMazeAWhiteImageOfTheFixedSize) {
     }
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Frame()->GetMessageText(), "Ready");
-    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");
+    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar " QUENMAR_VERSION);
 }
 
 TEST_F(Save, TheMazeExitAtTheTopWithTheShownPath) {

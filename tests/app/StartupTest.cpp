@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ProgramFixture.h"
+#include "QuenmarVersion.h"
 #include "resource.h"
 
 namespace {
@@ -28,7 +29,7 @@ QList<QAction*> ToolBarActions(QMainWindow* window) {
 }
 
 TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
-    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");
+    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar " QUENMAR_VERSION);
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> menus = {
         {"&File",
@@ -231,7 +232,7 @@ TEST_F(ProgramTest, AFileThatCannotBeOpenedEndsStartUpWithAMessage) {
     }
     // An existing file opens as a document that holds nothing.
     EXPECT_TRUE(Start({"/etc/hostname"}));
-    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar 2.12");
+    EXPECT_EQ(Frame()->GetWindowText(), "Quenmar " QUENMAR_VERSION);
 }
 
 TEST_F(ProgramTest, EachCommandHasItsHandlerWhereTheProgramPutsIt) {

@@ -19,7 +19,7 @@ source "$(dirname "$0")/x-session.sh" "$@"
 
 "$program" &
 pid=$!
-main=$(window "Quenmar 2.12") || fail "the window never appeared"
+main=$(window "$(main_title "$program")") || fail "the window never appeared"
 sleep 1
 for command in "ctrl+s Save As" "ctrl+e Export"; do
     read -r key title <<<"$command"

@@ -23,7 +23,7 @@ valgrind --tool=memcheck --undef-value-errors=no --leak-check=no --error-exitcod
     --suppressions="$suppressions" --log-file="$work/memcheck.log" "$program" &
 pid=$!
 
-main=$(window "Quenmar 2.12") || fail "the window never appeared"
+main=$(window "$(main_title "$program")") || fail "the window never appeared"
 sleep 2
 keys "$main" alt+g 9
 keys "$main" alt+m s

@@ -13,6 +13,10 @@ export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=0
 
+# The main window's title: the program's name and its version.
+main_title() {
+    echo "Quenmar $("$1" --version | sed -n 's/^quenmar //p')"
+}
 # Waits for a window whose title is exactly $1 and prints its id.
 window() {
     local id
