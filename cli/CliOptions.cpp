@@ -70,7 +70,7 @@ struct Given {
 
 using Reader = bool (*)(const char* value, CliOptions& o, Given& given);
 
-struct OptionSpec {
+struct OptionRow {
     const char* name;  // the long name, "--size"
     char letter;       // the short name, 'j' for -j, or 0
     bool takesValue;
@@ -87,7 +87,7 @@ constexpr std::pair<const char*, PictureFormat> kFormats[] = {{"png", PictureFor
                                                               {"pdf", PictureFormat::Pdf},
                                                               {"bmp", PictureFormat::Bmp}};
 
-const OptionSpec kOptions[] = {
+const OptionRow kOptions[] = {
     {"--help", 'h', false, [](const char*, CliOptions& o, Given&) { return o.help = true; }, ""},
     {"--version", 0, false, [](const char*, CliOptions& o, Given&) { return o.version = true; },
      ""},
@@ -163,19 +163,19 @@ const OptionSpec kOptions[] = {
     {"--quiet", 'q', false, [](const char*, CliOptions& o, Given&) { return o.quiet = true; }, ""},
 };
 
-const OptionSpec* FindLong(const std::string& name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (name == spec.name) {
-            return &spec;
+const OptionRow* FindLong(const std::string& name) {
+    for (const OptionRow& option : kOptions) {
+        if (name == option.name) {
+            return &option;
         }
     }
     return nullptr;
 }
 
-const OptionSpec* FindShort(char letter) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.letter != 0 && spec.letter == letter) {
-            return &spec;
+const OptionRow* FindShort(char letter) {
+    for (const OptionRow& option : kOptions) {
+        if (option.letter != 0 && option.letter == letter) {
+            return &option;
         }
     }
     return nullptr;
@@ -238,14 +238,14 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
         // after '=' or attached, or in the next argument.
         const bool isLong = arg[1] == '-';
         for (size_t at = 1; at < arg.size();) {
-            const OptionSpec* spec = nullptr;
+            const OptionRow* option = nullptr;
             std::string said;
             const char* value = nullptr;
             std::string attached;
             if (isLong) {
                 const size_t eq = arg.find('=');
                 said = arg.substr(0, eq);
-                spec = FindLong(said);
+                option = FindLong(said);
                 if (eq != std::string::npos) {
                     attached = arg.substr(eq + 1);
                     value = attached.c_str();
@@ -253,26 +253,26 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
                 at = arg.size();
             } else {
                 said = std::string("-") + arg[at];
-                spec = FindShort(arg[at++]);
-                if (spec && spec->takesValue && at < arg.size()) {
+                option = FindShort(arg[at++]);
+                if (option && option->takesValue && at < arg.size()) {
                     attached = arg.substr(at);
                     value = attached.c_str();
                     at = arg.size();
                 }
             }
-            if (!spec) {
+            if (!option) {
                 error = "unknown option " + (isLong ? said : arg) + " (see --help)";
                 return false;
             }
-            if (!spec->takesValue && value) {
-                error = std::string(spec->name) + " takes no value";
+            if (!option->takesValue && value) {
+                error = std::string(option->name) + " takes no value";
                 return false;
             }
-            if (spec->takesValue && !value && i + 1 < argc) {
+            if (option->takesValue && !value && i + 1 < argc) {
                 value = argv[++i];
             }
-            if (!spec->read(value, o, given)) {
-                error = spec->error;
+            if (!option->read(value, o, given)) {
+                error = option->error;
                 return false;
             }
         }

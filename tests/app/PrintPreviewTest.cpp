@@ -28,6 +28,13 @@ protected:
     }
 
     CPreviewView* PreviewOn() const { return Frame()->GetPreview(); }
+    // A size 5 maze in the preview, shown: its page.
+    QPrintPreviewWidget* PreviewOfSize5() {
+        Command(ID_GENERATE_SIZE5);
+        Command(ID_FILE_PRINT_PREVIEW);
+        QCoreApplication::processEvents();
+        return PreviewOn()->GetPageWidget();
+    }
     QToolBar* Bar(const char* name) const {
         return Window()->findChild<QToolBar*>(name, Qt::FindDirectChildrenOnly);
     }
@@ -103,10 +110,7 @@ TEST_F(Preview, ThePageTakesTheViewsPlaceUnderItsOwnToolbar) {
 }
 
 TEST_F(Preview, ZoomGoesInTwoStepsAndBackToTheWholePage) {
-    Command(ID_GENERATE_SIZE5);
-    Command(ID_FILE_PRINT_PREVIEW);
-    QCoreApplication::processEvents();
-    QPrintPreviewWidget* page = PreviewOn()->GetPageWidget();
+    QPrintPreviewWidget* page = PreviewOfSize5();
     const double fit = page->zoomFactor();
     Command(AFX_ID_PREVIEW_ZOOMIN);
     EXPECT_NEAR(page->zoomFactor(), fit * 2, fit * 0.01);
@@ -131,10 +135,7 @@ TEST_F(Preview, ZoomGoesInTwoStepsAndBackToTheWholePage) {
 // Every preview command is reached from the keyboard: by its label's Alt+letter,
 // and by Tab to its button and Space, as a person without a mouse does.
 TEST_F(Preview, EveryButtonIsReachedByKeys) {
-    Command(ID_GENERATE_SIZE5);
-    Command(ID_FILE_PRINT_PREVIEW);
-    QCoreApplication::processEvents();
-    QPrintPreviewWidget* page = PreviewOn()->GetPageWidget();
+    QPrintPreviewWidget* page = PreviewOfSize5();
     const double fit = page->zoomFactor();
     auto alt = [&](Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
