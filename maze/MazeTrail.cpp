@@ -64,20 +64,26 @@ bool HasTwoOuter(const CMaze& maze, const PathStep& step) {
 
 }  // namespace
 
-bool CMazeTrail::MoveOut(const CMaze& maze) {
-    if (m_nLen > 0 && HasTwoOuter(maze, m_steps[m_nLen - 1]) &&
-        m_steps[m_nLen - 1].entryDir == DIR_CCW) {
-        return Move(maze, DIR_OUT_CW) || Move(maze, DIR_OUT_CCW);
+bool CMazeTrail::Press(const CMaze& maze, Key key) {
+    const bool twoOuter = m_nLen > 0 && HasTwoOuter(maze, m_steps[m_nLen - 1]);
+    switch (key) {
+        case Key::Out:
+            if (twoOuter && m_steps[m_nLen - 1].entryDir == DIR_CCW) {
+                return Move(maze, DIR_OUT_CW) || Move(maze, DIR_OUT_CCW);
+            }
+            return Move(maze, DIR_OUT_CCW) || Move(maze, DIR_OUT_CW);
+        case Key::In:
+            return Move(maze, DIR_IN);
+        case Key::Clockwise:
+            return Move(maze, DIR_CW) || (twoOuter && Move(maze, DIR_OUT_CW));
+        case Key::Anticlockwise:
+            return Move(maze, DIR_CCW) || (twoOuter && Move(maze, DIR_OUT_CCW));
+        case Key::OutClockwise:
+            return twoOuter ? Move(maze, DIR_OUT_CW) : Press(maze, Key::Out);
+        case Key::OutAnticlockwise:
+            return twoOuter ? Move(maze, DIR_OUT_CCW) : Press(maze, Key::Out);
     }
-    return Move(maze, DIR_OUT_CCW) || Move(maze, DIR_OUT_CW);
-}
-
-bool CMazeTrail::MoveSideways(const CMaze& maze, int dir) {
-    if (Move(maze, dir)) {
-        return true;
-    }
-    return m_nLen > 0 && HasTwoOuter(maze, m_steps[m_nLen - 1]) &&
-           Move(maze, dir == DIR_CW ? DIR_OUT_CW : DIR_OUT_CCW);
+    return false;
 }
 
 // Looks up to `depth` open steps beyond (slot, ring) for the goal, never

@@ -18,13 +18,14 @@ public:
     // onward, or back over the trail's last step. From the centre disc the
     // only way is out, into the maze's first cell. Returns whether it moved.
     bool Move(const CMaze& maze, int dir);
-    // A step outward, by the open way of the cell's outer side; where a cell
-    // has two outer neighbours and both are open, the one ahead in the
-    // trail's sense of travel (counter-clockwise unless it came clockwise).
-    bool MoveOut(const CMaze& maze);
-    // A step clockwise or counter-clockwise; where that side is walled, the
-    // outer half on that side of a cell with two outer neighbours.
-    bool MoveSideways(const CMaze& maze, int dir);
+    // The keys: Up steps outward, Down inward, Right clockwise and Left
+    // anticlockwise round the ring; with Shift, Right and Left step out into
+    // the outer cell on that side. So every open way of every cell is one
+    // key away. Where Up has two open outer cells it takes the one ahead in
+    // the trail's sense of travel; where Right or Left meet a wall they take
+    // the outer cell on their side, if that is open. Returns whether it moved.
+    enum class Key { Out, In, Clockwise, Anticlockwise, OutClockwise, OutAnticlockwise };
+    bool Press(const CMaze& maze, Key key);
     // Toward the cell holding (slot, ring): erased back to it if it is on
     // the trail, or drawn on to it if it is at most kMostReach open steps
     // beyond the trail's end. Ring -1 is the centre disc. Returns whether

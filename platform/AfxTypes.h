@@ -84,6 +84,8 @@ constexpr int SW_SHOWNORMAL = 1;
 
 // Mouse and keyboard input.
 constexpr UINT MK_LBUTTON = 0x0001;
+// Held with a key or a button: passed in the flags of OnKeyDown and the mouse handlers.
+constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;

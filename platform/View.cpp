@@ -60,8 +60,11 @@ protected:
                 key = VK_DOWN;
                 break;
         }
-        if (!m_view || key == 0 || e->modifiers() != Qt::NoModifier ||
-            !m_view->OnKeyDown(key, 1, 0)) {
+        // An arrow's keypad flag is not a modifier; Shift is passed on.
+        const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
+        const UINT flags = held == Qt::ShiftModifier ? MK_SHIFT : 0;
+        if (!m_view || key == 0 || (held != Qt::NoModifier && flags == 0) ||
+            !m_view->OnKeyDown(key, 1, flags)) {
             QWidget::keyPressEvent(e);
         }
     }

@@ -82,28 +82,32 @@ void CZelView::OnLButtonUp(UINT, CPoint) {
     m_bDraggingTrail = FALSE;
 }
 
-BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT) {
+// Up out, Down in, Right clockwise, Left anticlockwise; Shift with Right or
+// Left steps out into the outer cell on that side.
+BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
     if (!m_bHaveMaze) {
         return FALSE;
     }
-    bool moved = false;
+    using Key = CMazeTrail::Key;
+    const bool shift = (nFlags & MK_SHIFT) != 0;
+    Key key;
     switch (nChar) {
         case VK_LEFT:
-            moved = m_trail.MoveSideways(m_maze, DIR_CCW);
+            key = shift ? Key::OutAnticlockwise : Key::Anticlockwise;
             break;
         case VK_RIGHT:
-            moved = m_trail.MoveSideways(m_maze, DIR_CW);
+            key = shift ? Key::OutClockwise : Key::Clockwise;
             break;
         case VK_UP:
-            moved = m_trail.MoveOut(m_maze);
+            key = Key::Out;
             break;
         case VK_DOWN:
-            moved = m_trail.Move(m_maze, DIR_IN);
+            key = Key::In;
             break;
         default:
             return FALSE;
     }
-    if (moved) {
+    if (m_trail.Press(m_maze, key)) {
         TrailChanged();
     }
     return TRUE;  // an arrow that meets a wall still belongs to the maze

@@ -48,14 +48,16 @@ protected:
     }
 
     // Follows the maze's route with the arrow keys, as a person would: the
-    // key toward the next cell, and where Up picks the other outer half, back
-    // down and the side key instead.
+    // key toward the next cell; outward, Up where the cell has one outer
+    // neighbour, and Shift with the side key where it has two.
     void KeyThroughRoute(int steps) {
         Key(Qt::Key_Up);
         ASSERT_TRUE(EndsAt(Maze().m_path[0].slot, Maze().m_path[0].ring));
         for (int i = 0; i < steps; i++) {
+            const PathStep& here = Maze().m_path[i];
             const PathStep& next = Maze().m_path[i + 1];
-            switch (Maze().m_path[i].exitDir) {
+            const bool twoOuter = Maze().m_span[here.ring + 1] != Maze().m_span[here.ring];
+            switch (here.exitDir) {
                 case DIR_CW:
                     Key(Qt::Key_Right);
                     break;
@@ -66,16 +68,27 @@ protected:
                     Key(Qt::Key_Down);
                     break;
                 default:
-                    Key(Qt::Key_Up);
-                    if (!EndsAt(next.slot, next.ring)) {
-                        Key(Qt::Key_Down);
-                        Key(Maze().m_path[i].exitDir == DIR_OUT_CW ? Qt::Key_Right : Qt::Key_Left);
+                    if (!twoOuter) {
+                        Key(Qt::Key_Up);
+                    } else {
+                        QTest::keyClick(ViewWidget(),
+                                        here.exitDir == DIR_OUT_CW ? Qt::Key_Right : Qt::Key_Left,
+                                        Qt::ShiftModifier);
                     }
             }
             ASSERT_TRUE(EndsAt(next.slot, next.ring)) << "step " << i;
         }
     }
 };
+
+// A maze whose route leaves a cell by the outer half that Up does not take,
+// where Right steps back: Shift and Right takes it.
+TEST_F(Play, ShiftWithASideKeyTakesTheOuterCellOnThatSide) {
+    View()->ShowMazeFromNumber(MazeRingsOfSize(1), 1134);
+    View()->m_maze.Solve();
+    KeyThroughRoute(Maze().m_nPathLen - 2);
+    EXPECT_TRUE(Trail().ReachedExit(Maze()));
+}
 
 TEST_F(Play, TheArrowKeysFollowPassagesToTheExitWhichIsCelebrated) {
     View()->KillTimer(1);                     // the test runs the ticks

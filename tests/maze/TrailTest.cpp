@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include "MazeChecks.h"
@@ -189,5 +190,100 @@ TEST_P(Trail, ADeadEndStopsTheTrail) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, Trail, ::testing::ValuesIn(kBoards));
+
+// Every open way of every cell is one key away, and the keys alone follow
+// the route to the exit: over 2,000 mazes of each size and a few larger ones.
+using Key = CMazeTrail::Key;
+constexpr Key kKeys[] = {Key::Out,         Key::In,          Key::Clockwise,
+                         Key::Anticlockwise, Key::OutClockwise, Key::OutAnticlockwise};
+
+// Takes back the one step a key made: a step drawn is erased, a step
+// erased is drawn again by `redo`, the way the trail's last step went.
+void TakeBack(const CMaze& maze, CMazeTrail& trail, int before, int redo) {
+    if (trail.Length() > before) {
+        trail.Move(maze, trail.At(trail.Length() - 1).entryDir);
+    } else {
+        trail.Move(maze, redo);
+    }
+}
+
+int RedoDir(const CMazeTrail& trail) {
+    return trail.Length() > 1 ? int{trail.At(trail.Length() - 2).exitDir} : int{DIR_OUT_CCW};
+}
+
+// Presses the one key, if any, that takes the trail's end into `next` (ring
+// below 2: the centre disc); otherwise leaves the trail as it was.
+bool PressToward(const CMaze& maze, CMazeTrail& trail, const Cell& next) {
+    const int before = trail.Length();
+    const int redo = RedoDir(trail);
+    for (Key key : kKeys) {
+        if (!trail.Press(maze, key)) {
+            continue;
+        }
+        if (next.ring < 2 ? trail.Length() == 0 : trail.Length() > 0 && End(trail) == next) {
+            return true;
+        }
+        TakeBack(maze, trail, before, redo);
+        EXPECT_EQ(trail.Length(), before);
+    }
+    return false;
+}
+
+// Visits every cell beyond the trail's end depth first, checking each open
+// way of each cell; counts the ways no key takes.
+void CheckEveryWay(const CMaze& maze, CMazeTrail& trail, int& missed) {
+    const int before = trail.Length();
+    const int redo = RedoDir(trail);
+    for (const Cell& next : OpenNeighbours(maze, End(trail))) {
+        if (!PressToward(maze, trail, next)) {
+            missed++;
+            continue;
+        }
+        if (trail.Length() > before) {
+            CheckEveryWay(maze, trail, missed);
+        }
+        TakeBack(maze, trail, before, redo);
+    }
+}
+
+TEST(TrailKeys, EveryOpenWayIsOneKeyAwayAndTheKeysReachTheExit) {
+    auto maze = std::make_unique<CMaze>();
+    auto trail = std::make_unique<CMazeTrail>();
+    struct Run {
+        int mazeRings;
+        uint32_t mazes;
+    };
+    std::vector<Run> runs;
+    for (int size = kSmallestSize; size <= kLargestSize; size++) {
+        runs.push_back({MazeRingsOfSize(size), 2000});
+    }
+    runs.push_back({30, 20});
+    runs.push_back({kMostMazeRings, 20});
+    for (const Run& run : runs) {
+        int missed = 0;
+        int unfinished = 0;
+        for (uint32_t seed = 1; seed <= run.mazes; seed++) {
+            MakeSolvedMaze(*maze, run.mazeRings, seed);
+            trail->Reset();
+            ASSERT_TRUE(trail->Press(*maze, Key::Out));
+            CheckEveryWay(*maze, *trail, missed);
+
+            // The solver's route, by keys alone.
+            trail->Reset();
+            for (int i = 0; i < maze->m_nPathLen - 1; i++) {
+                const Cell next{maze->m_path[i].slot, maze->m_path[i].ring};
+                if (!PressToward(*maze, *trail, next)) {
+                    break;
+                }
+            }
+            if (!trail->ReachedExit(*maze)) {
+                unfinished++;
+            }
+        }
+        EXPECT_EQ(missed, 0) << run.mazeRings << " rings";
+        EXPECT_EQ(unfinished, 0) << run.mazeRings << " rings";
+    }
+}
+
 
 }  // namespace
