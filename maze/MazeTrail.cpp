@@ -158,3 +158,20 @@ bool CMazeTrail::MoveTo(const CMaze& maze, int slot, int ring) {
 bool CMazeTrail::ReachedExit(const CMaze& maze) const {
     return m_nLen > 0 && SameCell(m_steps[m_nLen - 1], 0, maze.m_nRings - 2);
 }
+
+unsigned CMazeTrail::OpenWays(const CMaze& maze) const {
+    if (m_nLen == 0) {
+        return 1u << DIR_OUT_CW | 1u << DIR_OUT_CCW;
+    }
+    const PathStep& end = m_steps[m_nLen - 1];
+    unsigned ways = m_nLen == 1 ? 1u << DIR_IN : 0u;
+    for (int dir = DIR_CW; dir <= DIR_IN; dir++) {
+        if (Open(maze, end.slot, end.ring, dir)) {
+            ways |= 1u << dir;
+        }
+    }
+    if (!HasTwoOuter(maze, end) && (ways & (1u << DIR_OUT_CW | 1u << DIR_OUT_CCW))) {
+        ways |= 1u << DIR_OUT_CW | 1u << DIR_OUT_CCW;
+    }
+    return ways;
+}

@@ -33,6 +33,11 @@ public:
     bool MoveTo(const CMaze& maze, int slot, int ring);
     static constexpr int kMostReach = 4;
 
+    // The ways open from the trail's end, as bits 1 << DIR_...: from the
+    // centre disc only out, and from the first cell in goes back to the disc.
+    // Where a cell has one outer cell, both outward bits stand for it.
+    unsigned OpenWays(const CMaze& maze) const;
+
     // Whether the trail ends in the exit's cell.
     bool ReachedExit(const CMaze& maze) const;
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "Frame.h"
+#include "ViewAccessible.h"
 #include "WndImpl.h"
 
 namespace {
@@ -59,6 +60,9 @@ protected:
             case Qt::Key_Down:
                 key = VK_DOWN;
                 break;
+            case Qt::Key_W:
+                key = 'W';
+                break;
         }
         // An arrow's keypad flag is not a modifier; Shift is passed on.
         const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
@@ -82,22 +86,23 @@ private:
     }
 };
 
+QAccessibleInterface* ViewAccessibleFactory(const QString&, QObject* object) {
+    auto* view = dynamic_cast<ViewWidget*>(object);
+    return view ? NewViewAccessible(view) : nullptr;
+}
+
 }  // namespace
 
+void CView::Say(const CString& text) {
+    if (QWidget* w = m_pWndImpl->widget) {
+        SayThroughView(w, QString::fromStdString(text));
+    }
+}
+
 void CView::UpdateAccessibleText() {
-    QWidget* w = m_pWndImpl->widget;
-    if (!w) {
-        return;
-    }
-    const QString name = QString::fromStdString(GetAccessibleName());
-    if (w->accessibleName() != name) {
-        w->setAccessibleName(name);
-    }
-    const QString description = QString::fromStdString(GetAccessibleDescription());
-    if (w->accessibleDescription() != description) {
-        w->setAccessibleDescription(description);
-        QAccessibleEvent changed(w, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+    if (QWidget* w = m_pWndImpl->widget) {
+        DescribeView(w, QString::fromStdString(GetAccessibleName()),
+                     QString::fromStdString(GetAccessibleDescription()));
     }
 }
 
@@ -123,6 +128,8 @@ BOOL CView::Create(CFrameWnd* pFrame, CDocument* pDocument) {
     if (pDocument) {
         pDocument->m_pView = this;
     }
+    static const bool factoryInstalled = (QAccessible::installFactory(ViewAccessibleFactory), true);
+    (void)factoryInstalled;
     auto* widget = new ViewWidget(this, pFrame ? pFrame->GetImpl()->widget.data() : nullptr);
     m_pWndImpl->widget = widget;
     return OnCreate(cs) != -1;

@@ -59,12 +59,14 @@ public:
     void OnPaint(CDC* pDC) override;
 
     // What assistive technology says of the view: a name, and a description
-    // of what is on show. The frame reads them after every command and tick,
-    // and announces a description that changed.
+    // of what is on show. The frame reads them after every command and tick;
+    // what must be heard at once, the view says.
     virtual CString GetAccessibleName() const { return CString(); }
     virtual CString GetAccessibleDescription() const { return CString(); }
     // Platform use: brings the widget's accessible text up to date.
     void UpdateAccessibleText();
+    // Says text at once through a screen reader, if one is listening.
+    void Say(const CString& text);
 
     // Platform use: called by the document template.
     BOOL Create(CFrameWnd* pFrame, CDocument* pDocument);

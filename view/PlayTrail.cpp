@@ -83,7 +83,7 @@ void CZelView::OnLButtonUp(UINT, CPoint) {
 }
 
 // Up out, Down in, Right clockwise, Left anticlockwise; Shift with Right or
-// Left steps out into the outer cell on that side.
+// Left steps out into the outer cell on that side. W says where the trail is.
 BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
     if (!m_bHaveMaze) {
         return FALSE;
@@ -104,11 +104,17 @@ BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
         case VK_DOWN:
             key = Key::In;
             break;
+        case 'W':
+            OnWhereAmI();
+            return TRUE;
         default:
             return FALSE;
     }
-    if (m_trail.Press(m_maze, key)) {
-        TrailChanged();
+    const int before = m_trail.Length();
+    if (!m_trail.Press(m_maze, key)) {
+        Say("wall");
+    } else if (TrailChanged(); !m_trail.ReachedExit(m_maze)) {
+        Say(m_trail.Length() < before ? "back, " + PlaceText() : PlaceText());
     }
     return TRUE;  // an arrow that meets a wall still belongs to the maze
 }
@@ -132,6 +138,7 @@ void CZelView::TrailChanged() {
     if (CFrameWnd* frame = GetParentFrame()) {
         frame->SetMessageText(text.c_str());
     }
+    Say(text);
     m_bDraggingTrail = FALSE;
     m_nCelebration = kCelebrationFlashes;
     SetTimer(kCelebrationTimerId, kCelebrationPeriodMs, nullptr);

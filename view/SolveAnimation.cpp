@@ -67,6 +67,7 @@ void CZelView::OnTimer(UINT nIDEvent) {
         DrawPathStep(i, pDC, ringWidth, slotAngle, &greenPen, &bluePen, 0, 0);
         if (m_solveStep >= length) {
             m_solveState = 3;
+            Say("Solution shown");
         }
     } else if (m_solveState == 2) {
         m_solveStep = i - 1;
@@ -78,6 +79,7 @@ void CZelView::OnTimer(UINT nIDEvent) {
         }
         if (m_solveStep < 0) {
             m_solveState = 0;
+            Say("Solution taken back");
         }
     }
     ReleaseDC(pDC);

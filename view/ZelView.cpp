@@ -84,6 +84,7 @@ void CZelView::ShowNewMaze() {
     m_solveState = 0;
     m_solveStep = -1;
     InvalidateRgn(nullptr, TRUE);
+    Say(NewMazeText());
 }
 
 void CZelView::OnHighContrast() {
@@ -171,20 +172,21 @@ CString CZelView::GetAccessibleName() const {
 // and the solution starting, finishing or being taken back.
 CString CZelView::GetAccessibleDescription() const {
     if (!m_bHaveMaze) {
-        return "No maze: choose a size from the Generate menu";
+        return "No maze, choose a size from the Generate menu";
     }
     const int size = ShownSize();
-    CString text = "Round maze, size " + std::to_string(size) + ", " +
+    CString text = "Round maze, size " + std::to_string(size) + ", number " +
+                   std::to_string(m_maze.LastSeed()) + ", " +
                    std::to_string(m_maze.m_nCellsToVisit) + " rooms";
     switch (m_solveState) {
         case 1:
-            text += "; solution being drawn";
+            text += ", solution being drawn";
             break;
         case 2:
-            text += "; solution being taken back";
+            text += ", solution being taken back";
             break;
         case 3:
-            text += "; solution shown";
+            text += ", solution shown";
             break;
     }
     return text;
@@ -198,6 +200,7 @@ void CZelView::OnClear() {
     m_bSolved = FALSE;
     m_solveState = 0;
     InvalidateRgn(nullptr, TRUE);
+    Say(GetAccessibleDescription());
 }
 
 void CZelView::OnInitialUpdate() {

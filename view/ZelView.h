@@ -67,6 +67,12 @@ public:
     // outside the maze.
     void CellAt(CPoint point, int& slot, int& ring);
     void TrailChanged();
+    // For a screen reader: where the trail's end is and the ways open from
+    // it; the W key adds the steps taken and the steps on to the exit.
+    CString PlaceText() const;
+    int StepsToExit();
+    void OnWhereAmI();
+    CString NewMazeText() const;  // "Size 5 maze, number 1134, 464 rooms"
     void OnCelebrationTick();
     SolutionShown Shown() const {
         return SolutionShown{m_bSolved, m_solveState, m_solveStep, &m_trail};

@@ -44,27 +44,26 @@ protected:
     }
 };
 
-// The description is announced whenever it changes (a screen reader's bridge
-// gets the change event), so it must change exactly when what is on show does.
+// The description is what a screen reader reads on coming to the view, so it
+// must follow what is on show.
 TEST_F(Accessibility, TheViewSaysWhatIsOnShowAsItChanges) {
     ASSERT_NE(ViewInterface(), nullptr);
     EXPECT_EQ(ViewInterface()->text(QAccessible::Name).toStdString(), "Round maze");
     EXPECT_TRUE(ViewInterface()->state().focusable);
-    EXPECT_EQ(Description(), "No maze: choose a size from the Generate menu");
+    EXPECT_EQ(Description(), "No maze, choose a size from the Generate menu");
 
     struct Step {
         UINT command;
-        int ticks;  // -1: through the whole route
-        const char* description;
+        int ticks;                // -1: through the whole route
+        const char* description;  // after the size and number
     };
     const Step steps[] = {
-        {ID_GENERATE_SIZE5, 0, "Round maze, size 5, 464 rooms"},
-        {ID_MAZE_SOLVE, 1, "Round maze, size 5, 464 rooms; solution being drawn"},
-        {0, -1, "Round maze, size 5, 464 rooms; solution shown"},
-        {ID_MAZE_SOLVE, 1, "Round maze, size 5, 464 rooms; solution being taken back"},
-        {0, -1, "Round maze, size 5, 464 rooms"},
-        {ID_BUTTON_SIZE9, 0, "Round maze, size 9, 1104 rooms"},
-        {ID_MAZE_CLEAR, 0, "No maze: choose a size from the Generate menu"},
+        {ID_GENERATE_SIZE5, 0, "464 rooms"},
+        {ID_MAZE_SOLVE, 1, "464 rooms, solution being drawn"},
+        {0, -1, "464 rooms, solution shown"},
+        {ID_MAZE_SOLVE, 1, "464 rooms, solution being taken back"},
+        {0, -1, "464 rooms"},
+        {ID_BUTTON_SIZE9, 0, "1104 rooms"},
     };
     for (const Step& step : steps) {
         if (step.command) {
@@ -76,8 +75,13 @@ TEST_F(Accessibility, TheViewSaysWhatIsOnShowAsItChanges) {
         for (int i = 0; i < step.ticks; i++) {
             Tick();
         }
-        EXPECT_EQ(Description(), step.description);
+        EXPECT_EQ(Description(), "Round maze, size " + std::to_string(View()->ShownSize()) +
+                                     ", number " + std::to_string(View()->m_maze.LastSeed()) +
+                                     ", " + step.description);
     }
+    Command(ID_MAZE_CLEAR);
+    AfxIdleUpdate();
+    EXPECT_EQ(Description(), "No maze, choose a size from the Generate menu");
 }
 
 TEST_F(Accessibility, TheKeyboardIsBackOnTheViewAfterEveryMenuCommand) {

@@ -1,6 +1,7 @@
 // The window as a person meets it: closing from its own menu, close requests
 // that pile up, what reaches the screen while nothing changes, and feedback
 // that must be seen while a command keeps the event loop busy.
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -64,13 +65,14 @@ TEST_F(FrameUse, TheTickThatFinishesTheRouteIsToldAtOnce) {
         QCoreApplication::sendEvent(&impl->timers, &tick);
     };
     Command(ID_GENERATE_SIZE5);
-    for (const char* shown : {"; solution shown", ""}) {
+    for (const char* shown : {", solution shown", ""}) {
         Command(ID_MAZE_SOLVE);
         const int before = View()->m_solveState;
         for (int i = 0; i < 1000 && View()->m_solveState == before; i++) {
             timerTick();
         }
-        const QString description = ViewWidget()->accessibleDescription();
+        const QString description =
+            QAccessible::queryAccessibleInterface(ViewWidget())->text(QAccessible::Description);
         EXPECT_TRUE(description.endsWith(QString("rooms") + shown)) << description.toStdString();
     }
 }

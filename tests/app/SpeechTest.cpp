@@ -1,0 +1,165 @@
+// What a screen reader speaks while a player who cannot see the maze plays
+// it: each thing the view says takes the focus within the view, as a child
+// whose name is the text.
+#include <QAccessible>
+#include <QTest>
+#include <string>
+
+#include "MazeSizes.h"
+#include "ProgramFixture.h"
+#include "resource.h"
+
+namespace {
+
+class Speech : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ViewWidget()->setFocus();
+    }
+    // What the view said last, if it said anything since the last call.
+    std::string Said() {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(ViewWidget());
+        QAccessibleInterface* said = view->childCount() == 1 ? view->child(0) : nullptr;
+        if (!said || QAccessible::uniqueId(said) == m_lastId) {
+            return std::string();
+        }
+        m_lastId = QAccessible::uniqueId(said);
+        EXPECT_EQ(said->state().focused, 1) << "it takes the focus within the focused view";
+        const std::string text = said->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(text.find_first_of(":;"), std::string::npos) << text;
+        return text;
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(ViewWidget(), key, mods);
+    }
+    // The key toward the next cell of the route, from route cell i.
+    void KeyAlongRoute(int i) {
+        const CMaze& maze = View()->m_maze;
+        const PathStep& here = maze.m_path[i];
+        const bool twoOuter = maze.m_span[here.ring + 1] != maze.m_span[here.ring];
+        switch (here.exitDir) {
+            case DIR_CW:
+                return Key(Qt::Key_Right);
+            case DIR_CCW:
+                return Key(Qt::Key_Left);
+            case DIR_IN:
+                return Key(Qt::Key_Down);
+            default:
+                if (!twoOuter) {
+                    return Key(Qt::Key_Up);
+                }
+                return Key(here.exitDir == DIR_OUT_CW ? Qt::Key_Right : Qt::Key_Left,
+                           Qt::ShiftModifier);
+        }
+    }
+
+    QAccessible::Id m_lastId = 0;
+};
+
+TEST_F(Speech, EveryMazeCommandSaysTheMazeItMadeAndClearSaysThereIsNone) {
+    for (UINT id : {ID_GENERATE_SIZE5, ID_BUTTON_SIZE9, ID_GENERATE_PREVIOUS}) {
+        Command(id);
+        const std::string number = std::to_string(View()->m_maze.LastSeed());
+        const std::string size = std::to_string(View()->ShownSize());
+        const std::string rooms = std::to_string(View()->m_maze.m_nCellsToVisit);
+        EXPECT_EQ(Said(), "Size " + size + " maze, number " + number + ", " + rooms + " rooms")
+            << id;
+    }
+    Command(ID_MAZE_CLEAR);
+    EXPECT_EQ(Said(), "No maze, choose a size from the Generate menu");
+}
+
+// Maze 1134 of size 1: four rings, its first cell at nine o'clock.
+TEST_F(Speech, EachKeySaysWhereTheTrailIsAWallOrAStepBack) {
+    View()->ShowMazeFromNumber(MazeRingsOfSize(1), 1134);
+    Said();
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Said(), "wall");
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Said(), "ring 1 of 4, 9 o'clock, open out, anticlockwise, in");
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Said(), "ring 2 of 4, 9 o'clock, open out, in");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Said(), "back, ring 1 of 4, 9 o'clock, open out, anticlockwise, in");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Said(), "back, centre, open out");
+}
+
+// W says how far the exit is along the passages, which the route's keys then
+// bear out from every cell of the route and from a dead end off it.
+TEST_F(Speech, WhereAmISaysTheStepsTakenAndTheStepsToTheExit) {
+    View()->ShowMazeFromNumber(MazeRingsOfSize(3), 1734270912);
+    View()->m_maze.Solve();
+    const int exitCell = View()->m_maze.m_nPathLen - 2;
+    Key(Qt::Key_W);
+    EXPECT_EQ(Said(), "centre, open out, 0 steps taken, " + std::to_string(exitCell + 1) +
+                          " steps to the exit");
+    Key(Qt::Key_Up);
+    for (int i = 0; i < exitCell; i++) {
+        Key(Qt::Key_W);
+        const std::string said = Said();
+        const std::string tail = ", " + std::to_string(i + 1) + (i == 0 ? " step" : " steps") +
+                                 " taken, " + std::to_string(exitCell - i) +
+                                 (exitCell - i == 1 ? " step" : " steps") + " to the exit";
+        ASSERT_GE(said.size(), tail.size());
+        EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << "on route cell " << i;
+        KeyAlongRoute(i);
+    }
+    EXPECT_EQ(Said().rfind("Solved! ", 0), 0u);
+}
+
+TEST_F(Speech, AStepOffTheRouteAddsTheWayBack) {
+    View()->ShowMazeFromNumber(MazeRingsOfSize(3), 1734270912);
+    View()->m_maze.Solve();
+    const CMaze& maze = View()->m_maze;
+    const int exitCell = maze.m_nPathLen - 2;
+    // Along the route to the first cell with an open way the route does not
+    // take, then one step that way.
+    Key(Qt::Key_Up);
+    for (int i = 0; i < exitCell; i++) {
+        const int length = View()->m_trail.Length();
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+            Key(key);
+            const PathStep& end = View()->m_trail.At(View()->m_trail.Length() - 1);
+            const PathStep& next = maze.m_path[i + 1];
+            if (View()->m_trail.Length() > length &&
+                (end.slot != next.slot || end.ring != next.ring)) {
+                Key(Qt::Key_W);
+                const std::string tail =
+                    ", " + std::to_string(exitCell - i + 1) + " steps to the exit";
+                const std::string said = Said();
+                ASSERT_GE(said.size(), tail.size());
+                EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << said;
+                return;
+            }
+            if (View()->m_trail.Length() != length) {
+                Key(Qt::Key_Down);
+            }
+        }
+        KeyAlongRoute(i);
+    }
+    FAIL() << "the route never passes an open way it does not take";
+}
+
+TEST_F(Speech, TheExitAndTheEndsOfSolveAreSaid) {
+    View()->ShowMazeFromNumber(MazeRingsOfSize(1), 1134);
+    View()->m_maze.Solve();
+    Key(Qt::Key_Up);
+    for (int i = 0; i < View()->m_maze.m_nPathLen - 2; i++) {
+        KeyAlongRoute(i);
+    }
+    const std::string solved = Said();
+    EXPECT_EQ(solved.rfind("Solved! ", 0), 0u) << solved;
+    EXPECT_NE(solved.find(", 20 steps"), std::string::npos) << solved;
+    EXPECT_EQ(solved, Frame()->GetMessageText());
+
+    Command(ID_MAZE_SOLVE);
+    TickThroughRoute();
+    EXPECT_EQ(Said(), "Solution shown");
+    Command(ID_MAZE_SOLVE);
+    TickThroughRoute();
+    EXPECT_EQ(Said(), "Solution taken back");
+}
+
+}  // namespace

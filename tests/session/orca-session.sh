@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# A blind player's game with the real screen reader: Orca on the program's
+# accessibility bus, speaking through speech-dispatcher into a file instead
+# of a sound card, while key events play a known maze to its exit. The test
+# passes when the file holds what a player must hear.
+# Usage: orca-session.sh PROGRAM
+set -euo pipefail
+program=$1
+
+pid=""
+helpers=()
+
+stop_all() {
+    [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null
+    for p in "${helpers[@]}"; do kill "$p" 2>/dev/null || true; done
+    pkill -u "$(id -u)" -f "speech-dispatcher.*$work" 2>/dev/null || true
+    [[ -n "${DBUS_SESSION_BUS_PID:-}" ]] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+    return 0
+}
+fail() {
+    echo "orca session: $*" >&2
+    if [[ -s "${spoken:-}" ]]; then
+        echo "--- what Orca said" >&2
+        cat "$spoken" >&2
+    fi
+    [[ -n "${QUENMAR_ORCA_DEBUG:-}" ]] && cp "$work/orca.debug" "$QUENMAR_ORCA_DEBUG"
+    stop_all
+    exit 1
+}
+
+source "$(dirname "$0")/x-session.sh" "$@"
+trap 'stop_all; rm -rf "$work"' EXIT
+
+# Speech goes to a file: speech-dispatcher's generic module with a command
+# that appends each utterance, and no sound card.
+spoken=$work/spoken
+: >"$spoken"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
+AddModule "said" "sd_generic" "said.conf"
+DefaultModule said
+DefaultLanguage "en"
+AudioOutputMethod "libao"
+EOF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/said.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' '\$DATA' >> $spoken"
+AddVoice "en" "MALE1" "said"
+GenericLanguage "en" "en" "utf-8"
+EOF
+echo "default_driver=null" >"$HOME/.libao"
+
+# A session bus of its own, with the accessibility bus started from it.
+eval "$(dbus-launch --sh-syntax)"
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GTK_MODULES=
+gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
+
+openbox >/dev/null 2>&1 &
+helpers+=($!)
+orca --replace --debug-file="$work/orca.debug" >/dev/null 2>&1 &
+helpers+=($!)
+sleep 6
+
+"$program" &
+pid=$!
+main=$(window "$(main_title "$program")") || fail "the window never appeared"
+sleep 3
+: >"$spoken"
+
+# A menu item by its mnemonics, the Alt key held as a person holds it.
+menu() {
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    xdotool keydown alt
+    sleep 0.3
+    xdotool key "$1"
+    sleep 0.3
+    xdotool keyup alt
+    sleep 0.8
+    xdotool key "$2"
+    sleep 0.8
+}
+heard() {
+    grep -Eq "$1" "$spoken" || fail "never heard: $1"
+}
+
+# A digit key makes a maze.
+keys "$main" 3
+sleep 2
+heard "^Size 3 maze, number [0-9]+, 208 rooms"
+# Maze by Number: size 1, number 1134, whose route is known.
+menu g n
+dialog=$(window "Maze by Number") || fail "Maze by Number never opened"
+keys "$dialog" ctrl+a 1 Tab ctrl+a 1 1 3 4 Return
+gone "Maze by Number" || fail "Maze by Number stayed open"
+sleep 2
+# Back in the window, the maze is said as the view takes the focus, or as it
+# is made, whichever the screen reader comes to first.
+heard "(Round maze, size 1|Size 1 maze), number 1134, 80 rooms"
+# A wall, a step and a step back, where am I, then the route to the exit.
+keys "$main" Left Up Up Down w
+heard "^wall"
+heard "^ring 2 of 4, 9 o'clock, open out, in"
+heard "^back, ring 1 of 4, 9 o'clock, open out, anticlockwise, in"
+heard "^ring 1 of 4, 9 o'clock, open out, anticlockwise, in, 3 steps taken, 19 steps to the exit"
+keys "$main" Up Up Right Right Down Left Down Right Right Right Up Right Up Left Left \
+    shift+Right Right Right Right
+sleep 2
+heard "^Solved! [0-9]+ s, 22 steps"
+# Every step was said: three before W, W itself, and the route's steps but
+# the last, which is the exit.
+places=$(grep -cE "^(back, )?ring [0-9]+ of 4, " "$spoken" || true)
+[[ $places -eq 22 ]] || fail "$places places said for 22"
+# Solve, to its end, and taken back.
+menu m s
+sleep 5
+heard "^Solution shown"
+menu m s
+sleep 5
+heard "^Solution taken back"
+
+[[ -n "${QUENMAR_ORCA_SAID:-}" ]] && cp "$spoken" "$QUENMAR_ORCA_SAID"
+menu f x
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && fail "File > Exit left the program running"
+status=0
+wait "$pid" || status=$?
+pid=""
+[[ $status -eq 0 ]] || fail "the program ended with status $status"
+echo "orca session: Orca spoke the maze, every move, a wall, the exit and Solve"
