@@ -94,7 +94,9 @@ void AfxBuildMenu(FrameWindow* window, const MenuRes& menu) {
 void AfxBuildAccelerators(FrameWindow* window, const AccelTableRes& table) {
     for (size_t i = 0; i < table.count; i++) {
         const AccelRes& a = table.entries[i];
-        const QKeySequence keys(Qt::CTRL | Qt::Key(a.key));
+        const Qt::KeyboardModifiers held =
+            a.shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        const QKeySequence keys(QKeyCombination(held, Qt::Key(a.key)));
         // A menu item that already has this key for this command keeps it.
         bool onMenu = false;
         for (QAction* popup : window->menuBar()->actions()) {

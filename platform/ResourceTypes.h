@@ -24,6 +24,7 @@ struct MenuRes {
 struct AccelRes {
     char key;  // an upper-case letter, pressed with Control
     unsigned id;
+    bool shift = false;  // and with Shift
 };
 
 struct AccelTableRes {

@@ -41,6 +41,9 @@ constexpr unsigned ID_INDICATOR_MAZE = 32821;
 constexpr unsigned ID_GENERATE_BY_NUMBER = 32822;
 constexpr unsigned ID_GENERATE_PREVIOUS = 32823;
 constexpr unsigned ID_FILE_EXPORT = 32824;
+constexpr unsigned ID_GENERATE_NEXT = 32825;
+constexpr unsigned ID_MAZE_UNDO = 32826;
+constexpr unsigned ID_MAZE_REDO = 32827;
 
 // Controls of the Web Page dialog.
 constexpr unsigned IDC_EDIT_URL1 = 1062;

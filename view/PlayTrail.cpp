@@ -124,6 +124,7 @@ void CZelView::TrailChanged() {
         m_trailStarted = std::chrono::steady_clock::now();
     }
     m_nTrailMoves++;
+    RecordMoment();
     InvalidateRgn(nullptr, TRUE);
     if (!m_trail.ReachedExit(m_maze) || m_nCelebration > 0) {
         return;
@@ -137,6 +138,7 @@ void CZelView::TrailChanged() {
     const std::string text = "Solved! " + time + ", " + std::to_string(m_nTrailMoves) + " steps";
     if (CFrameWnd* frame = GetParentFrame()) {
         frame->SetMessageText(text.c_str());
+        m_bPlayMessage = TRUE;
     }
     Say(text);
     m_bDraggingTrail = FALSE;

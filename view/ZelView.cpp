@@ -54,6 +54,12 @@ const AFX_MSGMAP_ENTRY kViewEntries[] = {
     ON_COMMAND(ID_GENERATE_BY_NUMBER, &CZelView::OnGenerateByNumber),
     ON_COMMAND(ID_GENERATE_PREVIOUS, &CZelView::OnGeneratePrevious),
     ON_UPDATE_COMMAND_UI(ID_GENERATE_PREVIOUS, &CZelView::OnUpdateGeneratePrevious),
+    ON_COMMAND(ID_GENERATE_NEXT, &CZelView::OnGenerateNext),
+    ON_UPDATE_COMMAND_UI(ID_GENERATE_NEXT, &CZelView::OnUpdateGenerateNext),
+    ON_COMMAND(ID_MAZE_UNDO, &CZelView::OnUndo),
+    ON_UPDATE_COMMAND_UI(ID_MAZE_UNDO, &CZelView::OnUpdateUndo),
+    ON_COMMAND(ID_MAZE_REDO, &CZelView::OnRedo),
+    ON_UPDATE_COMMAND_UI(ID_MAZE_REDO, &CZelView::OnUpdateRedo),
 };
 const AFX_MSGMAP CZelView::messageMap = {&CCmdTarget::messageMap, kViewEntries,
                                          std::size(kViewEntries)};
@@ -74,11 +80,13 @@ void CZelView::NewMaze(int mazeRings) {
     SetUpGrid(m_maze, mazeRings);
     m_maze.Generate();
     ShowNewMaze();
+    RecordMoment();
 }
 
 // A new maze is on show: no route yet, the window drawn afresh.
 void CZelView::ShowNewMaze() {
     ClearTrail();
+    EndPlayMessage();
     m_bHaveMaze = TRUE;
     m_bSolved = FALSE;
     m_solveState = 0;
@@ -129,20 +137,7 @@ void CZelView::OnGenerateByNumber() {
     }
     RememberShownMaze();
     ShowMazeFromNumber(MazeRingsOfSize(dlg.m_nSize), dlg.m_nNumber);
-}
-
-void CZelView::RememberShownMaze() {
-    if (!m_bHaveMaze) {
-        return;
-    }
-    if (m_nHistory == kHistory) {
-        // The oldest goes.
-        for (int i = 1; i < kHistory; i++) {
-            m_history[i - 1] = m_history[i];
-        }
-        m_nHistory--;
-    }
-    m_history[m_nHistory++] = {MazeRingsOfGrid(m_maze.m_nRings), m_maze.LastSeed()};
+    RecordMoment();
 }
 
 // As a size command makes a maze, from a given number instead of the clock.
@@ -150,18 +145,6 @@ void CZelView::ShowMazeFromNumber(int mazeRings, uint32_t seed) {
     SetUpGrid(m_maze, mazeRings);
     m_maze.GenerateFromSeed(seed);
     ShowNewMaze();
-}
-
-void CZelView::OnGeneratePrevious() {
-    if (m_nHistory == 0) {
-        return;
-    }
-    const ShownMaze previous = m_history[--m_nHistory];
-    ShowMazeFromNumber(previous.mazeRings, previous.seed);
-}
-
-void CZelView::OnUpdateGeneratePrevious(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_nHistory > 0);
 }
 
 CString CZelView::GetAccessibleName() const {
@@ -194,8 +177,14 @@ CString CZelView::GetAccessibleDescription() const {
 
 void CZelView::OnClear() {
     RememberShownMaze();
+    ShowNoMaze();
+    RecordMoment();
+}
+
+void CZelView::ShowNoMaze() {
     m_maze.Clear();
     ClearTrail();
+    EndPlayMessage();
     m_bHaveMaze = FALSE;
     m_bSolved = FALSE;
     m_solveState = 0;

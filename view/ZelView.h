@@ -9,6 +9,7 @@
 #include "Maze.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
+#include "PlayHistory.h"
 #include "View.h"
 
 class CZelView : public CView {
@@ -37,21 +38,32 @@ public:
     CString MazeNumberText() const;  // "Maze 1134, size 5"
     void OnGenerateByNumber();
     // Generate > Previous Maze: back through the last mazes shown, newest
-    // first, route hidden.
+    // first, route hidden, each with its trail; Next Maze forward again.
     void OnGeneratePrevious();
     void OnUpdateGeneratePrevious(CCmdUI* pCmdUI);
+    void OnGenerateNext();
+    void OnUpdateGenerateNext(CCmdUI* pCmdUI);
     // Keeps the maze on show, if any, for Previous Maze; then shows a seeded one.
     void RememberShownMaze();
     void ShowMazeFromNumber(int mazeRings, uint32_t seed);
     void ShowNewMaze();
+    void ShowNoMaze();
     int ShownSize() const;  // the size of the maze on show
-    struct ShownMaze {
-        int mazeRings;
-        uint32_t seed;
-    };
     static constexpr int kHistory = 20;
-    ShownMaze m_history[kHistory] = {};
-    int m_nHistory = 0;
+    CMomentStack<kHistory> m_previous;
+    CMomentStack<kHistory> m_next;
+    // Maze > Undo and Redo: back and forward through every change of maze
+    // and every step of the trail.
+    void OnUndo();
+    void OnUpdateUndo(CCmdUI* pCmdUI);
+    void OnRedo();
+    void OnUpdateRedo(CCmdUI* pCmdUI);
+    void TakeMoment(PlayMoment& moment) const;
+    void RecordMoment();
+    void ShowMoment(const PlayMoment& moment);
+    void EndPlayMessage();  // the "Solved!" message goes with its maze
+    CPlayHistory m_play;
+    BOOL m_bPlayMessage = FALSE;
     const MazeInk* m_pInk = &kColourInk;  // the colours the maze is drawn in
     CString GetAccessibleDescription() const override;
 

@@ -39,8 +39,8 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
         {"&Generate",
          {"size &1 maze\t1", "size &2 maze\t2", "size &3 maze\t3", "size &4 maze\t4",
           "size &5 maze\t5", "size &6 maze\t6", "size &7 maze\t7", "size &8 maze\t8",
-          "size &9 maze\t9", "", "Maze by &number...", "&Previous maze"}},
-        {"&Maze", {"&Clear", "&Solve"}},
+          "size &9 maze\t9", "", "Maze by &number...", "&Previous maze", "Ne&xt maze"}},
+        {"&Maze", {"&Clear", "&Solve", "", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}},
         {"&Help",
          {"&Instructions...\tF1", "&Terms of use...", "&Web Page...", "&About Quenmar..."}},
     };

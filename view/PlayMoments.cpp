@@ -1,0 +1,109 @@
+// Going back and forward through what was on show: Undo and Redo through
+// every change, Previous and Next Maze through the mazes, trails included.
+#include "AfxIds.h"
+#include "Frame.h"
+#include "WinApp.h"
+#include "ZelView.h"
+
+void CZelView::TakeMoment(PlayMoment& moment) const {
+    moment.Take(m_bHaveMaze ? MazeRingsOfGrid(m_maze.m_nRings) : 0,
+                m_bHaveMaze ? m_maze.LastSeed() : 0, m_trail, m_nTrailMoves);
+}
+
+void CZelView::RecordMoment() {
+    if (m_play.Empty()) {
+        m_play.Next() = PlayMoment();  // before the first change: no maze
+    }
+    TakeMoment(m_play.Next());
+}
+
+void CZelView::ShowMoment(const PlayMoment& moment) {
+    PlayMoment now;
+    TakeMoment(now);
+    if (moment.mazeRings == 0) {
+        if (m_bHaveMaze) {
+            ShowNoMaze();
+        }
+        return;
+    }
+    const bool sameMaze = m_bHaveMaze && now.SameMaze(moment);
+    if (!sameMaze) {
+        ShowMazeFromNumber(moment.mazeRings, moment.seed);
+    } else {
+        ClearTrail();
+        InvalidateRgn(nullptr, TRUE);
+    }
+    moment.DrawTrail(m_maze, m_trail);
+    m_nTrailMoves = moment.moves;
+    if (sameMaze) {
+        EndPlayMessage();
+        Say(PlaceText());
+    }
+}
+
+void CZelView::EndPlayMessage() {
+    if (!m_bPlayMessage) {
+        return;
+    }
+    m_bPlayMessage = FALSE;
+    if (CFrameWnd* frame = GetParentFrame()) {
+        frame->SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE).c_str());
+    }
+}
+
+void CZelView::RememberShownMaze() {
+    m_next.Clear();
+    if (m_bHaveMaze) {
+        TakeMoment(m_previous.Push());
+    }
+}
+
+void CZelView::OnGeneratePrevious() {
+    if (m_previous.Count() == 0) {
+        return;
+    }
+    if (m_bHaveMaze) {
+        TakeMoment(m_next.Push());
+    }
+    ShowMoment(m_previous.Pop());
+    RecordMoment();
+}
+
+void CZelView::OnUpdateGeneratePrevious(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_previous.Count() > 0);
+}
+
+void CZelView::OnGenerateNext() {
+    if (m_next.Count() == 0) {
+        return;
+    }
+    if (m_bHaveMaze) {
+        TakeMoment(m_previous.Push());
+    }
+    ShowMoment(m_next.Pop());
+    RecordMoment();
+}
+
+void CZelView::OnUpdateGenerateNext(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_next.Count() > 0);
+}
+
+void CZelView::OnUndo() {
+    if (m_play.CanUndo()) {
+        ShowMoment(m_play.Undo());
+    }
+}
+
+void CZelView::OnUpdateUndo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_play.CanUndo());
+}
+
+void CZelView::OnRedo() {
+    if (m_play.CanRedo()) {
+        ShowMoment(m_play.Redo());
+    }
+}
+
+void CZelView::OnUpdateRedo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_play.CanRedo());
+}
