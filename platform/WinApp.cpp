@@ -172,12 +172,16 @@ void CWinApp::SetCommandLine(int argc, char** argv) {
 void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
     m_pszRegistryKey = lpszRegistryKey;
     QCoreApplication::setOrganizationName(QString::fromUtf8(lpszRegistryKey));
-    QCoreApplication::setApplicationName(QString::fromStdString(m_pszAppName));
+    // Screen readers list the program by this name; the settings stay under
+    // the application's own, where users have them.
+    const ResourceTables* res = AfxGetResources();
+    QCoreApplication::setApplicationName(
+        QString::fromUtf8(res && res->identity.name ? res->identity.name : m_pszAppName.c_str()));
     // Where the settings are kept, looked at before anything opens it.
     const QByteArray path =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                           '/' + QCoreApplication::organizationName() + '/' +
-                          QCoreApplication::applicationName() + QStringLiteral(".conf"));
+                          QString::fromStdString(m_pszAppName) + QStringLiteral(".conf"));
     struct stat st;
     m_bSettingsUsable = stat(path.constData(), &st) != 0 || S_ISREG(st.st_mode);
     if (!m_bSettingsUsable) {
@@ -193,8 +197,8 @@ QString ProfileKey(const char* lpszSection, const char* lpszEntry) {
     return QString::fromUtf8(lpszSection) + '/' + QString::fromUtf8(lpszEntry);
 }
 
-BOOL WriteSetting(const QString& key, const QVariant& value) {
-    QSettings settings;
+BOOL WriteSetting(const CString& app, const QString& key, const QVariant& value) {
+    QSettings settings(QCoreApplication::organizationName(), QString::fromStdString(app));
     settings.setValue(key, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
@@ -206,12 +210,14 @@ int CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int n
     if (m_pszRegistryKey.empty() || !m_bSettingsUsable) {
         return nDefault;
     }
-    return QSettings().value(ProfileKey(lpszSection, lpszEntry), nDefault).toInt();
+    return QSettings(QCoreApplication::organizationName(), QString::fromStdString(m_pszAppName))
+        .value(ProfileKey(lpszSection, lpszEntry), nDefault)
+        .toInt();
 }
 
 BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) {
     return !m_pszRegistryKey.empty() && m_bSettingsUsable &&
-           WriteSetting(ProfileKey(lpszSection, lpszEntry), nValue);
+           WriteSetting(m_pszAppName, ProfileKey(lpszSection, lpszEntry), nValue);
 }
 
 CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry,
@@ -219,7 +225,7 @@ CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry
     if (m_pszRegistryKey.empty() || !m_bSettingsUsable) {
         return lpszDefault;
     }
-    return QSettings()
+    return QSettings(QCoreApplication::organizationName(), QString::fromStdString(m_pszAppName))
         .value(ProfileKey(lpszSection, lpszEntry), QString::fromUtf8(lpszDefault))
         .toString()
         .toStdString();
@@ -228,7 +234,8 @@ CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry
 BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry,
                                  const char* lpszValue) {
     return !m_pszRegistryKey.empty() && m_bSettingsUsable &&
-           WriteSetting(ProfileKey(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
+           WriteSetting(m_pszAppName, ProfileKey(lpszSection, lpszEntry),
+                        QString::fromUtf8(lpszValue));
 }
 
 void CWinApp::LoadStdProfileSettings(UINT) {

@@ -266,3 +266,15 @@ TEST_F(Accessibility, AHighContrastDesktopStartsWithHighContrastColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// Screen readers list the program by its own name; its settings stay in the
+// file they have always been in (the settings tests hold that).
+TEST_F(Accessibility, ScreenReadersListTheProgramAsQuenmar) {
+    QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->text(QAccessible::Name).toStdString(), "Quenmar");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // and mazes replaced, Previous Maze brings a maze back with its trail and
 // Next Maze goes forward again.
 #include <QTest>
+#include <initializer_list>
 #include <vector>
 
 #include "MazeSizes.h"
@@ -25,19 +26,24 @@ protected:
         }
         return game;
     }
-    // A few steps of the trail by keys, whichever ways are open.
-    void Walk(int steps) {
-        for (int i = 0; i < steps; i++) {
-            const int before = View()->m_trail.Length();
-            for (Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}) {
-                QTest::keyClick(ViewWidget(), key);
-                if (View()->m_trail.Length() > before) {
-                    break;
-                }
-                if (View()->m_trail.Length() < before) {
-                    QTest::keyClick(ViewWidget(), Qt::Key_Up);  // no going back
-                }
+    // Keys pressed on the trail, whichever ways are open; every state the
+    // game passes through is kept in m_seen.
+    void Walk(int keys) {
+        const Qt::Key order[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up};
+        for (int i = 0; i < keys; i++) {
+            const Game before = Now();
+            QTest::keyClick(ViewWidget(), order[i % 4]);
+            if (!(Now() == before)) {
+                m_seen.push_back(Now());
             }
+        }
+    }
+    std::vector<Game> m_seen;
+    // Maze 1134 of size 1, whose route starts Up Up Up Right Right.
+    void ShowKnownMaze() { View()->ShowMazeFromNumber(MazeRingsOfSize(1), 1134); }
+    void Press(std::initializer_list<Qt::Key> keys) {
+        for (Qt::Key key : keys) {
+            QTest::keyClick(ViewWidget(), key);
         }
     }
     bool Enabled(UINT id) {
@@ -49,28 +55,24 @@ protected:
 
 TEST_F(Undo, ADigitPressedByMistakeIsUndoneWithTheTrailAndRedoneAgain) {
     Command(ID_GENERATE_SIZE3);
-    Walk(6);
-    std::vector<Game> steps = {Now()};
-    ASSERT_GE(steps[0].trail.size(), 2u);
+    m_seen.push_back(Now());
+    Walk(12);
+    ASSERT_GE(m_seen.size(), 3u);
     Command(ID_GENERATE_SIZE5);  // the slip
     const Game slip = Now();
     EXPECT_TRUE(slip.trail.empty());
 
-    Command(ID_MAZE_UNDO);
-    EXPECT_EQ(Now(), steps[0]);
-    EXPECT_EQ(View()->ShownSize(), 3);
-    // Each Undo takes back one step of the trail, down to the maze alone.
-    while (!Now().trail.empty()) {
-        const size_t length = Now().trail.size();
+    // Each Undo goes back one state, down to the maze alone.
+    for (size_t i = m_seen.size(); i-- > 0;) {
+        ASSERT_TRUE(Enabled(ID_MAZE_UNDO));
         Command(ID_MAZE_UNDO);
-        EXPECT_EQ(Now().seed, steps[0].seed);
-        EXPECT_EQ(Now().trail.size(), length - 1);
-        steps.insert(steps.begin(), Now());
+        EXPECT_EQ(Now(), m_seen[i]) << i;
+        EXPECT_EQ(View()->ShownSize(), 3);
     }
     // Redo brings it all back in order, then the slip.
-    for (size_t i = 1; i < steps.size(); i++) {
+    for (size_t i = 1; i < m_seen.size(); i++) {
         Command(ID_MAZE_REDO);
-        EXPECT_EQ(Now(), steps[i]) << i;
+        EXPECT_EQ(Now(), m_seen[i]) << i;
     }
     EXPECT_TRUE(Enabled(ID_MAZE_REDO));
     Command(ID_MAZE_REDO);
@@ -78,16 +80,19 @@ TEST_F(Undo, ADigitPressedByMistakeIsUndoneWithTheTrailAndRedoneAgain) {
     EXPECT_FALSE(Enabled(ID_MAZE_REDO));
 }
 
-TEST_F(Undo, ClearAndMazeByNumberAreUndoneAndANewStepForgetsTheRedo) {
-    Command(ID_GENERATE_SIZE2);
-    Walk(3);
+TEST_F(Undo, ClearIsUndoneAndANewStepForgetsTheRedo) {
+    ShowKnownMaze();
+    Press({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
     const Game before = Now();
     Command(ID_MAZE_CLEAR);
     EXPECT_FALSE(View()->m_bHaveMaze);
     Command(ID_MAZE_UNDO);
     EXPECT_TRUE(View()->m_bHaveMaze);
     EXPECT_EQ(Now(), before);
-    Walk(1);
+    Command(ID_MAZE_UNDO);
+    EXPECT_TRUE(Enabled(ID_MAZE_REDO));
+    Press({Qt::Key_Up});
+    EXPECT_EQ(Now(), before);
     EXPECT_FALSE(Enabled(ID_MAZE_REDO));
     // Undo all the way: no maze, as the program started.
     while (Enabled(ID_MAZE_UNDO)) {
@@ -97,11 +102,12 @@ TEST_F(Undo, ClearAndMazeByNumberAreUndoneAndANewStepForgetsTheRedo) {
 }
 
 TEST_F(Undo, TheKeysAreControlZControlYAndControlShiftZ) {
-    Command(ID_GENERATE_SIZE1);
-    Walk(2);
+    ShowKnownMaze();
+    Press({Qt::Key_Up, Qt::Key_Up});
     const Game two = Now();
-    Walk(1);
+    Press({Qt::Key_Up});
     const Game three = Now();
+    ASSERT_EQ(three.trail.size(), 3u);
     Window()->activateWindow();
     QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Now(), two);
@@ -119,6 +125,7 @@ TEST_F(Undo, PreviousMazeBringsItsTrailBackAndNextMazeGoesForward) {
     Command(ID_GENERATE_SIZE6);
     Walk(4);
     const Game second = Now();
+    ASSERT_FALSE(first.trail.empty());
     EXPECT_FALSE(Enabled(ID_GENERATE_NEXT));
 
     Command(ID_GENERATE_PREVIOUS);
