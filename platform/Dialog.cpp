@@ -83,6 +83,8 @@ bool CDialog::Build() {
 
     QWidget* previous = nullptr;
     QLabel* lastLabel = nullptr;  // the text that labels the boxes after it
+    QString lastLabelText;        // as written, its mnemonic marked
+    QString lastLabelName;        // as read, without the mark
     for (size_t i = 0; i < tmpl->count; i++) {
         const ControlRes& c = tmpl->controls[i];
         QWidget* w = nullptr;
@@ -103,6 +105,8 @@ bool CDialog::Build() {
                 label->setWordWrap(true);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 lastLabel = label;
+                lastLabelText = (c.style & kNoPrefix) ? QString() : text;
+                lastLabelName = label->text();
                 w = label;
                 break;
             }
@@ -111,8 +115,14 @@ bool CDialog::Build() {
                 // A box is labelled by the text before it, as screen readers
                 // expect of a dialog template.
                 if (lastLabel) {
-                    lastLabel->setBuddy(edit);
-                    edit->setAccessibleName(lastLabel->text());
+                    edit->setAccessibleName(lastLabelName);
+                    // Its marked letter, underlined, takes Alt to its first box.
+                    if (!lastLabel->buddy()) {
+                        if (lastLabelText.contains('&')) {
+                            lastLabel->setText(lastLabelText);
+                        }
+                        lastLabel->setBuddy(edit);
+                    }
                 }
                 w = edit;
                 break;

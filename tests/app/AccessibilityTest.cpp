@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QToolBar>
 #include <set>
 #include <string>
@@ -275,6 +276,40 @@ TEST_F(Accessibility, ScreenReadersListTheProgramAsQuenmar) {
     QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(app->text(QAccessible::Name).toStdString(), "Quenmar");
+}
+
+}  // namespace
+
+namespace {
+
+// A label's marked letter, with Alt, takes the keyboard to its box, without
+// typing the letter into the box that had it.
+TEST_F(Accessibility, DialogLabelsTakeAltToTheirBoxes) {
+    int checked = 0;
+    AfxSetModalHook([&](ModalRequest& r) {
+        if (r.kind != ModalRequest::Dialog || !r.widget) {
+            return IDCANCEL;
+        }
+        r.widget->show();
+        r.widget->activateWindow();
+        QApplication::processEvents();
+        auto* size = r.widget->findChild<QLineEdit*>(QString("ctl%1").arg(IDC_EDIT_SIZE));
+        auto* number = r.widget->findChild<QLineEdit*>(QString("ctl%1").arg(IDC_EDIT_NUMBER));
+        size->setText("3");
+        number->setText("77");
+        size->setFocus();
+        QTest::keyClick(r.widget, Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), number);
+        QTest::keyClick(r.widget, Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), size);
+        EXPECT_EQ(size->text().toStdString(), "3");
+        EXPECT_EQ(number->text().toStdString(), "77");
+        EXPECT_EQ(size->accessibleName().toStdString(), "Size (1 to 9):");
+        checked++;
+        return IDCANCEL;
+    });
+    Command(ID_GENERATE_BY_NUMBER);
+    EXPECT_EQ(checked, 1);
 }
 
 }  // namespace
