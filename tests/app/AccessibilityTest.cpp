@@ -313,3 +313,32 @@ TEST_F(Accessibility, DialogLabelsTakeAltToTheirBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dark dots along the left edge of an image, a little below its top.
+int DarkOnLeftEdge(const QImage& image) {
+    int dark = 0;
+    for (int y = 10; y < image.height() - 10; y++) {
+        for (int x = 0; x < 3; x++) {
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+TEST_F(Accessibility, TheViewMarksItsFocusOnTheWindowOnly) {
+    Command(ID_GENERATE_SIZE5);
+    Window()->activateWindow();
+    ViewWidget()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(ViewWidget()->hasFocus());
+    const QImage focused = ViewWidget()->grab().toImage();
+    EXPECT_GT(DarkOnLeftEdge(focused), focused.height() / 4) << "a dotted frame";
+    EXPECT_EQ(DarkOnLeftEdge(Paint()), 0) << "the picture itself has no frame";
+    ViewWidget()->clearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(DarkOnLeftEdge(ViewWidget()->grab().toImage()), 0);
+}
+
+}  // namespace
