@@ -70,6 +70,16 @@ void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen
     pDC->SelectObject(pOldPen);
 }
 
+void PaintInkedTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, const MazeInk& ink,
+                     int xOff, int yOff) {
+    if (ink.casedTrail) {
+        CPen casing(PS_SOLID, ink.pathWidth + 2 * kTrailCasing, ink.wall);
+        PaintTrail(pDC, maze, trail, &casing, xOff, yOff);
+    }
+    CPen pen(PS_SOLID, ink.pathWidth, ink.trail);
+    PaintTrail(pDC, maze, trail, &pen, xOff, yOff);
+}
+
 void SetScreenMapping(CDC* pDC, int cx, int cy, int side) {
     pDC->SetMapMode(MM_ISOTROPIC);
     pDC->SetWindowExt(side, side);  // before the viewport: the fit depends on it
@@ -192,8 +202,7 @@ void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& sho
         // solution shown at this moment.
         if constexpr (std::is_same_v<M, CMaze>) {
             if (shown.pTrail) {
-                CPen trailPen(PS_SOLID, ink.pathWidth, ink.trail);
-                PaintTrail(pDC, maze, *shown.pTrail, &trailPen, xOff, yOff);
+                PaintInkedTrail(pDC, maze, *shown.pTrail, ink, xOff, yOff);
             }
         }
         if (shown.bSolved && shown.state != 0) {

@@ -23,6 +23,9 @@ void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& sho
 // where it was left, and to its middle in the last cell.
 void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen, int xOff,
                 int yOff);
+// The trail in an ink: its colour, edged first where the ink edges it.
+void PaintInkedTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, const MazeInk& ink,
+                     int xOff, int yOff);
 
 // One step of the solution as its short polyline, segments alternating pen A
 // and pen B; a direction pair with no drawing makes no call at all.

@@ -230,6 +230,11 @@ bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, con
         WriteRadials(d, maze, p);
     }
     if constexpr (std::is_same_v<M, CMaze>) {
+        if (shown.pTrail && shown.pTrail->Length() > 0 && ink.casedTrail) {
+            Colour(ink.wall, colour);
+            PathText d(out, colour, ink.pathWidth + 2 * kTrailCasing);
+            WriteTrail(d, maze, p, *shown.pTrail);
+        }
         if (shown.pTrail && shown.pTrail->Length() > 0) {
             Colour(ink.trail, colour);
             PathText d(out, colour, ink.pathWidth);

@@ -146,21 +146,25 @@ void CZelView::TrailChanged() {
     SetTimer(kCelebrationTimerId, kCelebrationPeriodMs, nullptr);
 }
 
-// The trail flashes gold and back a few times, then stays.
+// The trail flashes gold, edged in the walls' colour so that it stands out
+// on white, and back a few times, then stays.
 void CZelView::OnCelebrationTick() {
-    if (m_nCelebration <= 0) {
-        KillTimer(kCelebrationTimerId);
-        return;
+    if (m_nCelebration > 0) {
+        m_nCelebration--;
+        InvalidateRgn(nullptr, TRUE);
     }
-    m_nCelebration--;
-    CDC* pDC = GetDC();
-    OnPrepareDC(pDC, nullptr);
-    const bool gold = m_nCelebration % 2 == 1;
-    CPen pen(PS_SOLID, kPathWidth, gold ? kCelebrationColour : m_pInk->trail);
-    PaintTrail(pDC, m_maze, m_trail, &pen, 0, 0);
-    ReleaseDC(pDC);
-    if (m_nCelebration == 0) {
+    if (m_nCelebration <= 0) {
         KillTimer(kCelebrationTimerId);
         m_nCelebration = 0;
     }
+}
+
+const MazeInk& CZelView::ShownInk(const CDC* pDC) const {
+    if (m_nCelebration % 2 == 1 && !pDC->IsPrinting()) {
+        m_flashInk = *m_pInk;
+        m_flashInk.trail = kCelebrationColour;
+        m_flashInk.casedTrail = true;
+        return m_flashInk;
+    }
+    return *m_pInk;
 }

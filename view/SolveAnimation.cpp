@@ -74,8 +74,7 @@ void CZelView::OnTimer(UINT nIDEvent) {
         DrawPathStep(i, pDC, ringWidth, slotAngle, &erasePen, &erasePen, 0, 0);
         if (m_trail.Length() > 0) {
             // The trail under the route shows again where the route leaves.
-            CPen trailPen(PS_SOLID, kPathWidth, m_pInk->trail);
-            PaintTrail(pDC, m_maze, m_trail, &trailPen, 0, 0);
+            PaintInkedTrail(pDC, m_maze, m_trail, *m_pInk, 0, 0);
         }
         if (m_solveStep < 0) {
             m_solveState = 0;

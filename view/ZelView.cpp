@@ -219,7 +219,7 @@ void CZelView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 void CZelView::OnDraw(CDC* pDC) {
-    DrawMaze(pDC, 0, 0);
+    PaintMaze(pDC, m_maze, m_bHaveMaze, Shown(), 0, 0, ShownInk(pDC));
 }
 
 void CZelView::DrawMaze(CDC* pDC, int xOff, int yOff) {

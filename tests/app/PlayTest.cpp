@@ -106,12 +106,12 @@ TEST_F(Play, TheArrowKeysFollowPassagesToTheExitWhichIsCelebrated) {
     for (int i = 0; i < 40 && View()->m_nCelebration > 0; i++) {
         View()->OnTimer(CZelView::kCelebrationTimerId);
         if (i == 0) {
-            flash = View()->GetImpl()->surface.copy();
+            flash = Paint();
         }
     }
     EXPECT_EQ(View()->m_nCelebration, 0);
     EXPECT_EQ(CountPixels(flash, IsTrailColour), 0) << "the first flash is all gold";
-    EXPECT_GT(CountPixels(View()->GetImpl()->surface, IsTrailColour), 100);
+    EXPECT_GT(CountPixels(Paint(), IsTrailColour), 100);
     EXPECT_EQ(View()->m_solveState, 0) << "the route's animation is untouched";
 }
 
