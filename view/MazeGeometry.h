@@ -23,12 +23,14 @@ struct MazeInk {
     COLORREF trail;  // the trail a person draws
     int wallWidth = kWallWidth;
     int pathWidth = kPathWidth;
-    // The trail edged in the walls' colour, wider than the route: told
-    // apart from it by more than colour.
+    // The trail edged in black, wider than the route: told apart from it by
+    // more than colour.
     bool casedTrail = false;
 };
-// How far a trail's edging reaches beyond it on each side.
+// A trail's edging: how far it reaches beyond the trail on each side, and its
+// colour, which stands out on white whatever the trail's.
 constexpr int kTrailCasing = 2;
+constexpr COLORREF kTrailCasingColour = RGB(0, 0, 0);
 
 // Mazes of more rings than the window makes have walls this fraction of the
 // ring width thick, as posters do: the window's pen would close their
@@ -60,9 +62,9 @@ inline constexpr MazeInk kBlackInk = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(110, 110, 
 // Dark walls and a blue and a vermilion route: each at least 3:1 against
 // white, and all three apart for eyes that confuse red and green, or blue and
 // yellow; the trail a bluish green apart from all three, and edged.
-inline constexpr MazeInk kContrastInk = {RGB(0, 0, 0),    RGB(0, 114, 178), RGB(213, 94, 0),
-                                         RGB(0, 158, 115), kWallWidth,       kPathWidth,
-                                         true};
+inline constexpr MazeInk kContrastInk = {
+    RGB(0, 0, 0), RGB(0, 114, 178), RGB(213, 94, 0), RGB(0, 158, 115), kWallWidth, kPathWidth,
+    true};
 // A point inside a cell: u across the ring (0 inner edge, 1 outer), v across
 // the cell (0 its counter-clockwise edge, 1 its clockwise edge).
 struct CellPoint {

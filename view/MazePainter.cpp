@@ -73,7 +73,7 @@ void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen
 void PaintInkedTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, const MazeInk& ink,
                      int xOff, int yOff) {
     if (ink.casedTrail) {
-        CPen casing(PS_SOLID, ink.pathWidth + 2 * kTrailCasing, ink.wall);
+        CPen casing(PS_SOLID, ink.pathWidth + 2 * kTrailCasing, kTrailCasingColour);
         PaintTrail(pDC, maze, trail, &casing, xOff, yOff);
     }
     CPen pen(PS_SOLID, ink.pathWidth, ink.trail);

@@ -231,7 +231,7 @@ bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, con
     }
     if constexpr (std::is_same_v<M, CMaze>) {
         if (shown.pTrail && shown.pTrail->Length() > 0 && ink.casedTrail) {
-            Colour(ink.wall, colour);
+            Colour(kTrailCasingColour, colour);
             PathText d(out, colour, ink.pathWidth + 2 * kTrailCasing);
             WriteTrail(d, maze, p, *shown.pTrail);
         }

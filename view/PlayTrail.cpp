@@ -146,8 +146,8 @@ void CZelView::TrailChanged() {
     SetTimer(kCelebrationTimerId, kCelebrationPeriodMs, nullptr);
 }
 
-// The trail flashes gold, edged in the walls' colour so that it stands out
-// on white, and back a few times, then stays.
+// The trail flashes gold, edged in black so that it stands out on white,
+// and back a few times, then stays.
 void CZelView::OnCelebrationTick() {
     if (m_nCelebration > 0) {
         m_nCelebration--;
