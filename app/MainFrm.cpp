@@ -12,6 +12,7 @@ const UINT indicators[4] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, I
 
 const AFX_MSGMAP_ENTRY kMainFrameEntries[] = {
     ON_COMMAND(ID_HELP_INSTRUCTIONS, &CMainFrame::OnHelpInstructions),
+    ON_COMMAND(ID_HELP_KEYS, &CMainFrame::OnHelpKeys),
     ON_COMMAND(ID_HELP_TERMS, &CMainFrame::OnHelpTerms),
     ON_COMMAND(ID_HELP_WEBPAGE, &CMainFrame::OnHelpWebPage),
 };
@@ -63,6 +64,10 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::OnHelpInstructions() {
     MessageBox(kInstructionsText, "Quenmar Instructions", MB_ICONINFORMATION);
+}
+
+void CMainFrame::OnHelpKeys() {
+    MessageBox(kKeysText, "Quenmar Keyboard and Play", MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnHelpTerms() {

@@ -14,6 +14,7 @@ public:
     void OnClose() override;
 
     void OnHelpInstructions();
+    void OnHelpKeys();  // the keys and the trail, after the described help
     void OnHelpTerms();
     void OnHelpWebPage();
 

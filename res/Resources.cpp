@@ -50,6 +50,8 @@ constexpr MenuItemRes kHelpItems[] = {
     {ID_HELP_TERMS, "&Terms of use..."},
     {ID_HELP_WEBPAGE, "&Web Page..."},
     {ID_APP_ABOUT, "&About Quenmar..."},
+    {0, nullptr},
+    {ID_HELP_KEYS, "&Keyboard and Play..."},
 };
 constexpr MenuPopupRes kMainMenuPopups[] = {
     {"&File", kFileItems, std::size(kFileItems)},
@@ -303,6 +305,7 @@ constexpr StringRes kStrings[] = {
     {ID_HELP_INSTRUCTIONS, "Display instructions"},
     {ID_HELP_TERMS, "Display terms of use"},
     {ID_HELP_WEBPAGE, "Display web page information"},
+    {ID_HELP_KEYS, "The keys, and how to solve a maze yourself\nKeyboard and Play"},
     {ID_GENERATE_BY_NUMBER, "Make again the maze with a given number\nMaze by Number"},
     {ID_INDICATOR_MAZE, "Maze 4294967295, size 9"},
     {ID_GENERATE_PREVIOUS, "Go back to the maze shown before this one\nPrevious Maze"},

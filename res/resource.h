@@ -44,6 +44,7 @@ constexpr unsigned ID_FILE_EXPORT = 32824;
 constexpr unsigned ID_GENERATE_NEXT = 32825;
 constexpr unsigned ID_MAZE_UNDO = 32826;
 constexpr unsigned ID_MAZE_REDO = 32827;
+constexpr unsigned ID_HELP_KEYS = 32828;
 
 // Controls of the Web Page dialog.
 constexpr unsigned IDC_EDIT_URL1 = 1062;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -204,6 +206,32 @@ TEST_F(Help, BrowserButtonsOpenTheirOwnBoxWithTheTextAsOneArgument) {
     } else {
         qputenv("XDG_DATA_HOME", oldData);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The keys page names every key the menus show, so it cannot fall behind
+// them, and explains the trail's keys.
+TEST_F(Help, TheKeysPageNamesEveryMenuKeyAndTheTrailKeys) {
+    Command(ID_HELP_KEYS);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].caption, "Quenmar Keyboard and Play");
+    const std::string& text = requests[0].text;
+    for (QAction* popup : Window()->menuBar()->actions()) {
+        for (QAction* item : popup->menu()->actions()) {
+            const std::string keys =
+                item->shortcut().toString(QKeySequence::PortableText).toStdString();
+            if (!keys.empty() && keys.size() > 1) {
+                EXPECT_NE(text.find(keys), std::string::npos) << keys;
+            }
+        }
+    }
+    for (const char* words : {"1 to 9", "Shift with Right or Left", "Ctrl+Shift+Z", "W says"}) {
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+    }
+    EXPECT_EQ(text.find_first_of(":;"), std::string::npos);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
           "size &9 maze\t9", "", "Maze by &number...", "&Previous maze", "Ne&xt maze"}},
         {"&Maze", {"&Clear", "&Solve", "", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}},
         {"&Help",
-         {"&Instructions...\tF1", "&Terms of use...", "&Web Page...", "&About Quenmar..."}},
+         {"&Instructions...\tF1", "&Terms of use...", "&Web Page...", "&About Quenmar...", "",
+          "&Keyboard and Play..."}},
     };
     const QList<QAction*> popups = Window()->menuBar()->actions();
     ASSERT_EQ(popups.size(), static_cast<int>(menus.size()));
