@@ -13,6 +13,7 @@
 #include "DcImpl.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
+#include "MazeTrail.h"
 
 namespace {
 
@@ -134,6 +135,44 @@ TEST(ContrastInk, TheUsualColoursFailTheSameMeasure) {
     EXPECT_LT(Contrast(green, {255, 255, 255}), 3.0);
     EXPECT_EQ(walls[0], GetRValue(kColourInk.wall));
     EXPECT_EQ(green[1], GetGValue(kColourInk.pathA));
+}
+
+// Drawn over the route's own cells, the trail covers a band more than twice
+// as wide as the route's and edged in black: without colour they still differ.
+TEST(ContrastInk, TheTrailIsToldFromTheRouteByMoreThanColour) {
+    static CMaze maze;
+    MakeSolvedMaze(maze, MazeRingsOfSize(3), 5);
+    static CMazeTrail trail;
+    trail.Move(maze, DIR_OUT_CCW);
+    for (int i = 0; i + 2 < maze.m_nPathLen; i++) {
+        trail.Move(maze, maze.m_path[i].exitDir);
+    }
+    auto draw = [&](const SolutionShown& shown, QRgb colour) {
+        QImage image(700, 700, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CDC dc;
+        AfxAttachDevice(&dc, &image, false);
+        SetScreenMapping(&dc, 700, 700);
+        MazeInk ink = kContrastInk;
+        ink.wall = RGB(255, 255, 255);  // walls out of the count
+        PaintMaze(&dc, maze, TRUE, shown, 0, 0, ink);
+        AfxAttachDevice(&dc, nullptr, false);
+        int n = 0;
+        for (int y = 0; y < image.height(); y++) {
+            for (int x = 0; x < image.width(); x++) {
+                n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const int routeInk = draw(SolutionShown{TRUE, 3, maze.m_nPathLen}, qRgb(0, 114, 178)) +
+                         draw(SolutionShown{TRUE, 3, maze.m_nPathLen}, qRgb(213, 94, 0));
+    const SolutionShown trailOnly{FALSE, 0, -1, &trail};
+    const int trailCore = draw(trailOnly, qRgb(0, 158, 115));
+    const int trailEdge = draw(trailOnly, qRgb(0, 0, 0));
+    EXPECT_GT(trailCore, routeInk / 2) << "the trail's own colour runs all along it";
+    EXPECT_GT(trailCore + trailEdge, 2 * routeInk);
+    EXPECT_GT(trailEdge, trailCore) << "edged on both sides";
 }
 
 }  // namespace
