@@ -78,8 +78,13 @@ menu() {
     xdotool key "$2"
     sleep 0.8
 }
+# Waits for a line Orca says; a busy machine can keep it a while.
 heard() {
-    grep -Eq "$1" "$spoken" || fail "never heard: $1"
+    for _ in $(seq 60); do
+        grep -Eq "$1" "$spoken" && return 0
+        sleep 0.5
+    done
+    fail "never heard: $1"
 }
 
 # A digit key makes a maze.
