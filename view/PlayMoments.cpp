@@ -58,15 +58,20 @@ void CZelView::RememberShownMaze() {
     }
 }
 
-void CZelView::OnGeneratePrevious() {
-    if (m_previous.Count() == 0) {
+// The maze on show goes on one stack, the top of the other comes back.
+void CZelView::StepThroughMazes(CMomentStack<kHistory>& from, CMomentStack<kHistory>& to) {
+    if (from.Count() == 0) {
         return;
     }
     if (m_bHaveMaze) {
-        TakeMoment(m_next.Push());
+        TakeMoment(to.Push());
     }
-    ShowMoment(m_previous.Pop());
+    ShowMoment(from.Pop());
     RecordMoment();
+}
+
+void CZelView::OnGeneratePrevious() {
+    StepThroughMazes(m_previous, m_next);
 }
 
 void CZelView::OnUpdateGeneratePrevious(CCmdUI* pCmdUI) {
@@ -74,14 +79,7 @@ void CZelView::OnUpdateGeneratePrevious(CCmdUI* pCmdUI) {
 }
 
 void CZelView::OnGenerateNext() {
-    if (m_next.Count() == 0) {
-        return;
-    }
-    if (m_bHaveMaze) {
-        TakeMoment(m_previous.Push());
-    }
-    ShowMoment(m_next.Pop());
-    RecordMoment();
+    StepThroughMazes(m_next, m_previous);
 }
 
 void CZelView::OnUpdateGenerateNext(CCmdUI* pCmdUI) {

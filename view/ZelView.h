@@ -52,6 +52,7 @@ public:
     static constexpr int kHistory = 20;
     CMomentStack<kHistory> m_previous;
     CMomentStack<kHistory> m_next;
+    void StepThroughMazes(CMomentStack<kHistory>& from, CMomentStack<kHistory>& to);
     // Maze > Undo and Redo: back and forward through every change of maze
     // and every step of the trail.
     void OnUndo();
