@@ -18,9 +18,6 @@ struct PlayMoment {
     void Take(int rings, uint32_t number, const CMazeTrail& trail, int moveCount);
     // Draws the trail again in its maze, which must be this moment's.
     void DrawTrail(const CMaze& maze, CMazeTrail& trail) const;
-    bool SameMaze(const PlayMoment& other) const {
-        return mazeRings == other.mazeRings && seed == other.seed;
-    }
 };
 
 // Moments in order, a cursor on the one on show. The oldest goes when full.

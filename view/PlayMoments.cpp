@@ -18,15 +18,14 @@ void CZelView::RecordMoment() {
 }
 
 void CZelView::ShowMoment(const PlayMoment& moment) {
-    PlayMoment now;
-    TakeMoment(now);
     if (moment.mazeRings == 0) {
         if (m_bHaveMaze) {
             ShowNoMaze();
         }
         return;
     }
-    const bool sameMaze = m_bHaveMaze && now.SameMaze(moment);
+    const bool sameMaze = m_bHaveMaze && MazeRingsOfGrid(m_maze.m_nRings) == moment.mazeRings &&
+                          m_maze.LastSeed() == moment.seed;
     if (!sameMaze) {
         ShowMazeFromNumber(moment.mazeRings, moment.seed);
     } else {

@@ -113,7 +113,10 @@ BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
     const int before = m_trail.Length();
     if (!m_trail.Press(m_maze, key)) {
         Say("wall");
-    } else if (TrailChanged(); !m_trail.ReachedExit(m_maze)) {
+        return TRUE;
+    }
+    TrailChanged();
+    if (!m_trail.ReachedExit(m_maze)) {  // the exit says its own
         Say(m_trail.Length() < before ? "back, " + PlaceText() : PlaceText());
     }
     return TRUE;  // an arrow that meets a wall still belongs to the maze
@@ -159,12 +162,11 @@ void CZelView::OnCelebrationTick() {
     }
 }
 
-const MazeInk& CZelView::ShownInk(const CDC* pDC) const {
+MazeInk CZelView::ShownInk(const CDC* pDC) const {
+    MazeInk ink = *m_pInk;
     if (m_nCelebration % 2 == 1 && !pDC->IsPrinting()) {
-        m_flashInk = *m_pInk;
-        m_flashInk.trail = kCelebrationColour;
-        m_flashInk.casedTrail = true;
-        return m_flashInk;
+        ink.trail = kCelebrationColour;
+        ink.casedTrail = true;
     }
-    return *m_pInk;
+    return ink;
 }

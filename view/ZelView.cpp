@@ -219,11 +219,11 @@ void CZelView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 void CZelView::OnDraw(CDC* pDC) {
-    PaintMaze(pDC, m_maze, m_bHaveMaze, Shown(), 0, 0, ShownInk(pDC));
+    DrawMaze(pDC, 0, 0);
 }
 
 void CZelView::DrawMaze(CDC* pDC, int xOff, int yOff) {
-    PaintMaze(pDC, m_maze, m_bHaveMaze, Shown(), xOff, yOff, *m_pInk);
+    PaintMaze(pDC, m_maze, m_bHaveMaze, Shown(), xOff, yOff, ShownInk(pDC));
 }
 
 void CZelView::DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,

@@ -94,9 +94,8 @@ public:
     BOOL m_bDraggingTrail = FALSE;
     int m_nTrailMoves = 0;  // every step drawn or taken back
     std::chrono::steady_clock::time_point m_trailStarted;
-    int m_nCelebration = 0;                         // flashes of the trail still to show
-    const MazeInk& ShownInk(const CDC* pDC) const;  // the flash's, while it shows
-    mutable MazeInk m_flashInk = kColourInk;
+    int m_nCelebration = 0;                  // flashes of the trail still to show
+    MazeInk ShownInk(const CDC* pDC) const;  // the flash's, while it shows
     static constexpr UINT kCelebrationTimerId = 2;
 
     void DrawMaze(CDC* pDC, int xOff, int yOff);

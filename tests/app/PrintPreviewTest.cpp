@@ -95,13 +95,13 @@ TEST_F(Preview, ThePageTakesTheViewsPlaceUnderItsOwnToolbar) {
     EXPECT_FALSE(Button(AFX_ID_PREVIEW_ZOOMOUT)->isEnabled());
 
     // The view's commands rest while the page is on show; the rest work.
-    for (UINT id :
-         {ID_GENERATE_SIZE1, ID_GENERATE_SIZE9, ID_MAZE_CLEAR, ID_MAZE_SOLVE, ID_BUTTON_SIZE4,
-          ID_GENERATE_BY_NUMBER, ID_GENERATE_PREVIOUS, ID_FILE_SAVE, ID_FILE_PRINT_PREVIEW}) {
+    for (UINT id : {ID_GENERATE_SIZE1, ID_GENERATE_SIZE9, ID_MAZE_CLEAR, ID_MAZE_SOLVE,
+                    ID_BUTTON_SIZE4, ID_GENERATE_BY_NUMBER, ID_GENERATE_PREVIOUS, ID_GENERATE_NEXT,
+                    ID_MAZE_UNDO, ID_MAZE_REDO, ID_FILE_SAVE, ID_FILE_PRINT_PREVIEW}) {
         EXPECT_FALSE(Enabled(id)) << id;
     }
-    for (UINT id :
-         {ID_FILE_PRINT, ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_APP_ABOUT, ID_HELP_INSTRUCTIONS}) {
+    for (UINT id : {ID_FILE_PRINT, ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_APP_ABOUT,
+                    ID_HELP_INSTRUCTIONS, ID_HELP_KEYS}) {
         EXPECT_TRUE(Enabled(id)) << id;
     }
     const int before = View()->m_maze.m_nRings;
