@@ -1,0 +1,194 @@
+// Every picture file the program writes, pinned: a table of mazes written as
+// BMP, PNG, SVG and PDF and held against the digests in golden-pictures.txt.
+// BMP and SVG are pinned byte for byte, PNG by its decoded pixels, PDF by its
+// page rendered to pixels, so a change to how pictures are drawn or written
+// that alters what anyone sees is caught.
+//
+// After a deliberate change to the pictures, write the table anew with
+//   QUENMAR_PIN_PICTURES=$PWD/tests/view/golden-pictures.txt
+//       raster_tests --gtest_filter='GoldenPictures.*'
+// and say in the commit why the pictures changed.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MazeSizes.h"
+#include "PictureWriter.h"
+
+namespace {
+
+enum class Shown { Nothing, Route, RouteAndTrail };
+
+struct PictureCase {
+    std::string name;
+    int mazeRings;
+    uint32_t seed;
+    Shown shown;
+    const MazeInk* ink;
+    double wallFraction;  // 0: the ink's own widths
+    int pngPixels;
+};
+
+std::vector<PictureCase> Cases() {
+    std::vector<PictureCase> cases;
+    static const char* const kSizeNames[] = {"size1", "size2", "size3", "size4", "size5",
+                                             "size6", "size7", "size8", "size9"};
+    static const char* const kShownNames[] = {"", "-route", "-trail"};
+    for (int size = 1; size <= 9; size++) {
+        for (const Shown shown : {Shown::Nothing, Shown::Route, Shown::RouteAndTrail}) {
+            cases.push_back(
+                {std::string(kSizeNames[size - 1]) + kShownNames[static_cast<int>(shown)],
+                 MazeRingsOfSize(size), static_cast<uint32_t>(1000 + size), shown, &kColourInk, 0,
+                 kPictureSide});
+        }
+    }
+    cases.push_back(
+        {"size5-black", MazeRingsOfSize(5), 55, Shown::RouteAndTrail, &kBlackInk, 0, kPictureSide});
+    cases.push_back({"size5-contrast", MazeRingsOfSize(5), 55, Shown::RouteAndTrail, &kContrastInk,
+                     0, kPictureSide});
+    cases.push_back({"size7-thin", MazeRingsOfSize(7), 77, Shown::Route, &kColourInk, 0.1, 1000});
+    cases.push_back(
+        {"size7-bold", MazeRingsOfSize(7), 77, Shown::Route, &kContrastInk, 0.45, 1000});
+    cases.push_back({"rings38", 38, 38, Shown::Nothing, &kColourInk, 0, 1520});
+    cases.push_back({"rings38-route", 38, 38, Shown::Route, &kBlackInk, 0, 1520});
+    cases.push_back({"rings38-thin", 38, 38, Shown::Route, &kContrastInk, 0.1, 1520});
+    cases.push_back({"rings100", 100, 100, Shown::Nothing, &kColourInk, 0, 4000});
+    cases.push_back({"rings100-route", 100, 100, Shown::Route, &kContrastInk, 0, 4000});
+    return cases;
+}
+
+std::string Hex(const QByteArray& digest) {
+    return digest.toHex().toStdString();
+}
+
+std::string FileDigest(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "unreadable";
+    }
+    return Hex(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+}
+
+// The decoded pixels, whatever the encoder made of them.
+std::string PixelDigest(const QString& path) {
+    QImage image(path);
+    if (image.isNull()) {
+        return "unreadable";
+    }
+    image = image.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(image.width()) + "x" + QByteArray::number(image.height()));
+    for (int y = 0; y < image.height(); y++) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
+                                    image.width() * 4));
+    }
+    return Hex(hash.result());
+}
+
+// The page as a reader nobody here wrote renders it.
+std::string RenderedPdfDigest(const QString& path) {
+    const std::string command = "pdftoppm -r 100 '" + path.toStdString() + "'";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return "unrendered";
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char buffer[65536];
+    size_t got;
+    size_t total = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        hash.addData(QByteArrayView(buffer, static_cast<qsizetype>(got)));
+        total += got;
+    }
+    const int status = pclose(pipe);
+    return status == 0 && total > 0 ? Hex(hash.result()) : "unrendered";
+}
+
+template <class M>
+std::map<std::string, std::string> WriteCase(const PictureCase& c, const QDir& dir) {
+    auto maze = std::make_unique<M>();
+    MakeSolvedMaze(*maze, c.mazeRings, c.seed);
+    SolutionShown shown;
+    CMazeTrail trail;
+    if (c.shown != Shown::Nothing) {
+        shown = {TRUE, 3, maze->m_nPathLen};
+    }
+    if constexpr (std::is_same_v<M, CMaze>) {
+        if (c.shown == Shown::RouteAndTrail) {
+            // Half the route drawn by hand.
+            for (int i = 0; i < maze->m_nPathLen / 2; i++) {
+                trail.MoveTo(*maze, maze->m_path[i].slot, maze->m_path[i].ring);
+            }
+            shown.pTrail = &trail;
+        }
+    }
+    const MazeInk ink = c.wallFraction > 0 ? WithWallWidth(*c.ink, *maze, c.wallFraction) : *c.ink;
+    PictureCanvas canvas(c.pngPixels);
+    std::map<std::string, std::string> digests;
+    for (const char* ext : {"bmp", "png", "svg", "pdf"}) {
+        const std::string name = c.name + "." + ext;
+        const QString path = dir.filePath(QString::fromStdString(name));
+        std::string error;
+        if (!WriteMazePicture(canvas, *maze, TRUE, shown, ink, PaperSize::A4, path.toStdString(),
+                              error)) {
+            digests[name] = "failed: " + error;
+            continue;
+        }
+        const std::string e = ext;
+        digests[name] = e == "png"   ? PixelDigest(path)
+                        : e == "pdf" ? RenderedPdfDigest(path)
+                                     : FileDigest(path);
+    }
+    return digests;
+}
+
+std::map<std::string, std::string> ReadPinned(const std::string& path) {
+    std::map<std::string, std::string> pinned;
+    std::ifstream in(path);
+    std::string name, digest;
+    while (in >> name >> digest) {
+        pinned[name] = digest;
+    }
+    return pinned;
+}
+
+TEST(GoldenPictures, EveryFormatOfEveryMazeIsAsPinned) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::map<std::string, std::string> made;
+    for (const PictureCase& c : Cases()) {
+        const auto digests = c.mazeRings <= kMostMazeRings
+                                 ? WriteCase<CMaze>(c, QDir(dir.path()))
+                                 : WriteCase<CBigMaze>(c, QDir(dir.path()));
+        made.insert(digests.begin(), digests.end());
+    }
+    if (const char* pin = std::getenv("QUENMAR_PIN_PICTURES")) {
+        std::ofstream out(pin);
+        for (const auto& [name, digest] : made) {
+            out << name << ' ' << digest << '\n';
+        }
+        GTEST_SKIP() << "pictures pinned in " << pin;
+    }
+    const auto pinned = ReadPinned(QUENMAR_GOLDEN_PICTURES);
+    ASSERT_FALSE(pinned.empty()) << "no pinned pictures in " << QUENMAR_GOLDEN_PICTURES;
+    EXPECT_EQ(made.size(), pinned.size());
+    for (const auto& [name, digest] : made) {
+        const auto it = pinned.find(name);
+        EXPECT_TRUE(it != pinned.end() && it->second == digest)
+            << name << " is now " << digest << ", pinned "
+            << (it == pinned.end() ? std::string("nothing") : it->second);
+    }
+}
+
+}  // namespace
