@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "AtomicFile.h"
+#include "AtomicFileGroup.h"
 #include "BatchParts.h"
 #include "Maze.h"
 #include "MazeGeometry.h"
@@ -79,26 +79,23 @@ uint32_t FreshSeed() {
 // disk for the whole group: each is on the disk before it has its name.
 class PicturesInGroups {
 public:
-    explicit PicturesInGroups(volatile std::sig_atomic_t* finished) : m_finished(finished) {
-        CAtomicFile::HoldNames(true);
-    }
+    explicit PicturesInGroups(volatile std::sig_atomic_t* finished) : m_finished(finished) {}
     // A batch cut short, by a failure or the memory running out, keeps the
     // pictures it finished, and counts them.
     ~PicturesInGroups() {
         std::string ignored;
         Name(true, ignored);
-        CAtomicFile::HoldNames(false);
     }
     PicturesInGroups(const PicturesInGroups&) = delete;
     PicturesInGroups& operator=(const PicturesInGroups&) = delete;
 
     // Names the waiting pictures when the group is full or the batch done.
     bool Name(bool last, std::string& error) {
-        if (!last && CAtomicFile::HeldCount() < CAtomicFile::kMaxHeld) {
+        if (!last && m_files.Count() < CAtomicFileGroup::kMost) {
             return true;
         }
         const SignalsHeld held;  // named, then counted: an interrupt reports the truth
-        const int named = CAtomicFile::NameHeld(error);
+        const int named = m_files.NameAll(error);
         if (named < 0) {
             return false;
         }
@@ -106,8 +103,13 @@ public:
         return true;
     }
 
+    // Where the batch's writers finish their files.
+    CAtomicFileGroup* Files() { return &m_files; }
+    int Waiting() const { return m_files.Count(); }
+
 private:
     volatile std::sig_atomic_t* m_finished;
+    CAtomicFileGroup m_files;
 };
 
 }  // namespace
@@ -297,7 +299,8 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
         auto maze = std::make_unique<M>();
         COwnRandom random;  // rand's draws, not shared with the other threads
         maze->SetRandomSource(&random);
-        const std::unique_ptr<MazePictures> pictures = writers.newPictures(o.pixels);
+        const std::unique_ptr<MazePictures> pictures =
+            writers.newPictures(o.pixels, groups.Files());
         while (!stop && (k = take()) < count) {
             MakeSolvedMaze(*maze, o.mazeRings, seeds[static_cast<size_t>(k)]);
             {
@@ -328,8 +331,7 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
                 break;
             }
             // Named a group at a time, leaving room for every thread's file.
-            if (CAtomicFile::HeldCount() >= CAtomicFile::kMaxHeld - workers &&
-                !groups.Name(true, why)) {
+            if (groups.Waiting() >= CAtomicFileGroup::kMost - workers && !groups.Name(true, why)) {
                 fail(k, why);
                 break;
             }
@@ -430,7 +432,7 @@ bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, M& ma
     std::unique_ptr<MazePictures> pictures;
     if (!o.out.empty()) {
         groups.emplace(finished);
-        pictures = writers.newPictures(o.pixels);
+        pictures = writers.newPictures(o.pixels, groups->Files());
     }
     for (int k = 1; k <= o.count; k++) {
         const uint32_t seed = o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed();
@@ -498,7 +500,8 @@ bool NeedsDrawing(const CliOptions& o) {
     return !o.worksheet.empty() || (!o.out.empty() && PictureFormatOf(o.out) != PictureFormat::Svg);
 }
 
-const BatchWriters kSvgWriters = {[](int) { return NewSvgPictures(); }, nullptr, nullptr};
+const BatchWriters kSvgWriters = {
+    [](int, CAtomicFileGroup* group) { return NewSvgPictures(group); }, nullptr, nullptr};
 
 bool RunBatch(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
               std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {

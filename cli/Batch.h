@@ -15,7 +15,7 @@
 // quick start writes SVG drawings alone and hands every other job over.
 struct BatchWriters {
     // A writer of pictures for one thread.
-    std::unique_ptr<MazePictures> (*newPictures)(int pngPixels);
+    std::unique_ptr<MazePictures> (*newPictures)(int pngPixels, CAtomicFileGroup* group);
     // The worksheet of the batch's mazes, or null where none can be made.
     bool (*worksheet)(const CliOptions& options, const std::vector<uint32_t>& seeds,
                       std::string& error, volatile std::sig_atomic_t* finished);

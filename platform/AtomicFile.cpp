@@ -17,13 +17,15 @@
 #include <ctime>
 #include <mutex>
 
+#include "AtomicFileGroup.h"
+
 namespace {
 
 // The named temporaries being written or waiting for their names, for a
 // signal handler to remove. A slot is claimed before its file is made and
 // marked made after: a handler waits for files being made to be made.
 enum SlotState : int { kFree, kMaking, kMade };
-constexpr int kSlots = CAtomicFile::kMaxHeld + CAtomicFile::kMostWriters + 8;
+constexpr int kSlots = CAtomicFileGroup::kMost + CAtomicFile::kMostWriters + 8;
 char g_tempPaths[kSlots][PATH_MAX];
 std::atomic<int> g_tempState[kSlots];
 std::atomic<bool> g_ending{false};  // a signal is ending the program
@@ -103,12 +105,6 @@ CString TemporaryName() {
     }
     return name;
 }
-
-// Finished files waiting for their names while a batch holds them.
-bool g_holding = false;
-CAtomicFile g_held[CAtomicFile::kMaxHeld];
-int g_heldCount = 0;
-int g_lostHeld = 0;  // why a finished file could not wait, if one could not
 
 bool IsTemporaryName(const char* name) {
     return std::strncmp(name, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) == 0 &&
@@ -373,7 +369,7 @@ CString CAtomicFile::WhyCutShort() const {
     return "The file could not be written whole";
 }
 
-BOOL CAtomicFile::Commit(CString& error) {
+BOOL CAtomicFile::Flush(CString& error) {
     if (m_fd < 0) {
         return Fail(error, "The file was not opened", 0);
     }
@@ -384,12 +380,12 @@ BOOL CAtomicFile::Commit(CString& error) {
             return Fail(error, nullptr, bad ? lastErr : errno);
         }
     }
-    {
-        const std::lock_guard<std::recursive_mutex> lock(SharedLock());
-        if (g_holding && g_heldCount < kMaxHeld) {
-            g_held[g_heldCount++].TakeFrom(*this);
-            return TRUE;
-        }
+    return TRUE;
+}
+
+BOOL CAtomicFile::Commit(CString& error) {
+    if (!Flush(error)) {
+        return FALSE;
     }
     if (fsync(m_fd) != 0) {
         return Fail(error, nullptr, errno);
@@ -418,107 +414,6 @@ BOOL CAtomicFile::PutInPlace(CString& error) {
     ForgetTemporary(m_slot);
     m_temp.clear();
     return TRUE;
-}
-
-void CAtomicFile::TakeFrom(CAtomicFile& other) {
-    Abort();
-    if (other.m_stream) {
-        // Flushed already; the descriptor outlives the stream.
-        m_fd = dup(other.m_fd);
-        std::fclose(other.m_stream);
-        other.m_stream = nullptr;
-        other.m_fd = -1;
-        if (m_fd < 0) {
-            // No descriptor to spare: the file is lost, as a failed write
-            // would be, and the batch says so when it names the others.
-            g_lostHeld = errno;
-            other.Abort();
-            return;
-        }
-    } else {
-        m_fd = other.m_fd;
-        other.m_fd = -1;
-    }
-    m_dirFd = other.m_dirFd;
-    other.m_dirFd = -1;
-    m_folder = std::move(other.m_folder);
-    m_name = std::move(other.m_name);
-    m_temp = std::move(other.m_temp);
-    other.m_temp.clear();
-    m_slot = other.m_slot;
-    other.m_slot = -1;
-}
-
-void CAtomicFile::HoldNames(bool hold) {
-    const std::lock_guard<std::recursive_mutex> lock(SharedLock());
-    g_holding = hold;
-}
-
-int CAtomicFile::HeldCount() {
-    const std::lock_guard<std::recursive_mutex> lock(SharedLock());
-    return g_heldCount;
-}
-
-int CAtomicFile::NameHeld(CString& error) {
-    const std::lock_guard<std::recursive_mutex> lock(SharedLock());
-    const int count = g_heldCount;
-    g_heldCount = 0;
-    int err = g_lostHeld;
-    g_lostHeld = 0;
-    // One sync of each file system holds every waiting file's bytes.
-    dev_t synced[kMaxHeld];
-    int devices = 0;
-    for (int i = 0; i < count && !err; i++) {
-        struct stat st;
-        if (fstat(g_held[i].m_fd, &st) != 0) {
-            err = errno;
-            break;
-        }
-        bool seen = false;
-        for (int d = 0; d < devices; d++) {
-            seen = seen || synced[d] == st.st_dev;
-        }
-        if (!seen) {
-            if (syncfs(g_held[i].m_fd) != 0) {
-                err = errno;
-                break;
-            }
-            synced[devices++] = st.st_dev;
-        }
-    }
-    int named = 0;
-    for (int i = 0; i < count; i++) {
-        CAtomicFile& file = g_held[i];
-        if (!err && file.PutInPlace(error)) {
-            named++;
-        } else if (!err) {
-            error = (file.m_folder == "." ? "" : file.m_folder + "/") + file.m_name + ": " + error;
-            err = -1;
-        }
-    }
-    // Each folder's new names on the disk, once.
-    for (int i = 0; i < count; i++) {
-        CAtomicFile& file = g_held[i];
-        if (file.m_dirFd >= 0) {
-            bool done = false;
-            for (int j = 0; j < i; j++) {
-                done = done || (g_held[j].m_dirFd >= 0 && g_held[j].m_folder == file.m_folder);
-            }
-            if (!done) {
-                fsync(file.m_dirFd);
-            }
-        }
-    }
-    for (int i = 0; i < count; i++) {
-        g_held[i].Abort();
-    }
-    if (err) {
-        if (err > 0) {
-            error = std::strerror(err);
-        }
-        return -1;
-    }
-    return named;
 }
 
 void CAtomicFile::Abort() {

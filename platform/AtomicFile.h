@@ -52,26 +52,20 @@ public:
     // handler: a batch interrupted by Ctrl+C leaves nothing behind.
     static void RemoveTemporaries();
 
-    // A batch of many files pays for one sync of the disk instead of one a
-    // file. While held, Commit finishes a file but leaves it without its
-    // name; NameHeld then syncs them all once and names them, so no file is
-    // ever named before its bytes are on the disk. At most kMaxHeld wait; a
-    // file that finds no room is named at once, as without holding.
-    static constexpr int kMaxHeld = 32;
     // Files may be written from this many threads at once.
     static constexpr int kMostWriters = 16;
-    static void HoldNames(bool hold);
-    static int HeldCount();
-    // The number of files named, or -1 with the reason: the files not yet
-    // named by then are dropped, and none is left behind.
-    static int NameHeld(CString& error);
 
 private:
+    friend class CAtomicFileGroup;
+    // Every byte written handed to the system; false with the reason.
+    BOOL Flush(CString& error);
     BOOL Fail(CString& error, const char* what, int err);
     int LinkAs(const CString& name) const;
     BOOL LinkTemporary(CString& error);
     BOOL PutInPlace(CString& error);
-    void TakeFrom(CAtomicFile& other);
+    // Takes over the other's finished file; false when no descriptor is
+    // left to hold it by, with the other's file dropped.
+    bool TakeFrom(CAtomicFile& other);
 
     int m_fd = -1;
     int m_dirFd = -1;

@@ -8,6 +8,7 @@
 #include "AfxTypes.h"
 
 class CAtomicFile;
+class CAtomicFileGroup;
 
 // The program's name, as its documents give their creator.
 QString ProgramName();
@@ -17,6 +18,7 @@ BOOL OpenDevice(CAtomicFile& file, QFile& device, const char* path, CString& err
 // Finishes a write through a Qt device: everything sent, the format's end
 // (tail) on the disk, then the new file in place of the old.
 BOOL CommitDevice(CAtomicFile& file, QFile& device, const char* tail, CString& error);
-// Writes an image whole to a new file and puts it in place.
+// Writes an image whole to a new file and puts it in place, or has it wait
+// in the group when there is one.
 BOOL SaveImage(const QImage& image, const char* path, const char* format, int quality,
-               CString& error);
+               CString& error, CAtomicFileGroup* group = nullptr);

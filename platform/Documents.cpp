@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "AtomicFile.h"
+#include "AtomicFileGroup.h"
 #include "DcImpl.h"
 #include "DocumentFiles.h"
 #include "ResourceImages.h"
@@ -101,7 +101,7 @@ constexpr int kPdfDpi = 1200;
 // The image is encoded in memory first: a write that fails then fails in
 // our hands, with the system's reason, never inside the encoder.
 BOOL SaveImage(const QImage& image, const char* path, const char* format, int quality,
-               CString& error) {
+               CString& error, CAtomicFileGroup* group) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -131,7 +131,7 @@ BOOL SaveImage(const QImage& image, const char* path, const char* format, int qu
         at += n;
         left -= n;
     }
-    return file.Commit(error);
+    return FinishFile(file, group, error);
 }
 
 void AfxPrepareImageFormats() {
@@ -144,13 +144,13 @@ void AfxPrepareImageFormats() {
 }
 
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
-                   CString& error, bool upsideDown) {
+                   CString& error, bool upsideDown, CAtomicFileGroup* group) {
     // Written as drawn: a palette bitmap becomes a palette PNG, and light
     // compression keeps big batches fast.
     const bool png = QByteArray(lpszFormat).toLower() == "png";
     const QImage& image = bitmap.m_pImpl->image;
     return SaveImage(upsideDown ? image.mirrored() : image, lpszPathName, lpszFormat, png ? 80 : -1,
-                     error);
+                     error, group);
 }
 
 // ---- PDF -----------------------------------------------------------------
@@ -256,7 +256,7 @@ CDC* CPdfDocument::StartPage() {
     return &d.dc;
 }
 
-BOOL CPdfDocument::Close(CString& error) {
+BOOL CPdfDocument::Close(CString& error, CAtomicFileGroup* group) {
     Impl& d = *m_pImpl;
     if (d.pages == 0) {
         error = "The document has no pages";
@@ -273,5 +273,5 @@ BOOL CPdfDocument::Close(CString& error) {
         d.file.Abort();
         return FALSE;
     }
-    return d.file.Commit(error);
+    return FinishFile(d.file, group, error);
 }

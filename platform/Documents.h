@@ -9,6 +9,8 @@
 #include "Dc.h"
 #include "ResourceTypes.h"
 
+class CAtomicFileGroup;
+
 // Sets up drawing without a display for the program with these resources;
 // call once before the rest. Nothing of the windowing system is started
 // until a document needs fonts.
@@ -24,7 +26,7 @@ void AfxPrepareImageFormats();
 // Saves a bitmap in a format named by its usual extension ("png", "jpg"...).
 // Drawn upside down, as a BMP's rows are stored, it is saved turned upright.
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
-                   CString& error, bool upsideDown = false);
+                   CString& error, bool upsideDown = false, CAtomicFileGroup* group = nullptr);
 
 enum class PaperSize { A4, Letter };
 
@@ -37,7 +39,8 @@ public:
     ~CPdfDocument();
     BOOL Open(const char* lpszPathName, PaperSize paper, const char* lpszTitle, CString& error);
     CDC* StartPage();
-    BOOL Close(CString& error);
+    // The document in place, or waiting in the group when there is one.
+    BOOL Close(CString& error, CAtomicFileGroup* group = nullptr);
 
 private:
     struct Impl;

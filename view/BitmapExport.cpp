@@ -1,6 +1,6 @@
 #include "BitmapExport.h"
 
-#include "AtomicFile.h"
+#include "AtomicFileGroup.h"
 
 namespace {
 
@@ -26,13 +26,15 @@ void PutDword(unsigned value, std::FILE* stream) {
 }
 
 BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown,
-                     const char* lpszPathName, CString& error, const MazeInk& ink) {
+                     const char* lpszPathName, CString& error, const MazeInk& ink,
+                     CAtomicFileGroup* group) {
     pMemDC->FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
     PaintMaze(pMemDC, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
-    return WriteBitmapPixels(pMemDC, lpszPathName, error);
+    return WriteBitmapPixels(pMemDC, lpszPathName, error, group);
 }
 
-BOOL WriteBitmapPixels(CDC* pMemDC, const char* lpszPathName, CString& error) {
+BOOL WriteBitmapPixels(CDC* pMemDC, const char* lpszPathName, CString& error,
+                       CAtomicFileGroup* group) {
     CAtomicFile file;
     if (!file.Open(lpszPathName, error)) {
         return FALSE;
@@ -72,5 +74,5 @@ BOOL WriteBitmapPixels(CDC* pMemDC, const char* lpszPathName, CString& error) {
         fwrite_unlocked(row, 1, sizeof row, stream);
     }
     funlockfile(stream);
-    return file.Commit(error);
+    return FinishFile(file, group, error);
 }

@@ -7,6 +7,8 @@
 #include "Dc.h"
 #include "MazePainter.h"
 
+class CAtomicFileGroup;
+
 constexpr int kBitmapSide = kPictureSide;  // one pixel a unit
 
 // Two bytes, then four bytes, lowest first.
@@ -18,8 +20,10 @@ void PutDword(unsigned value, std::FILE* stream);
 // target and moved over it only when complete; on failure error says why and
 // any file that was there is left as it was.
 BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const SolutionShown& shown,
-                     const char* lpszPathName, CString& error, const MazeInk& ink = kColourInk);
+                     const char* lpszPathName, CString& error, const MazeInk& ink = kColourInk,
+                     CAtomicFileGroup* group = nullptr);
 
 // Writes the memory context's 700 x 700 pixels as that BMP file, whole or
-// not at all.
-BOOL WriteBitmapPixels(CDC* pMemDC, const char* lpszPathName, CString& error);
+// not at all: in place, or waiting in the group when there is one.
+BOOL WriteBitmapPixels(CDC* pMemDC, const char* lpszPathName, CString& error,
+                       CAtomicFileGroup* group = nullptr);

@@ -10,6 +10,8 @@
 #include "Documents.h"
 #include "MazeGeometry.h"
 
+class CAtomicFileGroup;
+
 enum class PictureFormat { Bmp, Png, Svg, Pdf, Unknown };
 
 // By the name's extension, in any case.
@@ -25,7 +27,8 @@ public:
                        PaperSize paper, const std::string& path, std::string& error) = 0;
 };
 
-// Every format; PNG pictures pngPixels across.
-std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels);
+// Every format; PNG pictures pngPixels across. Each file is put in place
+// when written, or waits in the group when there is one.
+std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels, CAtomicFileGroup* group);
 // SVG drawings only.
-std::unique_ptr<MazePictures> NewSvgPictures();
+std::unique_ptr<MazePictures> NewSvgPictures(CAtomicFileGroup* group);

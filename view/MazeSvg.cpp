@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "AtomicFile.h"
+#include "AtomicFileGroup.h"
 #include "MazePictures.h"
 
 namespace {
@@ -197,7 +197,8 @@ void WriteEscaped(std::FILE* out, const char* text) {
 
 template <class M>
 bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
-                  const char* lpszPathName, const char* lpszTitle, std::string& error) {
+                  const char* lpszPathName, const char* lpszTitle, std::string& error,
+                  CAtomicFileGroup* group) {
     CAtomicFile file;
     if (!file.Open(lpszPathName, error)) {
         return false;
@@ -219,7 +220,7 @@ bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, con
                  side);
     if (!bHaveMaze) {
         std::fputs("</svg>\n", out);
-        return file.Commit(error);
+        return FinishFile(file, group, error);
     }
     const Polar p(maze);
     char colour[8];
@@ -252,18 +253,19 @@ bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, con
         }
     }
     std::fputs("</svg>\n", out);
-    return file.Commit(error);
+    return FinishFile(file, group, error);
 }
 
 template bool WriteMazeSvg(const CMaze&, BOOL, const SolutionShown&, const MazeInk&, const char*,
-                           const char*, std::string&);
+                           const char*, std::string&, CAtomicFileGroup*);
 template bool WriteMazeSvg(const CBigMaze&, BOOL, const SolutionShown&, const MazeInk&, const char*,
-                           const char*, std::string&);
+                           const char*, std::string&, CAtomicFileGroup*);
 
 namespace {
 
 class SvgPictures : public MazePictures {
 public:
+    explicit SvgPictures(CAtomicFileGroup* group) : m_group(group) {}
     bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
                const std::string& path, std::string& error) override {
         return WriteSvg(maze, shown, ink, path, error);
@@ -275,18 +277,19 @@ public:
 
 private:
     template <class M>
-    static bool WriteSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
-                         const std::string& path, std::string& error) {
+    bool WriteSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
+                  const std::string& path, std::string& error) {
         if (PictureFormatOf(path) != PictureFormat::Svg) {
             error = "cannot write " + path + ": only SVG drawings are made here";
             return false;
         }
-        return WriteMazeSvg(maze, TRUE, shown, ink, path.c_str(), "Round maze", error);
+        return WriteMazeSvg(maze, TRUE, shown, ink, path.c_str(), "Round maze", error, m_group);
     }
+    CAtomicFileGroup* m_group;
 };
 
 }  // namespace
 
-std::unique_ptr<MazePictures> NewSvgPictures() {
-    return std::make_unique<SvgPictures>();
+std::unique_ptr<MazePictures> NewSvgPictures(CAtomicFileGroup* group) {
+    return std::make_unique<SvgPictures>(group);
 }

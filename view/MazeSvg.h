@@ -7,8 +7,12 @@
 
 #include "MazeGeometry.h"
 
+class CAtomicFileGroup;
+
 // Writes the drawing whole or not at all, only the blank picture when there
-// is no maze on show; false with the reason in error.
+// is no maze on show; false with the reason in error. In place, or waiting
+// in the group when there is one.
 template <class M>
 bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
-                  const char* lpszPathName, const char* lpszTitle, std::string& error);
+                  const char* lpszPathName, const char* lpszTitle, std::string& error,
+                  CAtomicFileGroup* group = nullptr);

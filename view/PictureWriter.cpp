@@ -33,12 +33,12 @@ CDC& PictureCanvas::Png() {
 template <class M>
 bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
                       const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
-                      const std::string& path, std::string& error) {
+                      const std::string& path, std::string& error, CAtomicFileGroup* group) {
     switch (PictureFormatOf(path)) {
         case PictureFormat::Bmp:
             if constexpr (std::is_same_v<M, CMaze>) {
                 return WriteMazeBitmap(&canvas.Bitmap(), maze, bHaveMaze, shown, path.c_str(),
-                                       error, ink);
+                                       error, ink, group);
             } else {
                 // A poster fitted to the 700 x 700 picture.
                 CDC& dc = canvas.Bitmap();
@@ -48,7 +48,7 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
                 dc.SetMapMode(MM_TEXT);
                 dc.SetWindowOrg(0, 0);
                 dc.SetViewportOrg(0, 0);
-                return WriteBitmapPixels(&dc, path.c_str(), error);
+                return WriteBitmapPixels(&dc, path.c_str(), error, group);
             }
         case PictureFormat::Png: {
             CDC& dc = canvas.Png();
@@ -67,10 +67,11 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
                 PaintMaze(&dc, maze, bHaveMaze, shown, 0, 0, ink);
             }
             dc.GetPixel(0, 0);  // finishes the drawing
-            return AfxSaveBitmap(canvas.png, path.c_str(), "png", error, asBitmap);
+            return AfxSaveBitmap(canvas.png, path.c_str(), "png", error, asBitmap, group);
         }
         case PictureFormat::Svg:
-            return WriteMazeSvg(maze, bHaveMaze, shown, ink, path.c_str(), "Round maze", error);
+            return WriteMazeSvg(maze, bHaveMaze, shown, ink, path.c_str(), "Round maze", error,
+                                group);
         case PictureFormat::Pdf: {
             CPdfDocument pdf;
             if (!pdf.Open(path.c_str(), paper, "Round maze", error)) {
@@ -83,7 +84,7 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
             }
             SetPaperMapping(dc, PictureSideOf(maze));
             PaintMaze(dc, maze, bHaveMaze, shown, 0, 0, ink);
-            return pdf.Close(error);
+            return pdf.Close(error, group);
         }
         case PictureFormat::Unknown:
             break;
@@ -93,30 +94,33 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
 }
 
 template bool WriteMazePicture(PictureCanvas&, const CMaze&, BOOL, const SolutionShown&,
-                               const MazeInk&, PaperSize, const std::string&, std::string&);
+                               const MazeInk&, PaperSize, const std::string&, std::string&,
+                               CAtomicFileGroup*);
 template bool WriteMazePicture(PictureCanvas&, const CBigMaze&, BOOL, const SolutionShown&,
-                               const MazeInk&, PaperSize, const std::string&, std::string&);
+                               const MazeInk&, PaperSize, const std::string&, std::string&,
+                               CAtomicFileGroup*);
 
 namespace {
 
 class DrawnPictures : public MazePictures {
 public:
-    explicit DrawnPictures(int pngPixels) : m_canvas(pngPixels) {}
+    DrawnPictures(int pngPixels, CAtomicFileGroup* group) : m_canvas(pngPixels), m_group(group) {}
     bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
                const std::string& path, std::string& error) override {
-        return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error);
+        return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error, m_group);
     }
     bool Write(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink,
                PaperSize paper, const std::string& path, std::string& error) override {
-        return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error);
+        return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error, m_group);
     }
 
 private:
     PictureCanvas m_canvas;
+    CAtomicFileGroup* m_group;
 };
 
 }  // namespace
 
-std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels) {
-    return std::make_unique<DrawnPictures>(pngPixels);
+std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels, CAtomicFileGroup* group) {
+    return std::make_unique<DrawnPictures>(pngPixels, group);
 }

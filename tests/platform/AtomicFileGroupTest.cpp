@@ -1,0 +1,103 @@
+// Commit always puts the file in place; a group names its files only when
+// asked, all at once, and a group given up leaves nothing behind.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "AtomicFileGroup.h"
+
+namespace {
+
+// The folder's names; hidden ones too when asked, where a file system
+// without unnamed files keeps files being written.
+std::set<std::string> Names(const std::string& folder, bool hidden = false) {
+    std::set<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* e = readdir(dir)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != ".." && (hidden || name[0] != '.')) {
+                names.insert(name);
+            }
+        }
+        closedir(dir);
+    }
+    return names;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Write(CAtomicFile& file, const std::string& path, const char* text) {
+    CString error;
+    return file.Open(path.c_str(), error) && std::fputs(text, file.Stream()) >= 0;
+}
+
+TEST(AtomicFileGroup, FilesAreNamedOnlyWhenTheGroupNamesThemAndCommitMeansInPlace) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    CAtomicFileGroup group;
+    CString error;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        CAtomicFile file;
+        ASSERT_TRUE(Write(file, folder + "/" + name, name));
+        ASSERT_TRUE(group.Finish(file, error)) << error;
+    }
+    EXPECT_EQ(group.Count(), 3);
+    EXPECT_EQ(Names(folder), std::set<std::string>{}) << "named before the group's sync";
+
+    CAtomicFile alone;
+    ASSERT_TRUE(Write(alone, folder + "/alone.txt", "alone"));
+    ASSERT_TRUE(alone.Commit(error)) << error;
+    EXPECT_EQ(Contents(folder + "/alone.txt"), "alone") << "Commit returned before the name";
+
+    EXPECT_EQ(group.NameAll(error), 3) << error;
+    EXPECT_EQ(group.Count(), 0);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"a.txt", "alone.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(Contents(folder + "/b.txt"), "b.txt");
+    EXPECT_EQ(Names(folder, true).size(), 4u) << "hidden names left behind";
+}
+
+TEST(AtomicFileGroup, AFullGroupPutsTheNextFileInPlaceAtOnce) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    CAtomicFileGroup group;
+    CString error;
+    for (int i = 0; i <= CAtomicFileGroup::kMost; i++) {
+        CAtomicFile file;
+        ASSERT_TRUE(Write(file, folder + "/" + std::to_string(i), "x"));
+        ASSERT_TRUE(group.Finish(file, error)) << error;
+    }
+    EXPECT_EQ(group.Count(), CAtomicFileGroup::kMost);
+    EXPECT_EQ(Names(folder), std::set<std::string>{std::to_string(CAtomicFileGroup::kMost)});
+    EXPECT_EQ(group.NameAll(error), CAtomicFileGroup::kMost) << error;
+    EXPECT_EQ(Names(folder).size(), static_cast<size_t>(CAtomicFileGroup::kMost + 1));
+}
+
+TEST(AtomicFileGroup, AGroupGivenUpLeavesTheFolderAsItWas) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    { std::ofstream(folder + "/kept.txt") << "old"; }
+    {
+        CAtomicFileGroup group;
+        CString error;
+        for (const char* name : {"kept.txt", "new.txt"}) {
+            CAtomicFile file;
+            ASSERT_TRUE(Write(file, folder + "/" + name, "new"));
+            ASSERT_TRUE(group.Finish(file, error)) << error;
+        }
+    }
+    EXPECT_EQ(Names(folder, true), std::set<std::string>{"kept.txt"}) << "left behind";
+    EXPECT_EQ(Contents(folder + "/kept.txt"), "old");
+}
+
+}  // namespace
