@@ -96,22 +96,10 @@ int CFileDialog::DoModal() {
         dialog.selectFile(initial);
     }
     ModalRequest request(ModalRequest::FileDialog, dialog.windowTitle().toStdString());
-    const bool answeredByHook = static_cast<bool>(AfxGetModalHook());
-    if (AfxRunModal(request, dialog) != IDOK) {
+    if (AfxRunModal(request, dialog) != IDOK || dialog.selectedFiles().isEmpty()) {
         return IDCANCEL;
     }
-    QString path;
-    if (answeredByHook) {
-        // A typed name gets the default extension, as the dialog gives it.
-        path = QString::fromStdString(request.path);
-        if (!m_strDefExt.empty() && QFileInfo(path).suffix().isEmpty()) {
-            path += '.' + QString::fromStdString(m_strDefExt);
-        }
-    } else if (!dialog.selectedFiles().isEmpty()) {
-        path = dialog.selectedFiles().first();
-    } else {
-        return IDCANCEL;
-    }
+    const QString path = dialog.selectedFiles().first();
     CString error;
     if (!AfxNameOnDisk(path, m_strPathName, error)) {
         AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);

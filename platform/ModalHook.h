@@ -20,10 +20,7 @@ struct ModalRequest {
     CString text;   // message box text
     UINT type = 0;  // message box style
     CDialog* dialog = nullptr;
-    CString path;               // file dialog: the answer to give
     QWidget* widget = nullptr;  // the modal window, built and filled
-    int fromPage = 0;           // print dialog: a page range the hook picked
-    int toPage = 0;
 };
 
 // With a hook set, modal windows are built but not shown: the hook answers.

@@ -158,11 +158,6 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
     ModalRequest request{ModalRequest::PrintDialog, "Print", "", 0};
     const int result = AfxRunModal(request, dialog);
-    if (result == IDOK && request.fromPage > 0) {
-        // A page range the test hook picked, as a person would in the dialog.
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(request.fromPage, request.toPage);
-    }
     if (result != IDOK) {
         return FALSE;
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogAnswers.h"
 #include "MazeSizes.h"
 #include "PixelBox.h"
 #include "ProgramFixture.h"
@@ -40,8 +41,7 @@ protected:
                 EXPECT_NE(dialogs.back(), nullptr);
                 offered.push_back(dialogs.back()->selectedFiles().value(0).toStdString());
                 titles.push_back(r.caption);
-                r.path = dialogs.size() == 1 ? path : again;
-                return r.path.empty() ? IDCANCEL : IDOK;
+                return AnswerFileDialog(r, dialogs.size() == 1 ? path : again);
             }
             // The PNG size: typed, then OK as a person would press it.
             sizeAsked++;

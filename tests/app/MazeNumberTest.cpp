@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogAnswers.h"
 #include "MazeSizes.h"
 #include "ProgramFixture.h"
 #include "resource.h"
@@ -32,8 +33,7 @@ protected:
                 return IDOK;
             }
             if (r.kind == ModalRequest::FileDialog) {
-                r.path = savePath;
-                return IDOK;
+                return AnswerFileDialog(r, savePath);
             }
             auto edit = [&](UINT id) {
                 return r.widget->findChild<QLineEdit*>(QString("ctl%1").arg(id));

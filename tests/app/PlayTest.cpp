@@ -2,6 +2,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "DialogAnswers.h"
 #include "MazeSizes.h"
 #include "ProgramFixture.h"
 #include "resource.h"
@@ -173,10 +174,7 @@ TEST_F(Play, TheTrailIsPartOfThePictureUntilANewMazeOrClear) {
     // Saved with the picture.
     QTemporaryDir dir;
     const std::string path = dir.filePath("trail.bmp").toStdString();
-    AfxSetModalHook([&](ModalRequest& r) {
-        r.path = path;
-        return IDOK;
-    });
+    AfxSetModalHook([&](ModalRequest& r) { return AnswerFileDialog(r, path); });
     Command(ID_FILE_SAVE);
     const QImage saved(QString::fromStdString(path));
     ASSERT_FALSE(saved.isNull());

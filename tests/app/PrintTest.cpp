@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "DialogAnswers.h"
 #include "MazeSizes.h"
 #include "PixelBox.h"
 #include "Print.h"
@@ -43,9 +44,7 @@ protected:
         printer.setOutputFileName(pdf);
         AfxSetModalHook([this](ModalRequest& r) {
             if (r.kind == ModalRequest::PrintDialog) {
-                r.fromPage = fromPage;
-                r.toPage = toPage;
-                return answer;
+                return AnswerPrintDialog(r, fromPage, toPage, answer);
             }
             return IDOK;
         });

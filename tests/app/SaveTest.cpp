@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "DialogAnswers.h"
 #include "ProgramFixture.h"
 #include "QuenmarVersion.h"
 #include "resource.h"
@@ -38,8 +39,7 @@ protected:
                 if (answer.empty()) {
                     return IDCANCEL;
                 }
-                r.path = answer;
-                return IDOK;
+                return AnswerFileDialog(r, answer);
             }
             messages.push_back(r.text);
             return IDOK;

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <thread>
 
+#include "DialogAnswers.h"
 #include "MazeSizes.h"
 #include "Print.h"
 #include "PrinterChoice.h"
@@ -201,8 +202,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         AfxSetModalHook([this](ModalRequest& r) {
             if (r.kind == ModalRequest::FileDialog) {
-                r.path = answer;
-                return IDOK;
+                return AnswerFileDialog(r, answer);
             }
             if (r.kind == ModalRequest::MessageBox) {
                 messages.push_back(r.text);

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "DialogAnswers.h"
 #include "ProgramFixture.h"
 #include "WndImpl.h"
 #include "resource.h"
@@ -147,10 +148,7 @@ TEST_F(FrameUse, WaitIsOnScreenWhileThePictureIsWritten) {
     ASSERT_NE(pane, nullptr);
     for (const auto& write : writes) {
         const std::string path = dir.filePath(write.name).toStdString();
-        AfxSetModalHook([&](ModalRequest& r) {
-            r.path = path;
-            return IDOK;
-        });
+        AfxSetModalHook([&](ModalRequest& r) { return AnswerFileDialog(r, path); });
         PaintLog log(pane);
         // No event is handled between the start of the command and its end, so
         // every paint seen here was drawn at once.
