@@ -5,9 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "BitmapExport.h"
-#include "Documents.h"
 #include "MazePictures.h"
+#include "PaperSize.h"
 #include "MazeSizes.h"
 
 enum class Ink { Colour, Black, Contrast };

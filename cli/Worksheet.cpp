@@ -5,6 +5,7 @@
 #include "Batch.h"
 #include "BatchParts.h"
 #include "Documents.h"
+#include "MazePainter.h"
 #include "MazeSizes.h"
 
 namespace {

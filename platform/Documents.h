@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Dc.h"
+#include "PaperSize.h"
 #include "ResourceTypes.h"
 
 class CAtomicFileGroup;
@@ -27,8 +28,6 @@ void AfxPrepareImageFormats();
 // Drawn upside down, as a BMP's rows are stored, it is saved turned upright.
 BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
                    CString& error, bool upsideDown = false, CAtomicFileGroup* group = nullptr);
-
-enum class PaperSize { A4, Letter };
 
 // A PDF document printed page by page, the pages laid out as a printer lays
 // them out: each page's context is a printing one, its origin at the

@@ -96,10 +96,22 @@ int CFileDialog::DoModal() {
         dialog.selectFile(initial);
     }
     ModalRequest request(ModalRequest::FileDialog, dialog.windowTitle().toStdString());
-    if (AfxRunModal(request, dialog) != IDOK || dialog.selectedFiles().isEmpty()) {
+    const bool answeredByHook = static_cast<bool>(AfxGetModalHook());
+    if (AfxRunModal(request, dialog) != IDOK) {
         return IDCANCEL;
     }
-    const QString path = dialog.selectedFiles().first();
+    QString path;
+    if (answeredByHook) {
+        // A typed name gets the default extension, as the dialog gives it.
+        path = QString::fromStdString(request.path);
+        if (!m_strDefExt.empty() && QFileInfo(path).suffix().isEmpty()) {
+            path += '.' + QString::fromStdString(m_strDefExt);
+        }
+    } else if (!dialog.selectedFiles().isEmpty()) {
+        path = dialog.selectedFiles().first();
+    } else {
+        return IDCANCEL;
+    }
     CString error;
     if (!AfxNameOnDisk(path, m_strPathName, error)) {
         AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);

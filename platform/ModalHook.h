@@ -20,6 +20,9 @@ struct ModalRequest {
     CString text;   // message box text
     UINT type = 0;  // message box style
     CDialog* dialog = nullptr;
+    // File dialog: the name a hook answers with, as the dialog would return
+    // it. Qt's dialog cannot be led into a folder whose name it cannot show.
+    CString path;
     QWidget* widget = nullptr;  // the modal window, built and filled
 };
 

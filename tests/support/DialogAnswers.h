@@ -3,7 +3,6 @@
 // person's answer.
 #pragma once
 
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <string>
@@ -14,12 +13,8 @@
 // The file dialog answered with a name, as if typed into it; an empty name
 // cancels it.
 inline int AnswerFileDialog(ModalRequest& r, const std::string& path) {
-    auto* dialog = qobject_cast<QFileDialog*>(r.widget);
-    if (!dialog || path.empty()) {
-        return IDCANCEL;
-    }
-    dialog->selectFile(QString::fromStdString(path));
-    return IDOK;
+    r.path = path;
+    return path.empty() ? IDCANCEL : IDOK;
 }
 
 // The print dialog answered with a range of pages, or all of them (0).

@@ -11,6 +11,8 @@
 
 // The picture is kPictureSide units across, the maze's centre in its middle.
 constexpr int kPictureSide = 700;
+// The BMP picture: one pixel a unit.
+constexpr int kBitmapSide = kPictureSide;
 
 constexpr int kWallWidth = 6;
 constexpr int kPathWidth = 3;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "Documents.h"
 #include "MazeGeometry.h"
+#include "PaperSize.h"
 
 class CAtomicFileGroup;
 

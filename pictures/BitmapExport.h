@@ -9,8 +9,6 @@
 
 class CAtomicFileGroup;
 
-constexpr int kBitmapSide = kPictureSide;  // one pixel a unit
-
 // Two bytes, then four bytes, lowest first.
 void PutWord(unsigned value, std::FILE* stream);
 void PutDword(unsigned value, std::FILE* stream);
