@@ -1,6 +1,7 @@
-// The maze as an SVG drawing, written from the maze itself: the walls as one
-// path of arcs and radial lines, the route as two paths (its two colours),
-// the trail as one, all with round ends; 700 units across, as the picture.
+// The maze as an SVG drawing: the one drawing of it on the SVG canvas, the
+// walls as one path of arcs and radial lines, the route as two paths (its
+// two colours), the trail as one, all with round ends; 700 units across, as
+// the picture.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// Drawing a maze: its walls, exit posts and the shown part of its solution,
-// onto any device context (window, printer, bitmap, file).
+// Drawing a maze on a device context (window, printer, bitmap, file): the
+// one drawing of it, on the context's canvas, and the context's mapping.
 #pragma once
 
 #include "Dc.h"
@@ -19,11 +19,7 @@ template <class M>
 void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
                int yOff, const MazeInk& ink = kColourInk);
 
-// A person's trail, one pen: each cell's stroke from where it was entered to
-// where it was left, and to its middle in the last cell.
-void PaintTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, CPen* pPen, int xOff,
-                int yOff);
-// The trail in an ink: its colour, edged first where the ink edges it.
+// A person's trail in an ink: its colour, edged first where the ink edges it.
 void PaintInkedTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, const MazeInk& ink,
                      int xOff, int yOff);
 

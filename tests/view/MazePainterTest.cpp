@@ -146,7 +146,9 @@ TEST(PathDrawing, EveryTableRowAlternatesItsPensStartingWithA) {
                 m->m_path[0] = PathStep{16, static_cast<int16_t>(ring), static_cast<int8_t>(exit),
                                         static_cast<int8_t>(entry)};
                 CRecordingDC dc;
+                const CPen* before = dc.GetCurrentPen();
                 PaintPathStep(*m, 0, &dc, 15.0, SlotAngle(*m), &a, &b, 0, 0);
+                EXPECT_EQ(dc.GetCurrentPen(), before);
                 const StepShape* shape = FindStepShape(split, entry, exit);
                 SCOPED_TRACE(testing::Message()
                              << "ring " << ring << " entry " << entry << " exit " << exit);
@@ -156,10 +158,12 @@ TEST(PathDrawing, EveryTableRowAlternatesItsPensStartingWithA) {
                 }
                 const int segments = shape->nPoints - 1;
                 EXPECT_TRUE(segments == 2 || segments == 4);
-                ASSERT_EQ(static_cast<int>(dc.calls.size()), 1 + 2 * segments);
+                // A move, a pen and a line a segment, then the pen it had.
+                ASSERT_EQ(static_cast<int>(dc.calls.size()), 2 + 2 * segments);
                 EXPECT_EQ(dc.calls[0].kind, DcCall::Move);
                 for (int k = 1; k <= segments; k++) {
-                    EXPECT_EQ(dc.calls[2 * k - 1].pen, k % 2 ? &a : &b);
+                    EXPECT_EQ(dc.calls[2 * k - 1].kind, DcCall::Pen);
+                    EXPECT_EQ(dc.calls[2 * k - 1].colour, k % 2 ? a.m_color : b.m_color);
                     EXPECT_EQ(dc.calls[2 * k].kind, DcCall::Line);
                 }
             }
@@ -226,11 +230,12 @@ TEST(PathDrawing, TablesAreReversibleAndMirrorSymmetric) {
 TEST(PathDrawing, TheBoundaryStepIsOneRadialSegmentInPenA) {
     auto m = Blank(7);
     m->m_path[0] = PathStep{0, 6, 3, 1};  // its direction fields are not read
-    CPen a, b;
+    CPen a(PS_SOLID, 3, RGB(1, 2, 3));
+    CPen b(PS_SOLID, 3, RGB(4, 5, 6));
     CRecordingDC dc;
     PaintPathStep(*m, 0, &dc, 50.0, SlotAngle(*m), &a, &b, 0, 0);
-    ASSERT_EQ(dc.calls.size(), 3u);
-    EXPECT_EQ(dc.calls[1].pen, &a);
+    ASSERT_EQ(dc.calls.size(), 4u);  // the last gives the context its pen back
+    EXPECT_EQ(dc.calls[1].colour, a.m_color);
     // Radius 300 to 325 at the middle of the four-slot exit opening.
     EXPECT_EQ(Segments(dc.calls)[0], (Segment{29, 298, 31, 323}));
 }
@@ -249,8 +254,12 @@ TEST(PathDrawing, ConsecutiveStepsOfRealSolutionsJoin) {
                     EXPECT_EQ(dc.calls.front().x, lastX) << "size " << size << " step " << i;
                     EXPECT_EQ(dc.calls.front().y, lastY) << "size " << size << " step " << i;
                 }
-                lastX = dc.calls.back().x;
-                lastY = dc.calls.back().y;
+                for (const DcCall& c : dc.calls) {
+                    if (c.kind == DcCall::Line) {
+                        lastX = c.x;
+                        lastY = c.y;
+                    }
+                }
             }
         }
     }

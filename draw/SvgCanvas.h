@@ -1,0 +1,55 @@
+// The maze canvas as SVG text: a pen a path element, walls along a ring as
+// arcs, radial walls as one line a run, written straight to the file.
+#pragma once
+
+#include <cstdio>
+
+#include "MazeCanvas.h"
+
+class CSvgCanvas : public MazeCanvas {
+public:
+    // The centre at (centre, centre), y down; a ring of `slots` slots, each
+    // slotAngle radians.
+    CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centre);
+    // Ends the last path.
+    ~CSvgCanvas() override;
+    CSvgCanvas(const CSvgCanvas&) = delete;
+    CSvgCanvas& operator=(const CSvgCanvas&) = delete;
+
+    void SetPen(const Pen& pen) override;
+    void RingWalls(double radius, int from, int count) override;
+    void RadialWalls(int slot, int from, int to, int ringWidth) override;
+    void Radial(int slot, double from, double to) override;
+    void MoveTo(double radius, double slot) override;
+    void LineTo(double radius, double slot) override;
+    bool RouteByPen() const override { return true; }
+
+private:
+    double X(double r, double slot) const;
+    double Y(double r, double slot) const;
+    void Arcs(double radius, int from, int count);
+    void WriteHeldRun();
+    void Open();
+    void Close();
+    void Move(double x, double y);
+    void Count(int written) { m_written += written > 0 ? written : 0; }
+
+    // One path's "d" text goes on in a new element where a stroke starts
+    // past this many characters: XML readers with default limits (libxml2:
+    // 10 MB read ahead, which a run of long attributes uses up) refuse
+    // longer ones, and a poster's walls make tens of megabytes.
+    static constexpr long kLongestPath = 250'000;
+
+    std::FILE* m_out;
+    int m_nSlots;
+    double m_slotAngle;
+    double m_centre;
+    Pen m_pen = {0, 0};
+    bool m_open = false;
+    long m_written = 0;
+    // A ring's run from the top waits for the ring's last run: where that
+    // one ends at the top, the two are one arc, uncut.
+    bool m_held = false;
+    double m_heldRadius = 0;
+    int m_heldCount = 0;
+};

@@ -1,0 +1,88 @@
+#include "DcCanvas.h"
+
+#include <cmath>
+
+CDcCanvas::CDcCanvas(CDC* pDC, int slots, double slotAngle, int xOff, int yOff)
+    : m_pDC(pDC), m_nSlots(slots), m_slotAngle(slotAngle), m_xOff(xOff), m_yOff(yOff) {}
+
+CDcCanvas::~CDcCanvas() {
+    if (m_penSelected) {
+        m_pDC->SelectObject(m_pOldPen);
+    }
+}
+
+void CDcCanvas::SetPen(const Pen& pen) {
+    m_pen.CreatePen(PS_SOLID, pen.width, pen.colour);
+    CPen* old = m_pDC->SelectObject(&m_pen);
+    if (!m_penSelected) {
+        m_pOldPen = old;
+        m_penSelected = true;
+    }
+}
+
+CPoint CDcCanvas::AtBoundary(double radius, int slot) {
+    if (!m_tableMade) {
+        const double pi = 4.0 * std::atan(1.0);
+        const int n = m_nSlots;
+        double* sinAt = m_sinFixed;
+        double* cosAt = m_cosFixed;
+        if (n > MAZE_MAX_SLOTS) {
+            m_sinGrown.resize(static_cast<size_t>(n) + 1);
+            m_cosGrown.resize(static_cast<size_t>(n) + 1);
+            sinAt = m_sinGrown.data();
+            cosAt = m_cosGrown.data();
+        }
+        for (int s = 0; s <= n; s++) {
+            const double theta = 2.0 * pi * s / n;
+            sinAt[s] = std::sin(theta);
+            cosAt[s] = std::cos(theta);
+        }
+        m_sin = sinAt;
+        m_cos = cosAt;
+        m_tableMade = true;
+    }
+    return {m_xOff + static_cast<int>(radius * m_sin[slot]),
+            m_yOff + static_cast<int>(radius * m_cos[slot])};
+}
+
+CPoint CDcCanvas::At(double radius, double slot) const {
+    const double theta = slot * m_slotAngle;
+    return {m_xOff + static_cast<int>(radius * std::sin(theta)),
+            m_yOff + static_cast<int>(radius * std::cos(theta))};
+}
+
+void CDcCanvas::RingWalls(double radius, int from, int count) {
+    // A chord a slot, each on its own: a printer joins those that meet.
+    for (int s = from; s < from + count; s++) {
+        const CPoint a = AtBoundary(radius, s);
+        const CPoint b = AtBoundary(radius, s + 1);
+        m_pDC->MoveTo(a.x, a.y);
+        m_pDC->LineTo(b.x, b.y);
+    }
+}
+
+void CDcCanvas::RadialWalls(int slot, int from, int to, int ringWidth) {
+    for (int r = from; r < to; r++) {
+        const CPoint a = AtBoundary(r * ringWidth, slot);
+        const CPoint b = AtBoundary((r + 1) * ringWidth, slot);
+        m_pDC->MoveTo(a.x, a.y);
+        m_pDC->LineTo(b.x, b.y);
+    }
+}
+
+void CDcCanvas::Radial(int slot, double from, double to) {
+    const CPoint a = AtBoundary(from, slot);
+    const CPoint b = AtBoundary(to, slot);
+    m_pDC->MoveTo(a.x, a.y);
+    m_pDC->LineTo(b.x, b.y);
+}
+
+void CDcCanvas::MoveTo(double radius, double slot) {
+    const CPoint p = At(radius, slot);
+    m_pDC->MoveTo(p.x, p.y);
+}
+
+void CDcCanvas::LineTo(double radius, double slot) {
+    const CPoint p = At(radius, slot);
+    m_pDC->LineTo(p.x, p.y);
+}

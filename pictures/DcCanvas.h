@@ -1,0 +1,50 @@
+// The maze canvas on a device context: the window, a printed page, a bitmap
+// or PDF. Points are placed as the program always placed them: whole logical
+// units, cut toward zero from the centre, the slot boundaries' sines and
+// cosines taken once.
+#pragma once
+
+#include <vector>
+
+#include "Dc.h"
+#include "MazeCanvas.h"
+#include "MazeGeometry.h"
+
+class CDcCanvas : public MazeCanvas {
+public:
+    // The maze's centre at (xOff, yOff) in logical units, y up; a ring of
+    // `slots` slots, each slotAngle radians.
+    CDcCanvas(CDC* pDC, int slots, double slotAngle, int xOff, int yOff);
+    // The context gets back the pen it had.
+    ~CDcCanvas() override;
+    CDcCanvas(const CDcCanvas&) = delete;
+    CDcCanvas& operator=(const CDcCanvas&) = delete;
+
+    void SetPen(const Pen& pen) override;
+    void RingWalls(double radius, int from, int count) override;
+    void RadialWalls(int slot, int from, int to, int ringWidth) override;
+    void Radial(int slot, double from, double to) override;
+    void MoveTo(double radius, double slot) override;
+    void LineTo(double radius, double slot) override;
+
+private:
+    CPoint AtBoundary(double radius, int slot);
+    CPoint At(double radius, double slot) const;
+
+    CDC* m_pDC;
+    CPen* m_pOldPen = nullptr;
+    bool m_penSelected = false;
+    CPen m_pen;
+    int m_nSlots;
+    double m_slotAngle;
+    int m_xOff, m_yOff;
+    // Every wall starts and ends on a slot boundary: the sines and cosines of
+    // those angles once, instead of once a wall. The window's grid keeps
+    // them here; a poster's has more.
+    bool m_tableMade = false;
+    double m_sinFixed[MAZE_MAX_SLOTS + 1];
+    double m_cosFixed[MAZE_MAX_SLOTS + 1];
+    std::vector<double> m_sinGrown, m_cosGrown;
+    const double* m_sin = m_sinFixed;
+    const double* m_cos = m_cosFixed;
+};
