@@ -214,6 +214,14 @@ CPoint CDC::MoveTo(int x, int y) {
 
 BOOL CDC::LineTo(int x, int y) {
     QImage* palette = m_pImpl->PaletteImage();
+    QImage* raster = palette ? palette : m_pImpl->RasterImage();
+    if (raster && !raster->isDetached()) {
+        // Something else holds a copy of the picture (one on the screen): it
+        // keeps what it has, and the lines drawn here are the same lines
+        // whoever else holds the picture.
+        m_pImpl->EndPainting();
+        raster->detach();
+    }
     QPainter* painter = palette ? nullptr : m_pImpl->Painter();
     if (!painter && !palette) {
         m_pos = {x, y};
@@ -223,14 +231,12 @@ BOOL CDC::LineTo(int x, int y) {
     const CPoint b = LPtoDP({x, y});
     const int width = DevicePenWidth();
     const QColor colour = ToQColor(m_pPen->m_color);
-    QImage* raster = palette ? palette : m_pImpl->RasterImage();
-    if (width == 1 && (palette || (raster && raster->isDetached()))) {
+    if (width == 1 && raster) {
         // One-pixel lines alike on every picture: a PNG and a BMP of one
         // maze are one picture.
         AfxThinLine(*raster, a.x, a.y, b.x, b.y,
                     palette ? AfxPaletteIndex(*palette, colour.rgb()) : colour.rgb());
-    } else if (palette ||
-               (raster && width > 1 && width <= kMaxRasterLineWidth && raster->isDetached())) {
+    } else if (palette || (raster && width <= kMaxRasterLineWidth)) {
         // On an image the line is drawn here: the same pixels as the
         // painter's round-capped stroke but for its rim, at a fraction of
         // the cost.

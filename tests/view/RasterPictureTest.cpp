@@ -132,6 +132,28 @@ TEST(RasterPicture, ErasingTheStepsLeavesTheWallsAsTheyWere) {
     }
 }
 
+TEST(RasterPicture, TheSameLinesWhateverElseHoldsACopyOfThePicture) {
+    const auto maze = SolvedMaze(20, 7);
+    CPen green(PS_SOLID, kPathWidth, kGreenPathColour);
+    CPen blue(PS_SOLID, kPathWidth, kBluePathColour);
+    QImage alone = White(700, 700), shared = White(700, 700), held;
+    for (QImage* image : {&alone, &shared}) {
+        if (image == &shared) {
+            held = shared;  // as the screen holds the window's picture
+        }
+        CDC dc;
+        AfxAttachDevice(&dc, image, false);
+        SetScreenMapping(&dc, 700, 700);
+        PaintMaze(&dc, *maze, TRUE, SolutionShown{}, 0, 0);
+        for (int i = 0; i < maze->m_nPathLen; i++) {
+            PaintPathStep(*maze, i, &dc, RingWidth(*maze), SlotAngle(*maze), &green, &blue, 0, 0);
+        }
+        AfxAttachDevice(&dc, nullptr, false);
+    }
+    EXPECT_EQ(shared, alone);
+    EXPECT_EQ(held, White(700, 700)) << "the copy was drawn on";
+}
+
 // The same picture drawn a byte a pixel, on a palette bitmap.
 QImage PalettePicture(const CMaze& maze, int side, const SolutionShown& shown) {
     CBitmap bitmap;
