@@ -38,7 +38,7 @@ void StartProgram(int cx, int cy) {
 
 void SolveAndShow() {
     theApp.m_pMainWnd->OnCommand(ID_MAZE_SOLVE);
-    for (int i = 0; i < View()->m_maze.m_nPathLen; i++) {
+    for (int i = 0; i < View()->GetMaze().m_nPathLen; i++) {
         View()->OnTimer(1);
     }
 }
@@ -83,7 +83,8 @@ void BM_AnimationTick(benchmark::State& state) {
     theApp.m_pMainWnd->OnCommand(ID_MAZE_SOLVE);
     for (auto _ : state) {
         state.PauseTiming();
-        if (View()->m_solveState == 3 || View()->m_solveState == 0) {
+        if (View()->GetSolveState() == SolveState::Shown ||
+            View()->GetSolveState() == SolveState::Hidden) {
             theApp.m_pMainWnd->OnCommand(ID_MAZE_SOLVE);
         }
         state.ResumeTiming();

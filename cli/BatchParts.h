@@ -60,7 +60,7 @@ inline int SmallestPixels(const CliOptions& o) {
 
 template <class M>
 SolutionShown Shown(const M& maze, bool solution) {
-    return solution ? SolutionShown{TRUE, 3, maze.m_nPathLen} : SolutionShown{};
+    return solution ? SolutionShown{TRUE, SolveState::Shown, maze.m_nPathLen} : SolutionShown{};
 }
 
 inline std::string Describe(const CliOptions& o) {

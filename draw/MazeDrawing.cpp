@@ -131,7 +131,7 @@ void DrawMazePicture(MazeCanvas& canvas, const M& maze, const SolutionShown& sho
             DrawInkedTrail(canvas, maze, *shown.pTrail, ink);
         }
     }
-    if (!shown.bSolved || shown.state == 0 || maze.m_nPathLen <= 0) {
+    if (!shown.bSolved || shown.state == SolveState::Hidden || maze.m_nPathLen <= 0) {
         return;
     }
     const int last = shown.step < maze.m_nPathLen ? shown.step : maze.m_nPathLen - 1;

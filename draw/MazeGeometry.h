@@ -46,9 +46,11 @@ MazeInk WithWallWidth(const MazeInk& ink, const M& maze, double fraction);
 
 // Which steps of the solution the overlay pass draws, and the trail a person
 // has drawn, if any, beneath it.
+// Where the solution's animation stands.
+enum class SolveState { Hidden, Drawing, Erasing, Shown };
 struct SolutionShown {
     BOOL bSolved = FALSE;
-    int state = 0;  // 0 hidden, 1 drawing, 2 erasing, 3 shown
+    SolveState state = SolveState::Hidden;
     int step = -1;
     const CMazeTrail* pTrail = nullptr;
 };

@@ -10,37 +10,37 @@ void CZelView::OnSolve() {
     if (!m_bSolved) {
         m_maze.Solve();
         m_bSolved = TRUE;
-        m_solveState = 1;
+        m_solveState = SolveState::Drawing;
         m_solveStep = 0;
         return;
     }
     switch (m_solveState) {
-        case 0:
-            m_solveState = 1;
+        case SolveState::Hidden:
+            m_solveState = SolveState::Drawing;
             m_solveStep = 0;
             break;
-        case 1:
-            m_solveState = 2;
+        case SolveState::Drawing:
+            m_solveState = SolveState::Erasing;
             break;
-        case 2:
-            m_solveState = 1;
+        case SolveState::Erasing:
+            m_solveState = SolveState::Drawing;
             break;
-        case 3:
+        case SolveState::Shown:
             m_solveStep--;
-            m_solveState = 2;
+            m_solveState = SolveState::Erasing;
             break;
     }
 }
 
 void CZelView::OnUpdateSolveMenu(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(m_bHaveMaze && m_solveState != 0 ? 1 : 0);
+    pCmdUI->SetCheck(m_bHaveMaze && m_solveState != SolveState::Hidden ? 1 : 0);
 }
 
 void CZelView::OnUpdateSolveButton(CCmdUI* pCmdUI) {
     if (!m_bHaveMaze) {
         pCmdUI->SetCheck(2);
     } else {
-        pCmdUI->SetCheck(m_solveState != 0 ? 1 : 0);
+        pCmdUI->SetCheck(m_solveState != SolveState::Hidden ? 1 : 0);
     }
 }
 
@@ -50,7 +50,8 @@ void CZelView::OnTimer(UINT nIDEvent) {
         return;
     }
     const int length = m_maze.m_nPathLen;
-    if (m_solveStep < 0 || m_solveStep >= length || (m_solveState != 1 && m_solveState != 2)) {
+    if (m_solveStep < 0 || m_solveStep >= length ||
+        (m_solveState != SolveState::Drawing && m_solveState != SolveState::Erasing)) {
         Default();  // the route is wholly shown or hidden: nothing to draw
         return;
     }
@@ -62,14 +63,14 @@ void CZelView::OnTimer(UINT nIDEvent) {
     CPen bluePen(PS_SOLID, kPathWidth, m_pInk->pathB);
     CPen erasePen(PS_SOLID, kPathWidth, GetSysColor(COLOR_WINDOW));
     const int i = m_solveStep;
-    if (m_solveState == 1) {
+    if (m_solveState == SolveState::Drawing) {
         m_solveStep = i + 1;
         DrawPathStep(i, pDC, ringWidth, slotAngle, &greenPen, &bluePen, 0, 0);
         if (m_solveStep >= length) {
-            m_solveState = 3;
+            m_solveState = SolveState::Shown;
             Say("Solution shown");
         }
-    } else if (m_solveState == 2) {
+    } else if (m_solveState == SolveState::Erasing) {
         m_solveStep = i - 1;
         DrawPathStep(i, pDC, ringWidth, slotAngle, &erasePen, &erasePen, 0, 0);
         if (m_trail.Length() > 0) {
@@ -77,7 +78,7 @@ void CZelView::OnTimer(UINT nIDEvent) {
             PaintInkedTrail(pDC, m_maze, m_trail, *m_pInk, 0, 0);
         }
         if (m_solveStep < 0) {
-            m_solveState = 0;
+            m_solveState = SolveState::Hidden;
             Say("Solution taken back");
         }
     }

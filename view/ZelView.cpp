@@ -89,7 +89,7 @@ void CZelView::ShowNewMaze() {
     EndPlayMessage();
     m_bHaveMaze = TRUE;
     m_bSolved = FALSE;
-    m_solveState = 0;
+    m_solveState = SolveState::Hidden;
     m_solveStep = -1;
     InvalidateRgn(nullptr, TRUE);
     Say(NewMazeText());
@@ -162,14 +162,16 @@ CString CZelView::GetAccessibleDescription() const {
                    std::to_string(m_maze.LastSeed()) + ", " +
                    std::to_string(m_maze.m_nCellsToVisit) + " rooms";
     switch (m_solveState) {
-        case 1:
+        case SolveState::Drawing:
             text += ", solution being drawn";
             break;
-        case 2:
+        case SolveState::Erasing:
             text += ", solution being taken back";
             break;
-        case 3:
+        case SolveState::Shown:
             text += ", solution shown";
+            break;
+        case SolveState::Hidden:
             break;
     }
     return text;
@@ -187,7 +189,7 @@ void CZelView::ShowNoMaze() {
     EndPlayMessage();
     m_bHaveMaze = FALSE;
     m_bSolved = FALSE;
-    m_solveState = 0;
+    m_solveState = SolveState::Hidden;
     InvalidateRgn(nullptr, TRUE);
     Say(GetAccessibleDescription());
 }

@@ -50,8 +50,6 @@ public:
     void ShowNoMaze();
     int ShownSize() const;  // the size of the maze on show
     static constexpr int kHistory = 20;
-    CMomentStack<kHistory> m_previous;
-    CMomentStack<kHistory> m_next;
     void StepThroughMazes(CMomentStack<kHistory>& from, CMomentStack<kHistory>& to);
     // Maze > Undo and Redo: back and forward through every change of maze
     // and every step of the trail.
@@ -63,9 +61,6 @@ public:
     void RecordMoment();
     void ShowMoment(const PlayMoment& moment);
     void EndPlayMessage();  // the "Solved!" message goes with its maze
-    CPlayHistory m_play;
-    BOOL m_bPlayMessage = FALSE;
-    const MazeInk* m_pInk = &kColourInk;  // the colours the maze is drawn in
     CString GetAccessibleDescription() const override;
 
     // Solving it yourself: a trail drawn from the centre with the mouse (or a
@@ -90,11 +85,6 @@ public:
     SolutionShown Shown() const {
         return SolutionShown{m_bSolved, m_solveState, m_solveStep, &m_trail};
     }
-    CMazeTrail m_trail;
-    BOOL m_bDraggingTrail = FALSE;
-    int m_nTrailMoves = 0;  // every step drawn or taken back
-    std::chrono::steady_clock::time_point m_trailStarted;
-    int m_nCelebration = 0;                  // flashes of the trail still to show
     MazeInk ShownInk(const CDC* pDC) const;  // the flash's, while it shows
     static constexpr UINT kCelebrationTimerId = 2;
 
@@ -132,11 +122,41 @@ public:
     static const AFX_MSGMAP messageMap;
     const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
 
+    // What the window shows, read by the frame and the tests.
+    const CMaze& GetMaze() const { return m_maze; }
+    BOOL HaveMaze() const { return m_bHaveMaze; }
+    BOOL IsSolved() const { return m_bSolved; }
+    SolveState GetSolveState() const { return m_solveState; }
+    int GetSolveStep() const { return m_solveStep; }
+    const CMazeTrail& GetTrail() const { return m_trail; }
+    int CelebrationFlashesLeft() const { return m_nCelebration; }
+    const MazeInk& GetInk() const { return *m_pInk; }
+    // The off-screen picture Save draws into, once the window has one.
+    const CBitmap* OffScreenBitmap() const { return m_pMemBitmap; }
+
+private:
+    // The tests' one way in, for faults no person can cause.
+    friend struct CZelViewProbe;
+
     CMaze m_maze;
     BOOL m_bHaveMaze = FALSE;
     BOOL m_bSolved = FALSE;
-    int m_solveState = 0;  // 0 hidden, 1 drawing, 2 erasing, 3 shown
+    SolveState m_solveState = SolveState::Hidden;
     int m_solveStep = -1;
     CBitmap* m_pMemBitmap = nullptr;
     CDC* m_pMemDC = nullptr;
+    const MazeInk* m_pInk = &kColourInk;  // the colours the maze is drawn in
+
+    // Mazes shown before and after this one, and every change of play.
+    CMomentStack<kHistory> m_previous;
+    CMomentStack<kHistory> m_next;
+    CPlayHistory m_play;
+    BOOL m_bPlayMessage = FALSE;
+
+    // The trail a person draws.
+    CMazeTrail m_trail;
+    BOOL m_bDraggingTrail = FALSE;
+    int m_nTrailMoves = 0;  // every step drawn or taken back
+    std::chrono::steady_clock::time_point m_trailStarted;
+    int m_nCelebration = 0;  // flashes of the trail still to show
 };

@@ -77,7 +77,7 @@ TEST_F(Accessibility, TheViewSaysWhatIsOnShowAsItChanges) {
             Tick();
         }
         EXPECT_EQ(Description(), "Round maze, size " + std::to_string(View()->ShownSize()) +
-                                     ", number " + std::to_string(View()->m_maze.LastSeed()) +
+                                     ", number " + std::to_string(View()->GetMaze().LastSeed()) +
                                      ", " + step.description);
     }
     Command(ID_MAZE_CLEAR);
@@ -263,7 +263,7 @@ TEST_F(Accessibility, AHighContrastDesktopStartsWithHighContrastColours) {
     CCmdUI ui(ID_VIEW_HIGH_CONTRAST);
     Frame()->UpdateCommandUI(&ui);
     EXPECT_EQ(ui.m_nCheck, 1);
-    EXPECT_EQ(View()->m_pInk, &kContrastInk);
+    EXPECT_EQ(&View()->GetInk(), &kContrastInk);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr int kL = -1000;  // an expected step written relative to the path leng
 struct Event {
     char what;  // N size 4, C clear, S solve, T tick, A all of the path's ticks
     BOOL haveMaze, solved;
-    int state, step;
+    int state, step;  // state: 0 hidden, 1 drawing, 2 erasing, 3 shown
 };
 
 class Animation : public ProgramTest {
@@ -98,18 +98,18 @@ TEST_F(Animation, StateTableUnderSolveTicksSizesAndClear) {
     };
     for (size_t r = 0; r < runs.size(); r++) {
         Command(ID_MAZE_CLEAR);
-        View()->m_solveStep = -1;
+        CZelViewProbe::SetSolveStep(*View(), -1);
         for (size_t i = 0; i < runs[r].size(); i++) {
             const Event& e = runs[r][i];
             Apply(e.what);
             const CZelView* v = View();
-            const int L = v->m_maze.m_nPathLen;
+            const int L = v->GetMaze().m_nPathLen;
             const int step = e.step <= kL + 100 ? L + (e.step - kL) : e.step;
             SCOPED_TRACE(testing::Message() << "run " << r << " event " << i << " " << e.what);
-            EXPECT_EQ(v->m_bHaveMaze, e.haveMaze);
-            EXPECT_EQ(v->m_bSolved, e.solved);
-            EXPECT_EQ(v->m_solveState, e.state);
-            EXPECT_EQ(v->m_solveStep, step);
+            EXPECT_EQ(v->HaveMaze(), e.haveMaze);
+            EXPECT_EQ(v->IsSolved(), e.solved);
+            EXPECT_EQ(static_cast<int>(v->GetSolveState()), e.state);
+            EXPECT_EQ(v->GetSolveStep(), step);
             EXPECT_EQ(MenuCheck(), e.haveMaze && e.state != 0 ? 1 : 0);
             EXPECT_EQ(ButtonCheck(), !e.haveMaze ? 2 : (e.state != 0 ? 1 : 0));
         }
@@ -119,13 +119,13 @@ TEST_F(Animation, StateTableUnderSolveTicksSizesAndClear) {
 TEST_F(Animation, SolveRunsTheSolverOncePerMaze) {
     Command(ID_GENERATE_SIZE6);
     Command(ID_MAZE_SOLVE);
-    const int length = View()->m_maze.m_nPathLen;
+    const int length = View()->GetMaze().m_nPathLen;
     ASSERT_GT(length, 2);
     // Spoil the records: a second solve would rewrite them.
-    View()->m_maze.m_path[0].slot = 99;
+    CZelViewProbe::Maze(*View()).m_path[0].slot = 99;
     Command(ID_MAZE_SOLVE);
     Command(ID_MAZE_SOLVE);
-    EXPECT_EQ(View()->m_maze.m_path[0].slot, 99);
+    EXPECT_EQ(View()->GetMaze().m_path[0].slot, 99);
 }
 
 TEST_F(Animation, ARepaintWhileDrawingShowsOneStepMore) {
@@ -206,10 +206,10 @@ TEST_F(Animation, ResizingRepaintsAtTheNewScaleAndTheAnimationGoesOn) {
         }
     }
     // The repaint already showed the next step; the tick after it adds one.
-    const int step = View()->m_solveStep;
+    const int step = View()->GetSolveStep();
     Tick();
     Tick();
-    EXPECT_EQ(View()->m_solveStep, step + 2);
+    EXPECT_EQ(View()->GetSolveStep(), step + 2);
     EXPECT_GT(CountPath(View()->GetImpl()->surface), CountPath(small));
 }
 
@@ -221,7 +221,7 @@ TEST_F(Animation, TheWindowTimerDrivesTheAnimation) {
     while (clock.elapsed() < 300) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    EXPECT_GE(View()->m_solveStep, 5);
+    EXPECT_GE(View()->GetSolveStep(), 5);
 }
 
 }  // namespace

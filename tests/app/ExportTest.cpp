@@ -82,7 +82,7 @@ TEST_F(Export, EachFormatAsShownWithRouteAndTrail) {
     QTest::keyClick(ViewWidget(), Qt::Key_Up);
     QTest::keyClick(ViewWidget(), Qt::Key_Right);
     QTest::keyClick(ViewWidget(), Qt::Key_Left);
-    ASSERT_GE(View()->m_trail.Length(), 1);
+    ASSERT_GE(View()->GetTrail().Length(), 1);
 
     ExportTo(Path("maze.png"), "900");
     EXPECT_EQ(sizeAsked, 1);

@@ -57,39 +57,39 @@ protected:
 TEST_F(MazeNumber, TheStatusBarShowsTheNumberOfTheMazeOnShow) {
     EXPECT_EQ(Pane(), "");
     Command(ID_GENERATE_SIZE7);
-    EXPECT_EQ(Pane(), "Maze " + std::to_string(View()->m_maze.LastSeed()) + ", size 7");
+    EXPECT_EQ(Pane(), "Maze " + std::to_string(View()->GetMaze().LastSeed()) + ", size 7");
     Command(ID_BUTTON_SIZE2);
-    EXPECT_EQ(Pane(), "Maze " + std::to_string(View()->m_maze.LastSeed()) + ", size 2");
+    EXPECT_EQ(Pane(), "Maze " + std::to_string(View()->GetMaze().LastSeed()) + ", size 2");
     Command(ID_MAZE_CLEAR);
     EXPECT_EQ(Pane(), "");
 }
 
 TEST_F(MazeNumber, ANumberMakesTheSameMazeAgain) {
     Command(ID_GENERATE_SIZE4);
-    const uint32_t seed = View()->m_maze.LastSeed();
+    const uint32_t seed = View()->GetMaze().LastSeed();
     CMaze before;
-    std::memcpy(before.m_cell, View()->m_maze.m_cell, sizeof before.m_cell);
+    std::memcpy(before.m_cell, View()->GetMaze().m_cell, sizeof before.m_cell);
 
     Command(ID_GENERATE_SIZE9);  // another maze in between
-    const uint32_t between = View()->m_maze.LastSeed();
+    const uint32_t between = View()->GetMaze().LastSeed();
     size = "4";
     number = std::to_string(seed);
     Command(ID_GENERATE_BY_NUMBER);
     EXPECT_EQ(shownSize, "9") << "the dialog starts from the maze on show";
     EXPECT_EQ(shownNumber, std::to_string(between));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(View()->m_maze.LastSeed(), seed);
-    EXPECT_EQ(View()->m_maze.m_nRings, GridRingsOf(MazeRingsOfSize(4)));
+    EXPECT_EQ(View()->GetMaze().LastSeed(), seed);
+    EXPECT_EQ(View()->GetMaze().m_nRings, GridRingsOf(MazeRingsOfSize(4)));
     // Flag for flag, over the rings the maze has.
-    const size_t used = sizeof before.m_cell[0] * static_cast<size_t>(View()->m_maze.m_nRings);
-    EXPECT_EQ(0, std::memcmp(before.m_cell, View()->m_maze.m_cell, used));
+    const size_t used = sizeof before.m_cell[0] * static_cast<size_t>(View()->GetMaze().m_nRings);
+    EXPECT_EQ(0, std::memcmp(before.m_cell, View()->GetMaze().m_cell, used));
     EXPECT_EQ(Pane(), "Maze " + std::to_string(seed) + ", size 4");
-    EXPECT_EQ(View()->m_solveState, 0);
+    EXPECT_EQ(View()->GetSolveState(), SolveState::Hidden);
 }
 
 TEST_F(MazeNumber, BadInputIsRefusedInTheDialog) {
     Command(ID_GENERATE_SIZE3);
-    const uint32_t seed = View()->m_maze.LastSeed();
+    const uint32_t seed = View()->GetMaze().LastSeed();
     const struct {
         const char* size;
         const char* number;
@@ -101,7 +101,7 @@ TEST_F(MazeNumber, BadInputIsRefusedInTheDialog) {
         number = row.number;
         Command(ID_GENERATE_BY_NUMBER);
         EXPECT_EQ(messages.size(), 1u) << row.size << " / " << row.number;
-        EXPECT_EQ(View()->m_maze.LastSeed(), seed) << "the maze on show stays";
+        EXPECT_EQ(View()->GetMaze().LastSeed(), seed) << "the maze on show stays";
     }
     // The largest number is a number.
     messages.clear();
@@ -109,7 +109,7 @@ TEST_F(MazeNumber, BadInputIsRefusedInTheDialog) {
     number = "4294967295";
     Command(ID_GENERATE_BY_NUMBER);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(View()->m_maze.LastSeed(), 4294967295u);
+    EXPECT_EQ(View()->GetMaze().LastSeed(), 4294967295u);
 }
 
 TEST_F(MazeNumber, PreviousMazeGoesBackThroughTheLastTwenty) {
@@ -119,7 +119,7 @@ TEST_F(MazeNumber, PreviousMazeGoesBackThroughTheLastTwenty) {
         return ui.m_bEnabled;
     };
     auto shown = [&]() {
-        return std::make_pair(View()->m_maze.m_nRings, View()->m_maze.LastSeed());
+        return std::make_pair(View()->GetMaze().m_nRings, View()->GetMaze().LastSeed());
     };
     EXPECT_FALSE(enabled()) << "nothing shown before";
 
@@ -134,8 +134,8 @@ TEST_F(MazeNumber, PreviousMazeGoesBackThroughTheLastTwenty) {
 
     Command(ID_GENERATE_PREVIOUS);
     EXPECT_EQ(shown(), made[24]);
-    EXPECT_TRUE(View()->m_bHaveMaze);
-    EXPECT_EQ(View()->m_solveState, 0) << "the route hidden";
+    EXPECT_TRUE(View()->HaveMaze());
+    EXPECT_EQ(View()->GetSolveState(), SolveState::Hidden) << "the route hidden";
     for (int back = 23; back >= 5; back--) {
         ASSERT_TRUE(enabled()) << back;
         Command(ID_GENERATE_PREVIOUS);

@@ -24,13 +24,13 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         View()->ShowMazeFromNumber(MazeRingsOfSize(3), kSeed);
-        View()->m_maze.Solve();
+        CZelViewProbe::Maze(*View()).Solve();
         Paint();
     }
     static constexpr uint32_t kSeed = 1734270912;
 
-    const CMaze& Maze() const { return View()->m_maze; }
-    const CMazeTrail& Trail() const { return View()->m_trail; }
+    const CMaze& Maze() const { return View()->GetMaze(); }
+    const CMazeTrail& Trail() const { return View()->GetTrail(); }
     bool EndsAt(int slot, int ring) const {
         const int n = Trail().Length();
         return n > 0 && Trail().At(n - 1).slot == slot && Trail().At(n - 1).ring == ring;
@@ -86,7 +86,7 @@ protected:
 // where Right steps back: Shift and Right takes it.
 TEST_F(Play, ShiftWithASideKeyTakesTheOuterCellOnThatSide) {
     View()->ShowMazeFromNumber(MazeRingsOfSize(1), 1134);
-    View()->m_maze.Solve();
+    CZelViewProbe::Maze(*View()).Solve();
     KeyThroughRoute(Maze().m_nPathLen - 2);
     EXPECT_TRUE(Trail().ReachedExit(Maze()));
 }
@@ -102,18 +102,18 @@ TEST_F(Play, TheArrowKeysFollowPassagesToTheExitWhichIsCelebrated) {
     EXPECT_GT(CountPixels(Paint(), IsTrailColour), 100);
 
     // The celebration flashes on the trail's own timer, then the trail stays.
-    ASSERT_GT(View()->m_nCelebration, 0);
+    ASSERT_GT(View()->CelebrationFlashesLeft(), 0);
     QImage flash;
-    for (int i = 0; i < 40 && View()->m_nCelebration > 0; i++) {
+    for (int i = 0; i < 40 && View()->CelebrationFlashesLeft() > 0; i++) {
         View()->OnTimer(CZelView::kCelebrationTimerId);
         if (i == 0) {
             flash = Paint();
         }
     }
-    EXPECT_EQ(View()->m_nCelebration, 0);
+    EXPECT_EQ(View()->CelebrationFlashesLeft(), 0);
     EXPECT_EQ(CountPixels(flash, IsTrailColour), 0) << "the first flash is all gold";
     EXPECT_GT(CountPixels(Paint(), IsTrailColour), 100);
-    EXPECT_EQ(View()->m_solveState, 0) << "the route's animation is untouched";
+    EXPECT_EQ(View()->GetSolveState(), SolveState::Hidden) << "the route's animation is untouched";
 }
 
 TEST_F(Play, AWallStopsAKeyAndDownGoesBackOverTheTrail) {

@@ -104,9 +104,9 @@ TEST_F(Preview, ThePageTakesTheViewsPlaceUnderItsOwnToolbar) {
                     ID_HELP_INSTRUCTIONS, ID_HELP_KEYS}) {
         EXPECT_TRUE(Enabled(id)) << id;
     }
-    const int before = View()->m_maze.m_nRings;
+    const int before = View()->GetMaze().m_nRings;
     Command(ID_GENERATE_SIZE1);  // a digit key's action, say
-    EXPECT_EQ(View()->m_maze.m_nRings, before) << "no size command gets through";
+    EXPECT_EQ(View()->GetMaze().m_nRings, before) << "no size command gets through";
 }
 
 TEST_F(Preview, ZoomGoesInTwoStepsAndBackToTheWholePage) {
@@ -190,8 +190,8 @@ TEST_F(Preview, EndingItRestoresTheViewAndItsRouteExactly) {
         for (int i = 0; i < 5; i++) {
             Tick();
         }
-        const int state = View()->m_solveState;
-        const int step = View()->m_solveStep;
+        const SolveState state = View()->GetSolveState();
+        const int step = View()->GetSolveStep();
         View()->Invalidate();  // as any uncovering of the window repaints it
         const QImage before = Paint();
         QFile::remove(dir.filePath("page.pdf"));
@@ -212,8 +212,8 @@ TEST_F(Preview, EndingItRestoresTheViewAndItsRouteExactly) {
         EXPECT_TRUE(ViewWidget()->isVisible());
         EXPECT_TRUE(ProgramBar()->isVisible());
         EXPECT_EQ(Bar("previewBar"), nullptr);
-        EXPECT_EQ(View()->m_solveState, state);
-        EXPECT_EQ(View()->m_solveStep, step);
+        EXPECT_EQ(View()->GetSolveState(), state);
+        EXPECT_EQ(View()->GetSolveStep(), step);
         EXPECT_EQ(Paint(), before);
         EXPECT_TRUE(Enabled(ID_GENERATE_SIZE1));
         EXPECT_EQ(QFile::exists(dir.filePath("page.pdf")), ending == PrintButton);
@@ -224,10 +224,10 @@ TEST_F(Preview, TheAnimationGoesOnBehindIt) {
     Command(ID_GENERATE_SIZE3);
     Command(ID_MAZE_SOLVE);
     Command(ID_FILE_PRINT_PREVIEW);
-    const int step = View()->m_solveStep;
+    const int step = View()->GetSolveStep();
     Tick();
     Tick();
-    EXPECT_EQ(View()->m_solveStep, step + 2) << "the timer keeps its pace";
+    EXPECT_EQ(View()->GetSolveStep(), step + 2) << "the timer keeps its pace";
     Command(AFX_ID_PREVIEW_CLOSE);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QImage shown = Paint();
@@ -256,7 +256,7 @@ TEST_F(Preview, EveryCommandComesBackAsIfThePreviewHadNeverOpened) {
         Window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
         QTest::keyClick(ViewWidget(), Qt::Key_5);
-        const int size5 = View()->m_maze.m_nRings;
+        const int size5 = View()->GetMaze().m_nRings;
         EXPECT_GT(size5, 0);
         std::vector<QAction*> items;
         for (QAction* popup : Window()->menuBar()->actions()) {
@@ -282,7 +282,7 @@ TEST_F(Preview, EveryCommandComesBackAsIfThePreviewHadNeverOpened) {
             EXPECT_EQ(PreviewOn(), nullptr);
         }
         QTest::keyClick(ViewWidget(), Qt::Key_1);
-        EXPECT_LT(View()->m_maze.m_nRings, size5) << "the digit key did nothing";
+        EXPECT_LT(View()->GetMaze().m_nRings, size5) << "the digit key did nothing";
         for (QAction* button : ProgramBar()->actions()) {
             if (!button->isSeparator()) {
                 items.push_back(button);

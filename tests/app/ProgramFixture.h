@@ -27,6 +27,19 @@ inline bool IsTrailColour(QRgb c) {
             0xFFFFFF);
 }
 
+// The tests' one way into the view, for faults no person can cause: a maze
+// changed under the view, an animation step out of its range.
+struct CZelViewProbe {
+    static CMaze& Maze(CZelView& view) { return view.m_maze; }
+    static void SetSolveStep(CZelView& view, int step) { view.m_solveStep = step; }
+    static const CDC* MemoryDC(const CZelView& view) { return view.m_pMemDC; }
+};
+
+// Whether a window has a timer of this id running.
+inline bool TimerSet(const CWnd* wnd, UINT id) {
+    return wnd->GetImpl()->timers.idToQt.count(id) == 1;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -89,7 +102,7 @@ protected:
     }
     // As many ticks as the route has steps: it is then wholly shown or hidden.
     void TickThroughRoute() {
-        for (int i = 0; i < View()->m_maze.m_nPathLen; i++) {
+        for (int i = 0; i < View()->GetMaze().m_nPathLen; i++) {
             Tick();
         }
     }

@@ -190,7 +190,7 @@ namespace {
 
 TEST_F(Save, TheBatchToolWritesTheWindowsFileByteForByte) {
     Command(ID_GENERATE_SIZE9);
-    const uint32_t seed = View()->m_maze.LastSeed();
+    const uint32_t seed = View()->GetMaze().LastSeed();
     const auto window = SaveAs(Path("window.bmp"));
     Command(ID_MAZE_SOLVE);
     TickThroughRoute();

@@ -35,7 +35,7 @@ protected:
     }
     // The key toward the next cell of the route, from route cell i.
     void KeyAlongRoute(int i) {
-        const CMaze& maze = View()->m_maze;
+        const CMaze& maze = View()->GetMaze();
         const PathStep& here = maze.m_path[i];
         const bool twoOuter = maze.m_span[here.ring + 1] != maze.m_span[here.ring];
         switch (here.exitDir) {
@@ -60,9 +60,9 @@ protected:
 TEST_F(Speech, EveryMazeCommandSaysTheMazeItMadeAndClearSaysThereIsNone) {
     for (UINT id : {ID_GENERATE_SIZE5, ID_BUTTON_SIZE9, ID_GENERATE_PREVIOUS}) {
         Command(id);
-        const std::string number = std::to_string(View()->m_maze.LastSeed());
+        const std::string number = std::to_string(View()->GetMaze().LastSeed());
         const std::string size = std::to_string(View()->ShownSize());
-        const std::string rooms = std::to_string(View()->m_maze.m_nCellsToVisit);
+        const std::string rooms = std::to_string(View()->GetMaze().m_nCellsToVisit);
         EXPECT_EQ(Said(), "Size " + size + " maze, number " + number + ", " + rooms + " rooms")
             << id;
     }
@@ -90,8 +90,8 @@ TEST_F(Speech, EachKeySaysWhereTheTrailIsAWallOrAStepBack) {
 // bear out from every cell of the route and from a dead end off it.
 TEST_F(Speech, WhereAmISaysTheStepsTakenAndTheStepsToTheExit) {
     View()->ShowMazeFromNumber(MazeRingsOfSize(3), 1734270912);
-    View()->m_maze.Solve();
-    const int exitCell = View()->m_maze.m_nPathLen - 2;
+    CZelViewProbe::Maze(*View()).Solve();
+    const int exitCell = View()->GetMaze().m_nPathLen - 2;
     Key(Qt::Key_W);
     EXPECT_EQ(Said(), "centre, open out, 0 steps taken, " + std::to_string(exitCell + 1) +
                           " steps to the exit");
@@ -111,19 +111,19 @@ TEST_F(Speech, WhereAmISaysTheStepsTakenAndTheStepsToTheExit) {
 
 TEST_F(Speech, AStepOffTheRouteAddsTheWayBack) {
     View()->ShowMazeFromNumber(MazeRingsOfSize(3), 1734270912);
-    View()->m_maze.Solve();
-    const CMaze& maze = View()->m_maze;
+    CZelViewProbe::Maze(*View()).Solve();
+    const CMaze& maze = View()->GetMaze();
     const int exitCell = maze.m_nPathLen - 2;
     // Along the route to the first cell with an open way the route does not
     // take, then one step that way.
     Key(Qt::Key_Up);
     for (int i = 0; i < exitCell; i++) {
-        const int length = View()->m_trail.Length();
+        const int length = View()->GetTrail().Length();
         for (Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
             Key(key);
-            const PathStep& end = View()->m_trail.At(View()->m_trail.Length() - 1);
+            const PathStep& end = View()->GetTrail().At(View()->GetTrail().Length() - 1);
             const PathStep& next = maze.m_path[i + 1];
-            if (View()->m_trail.Length() > length &&
+            if (View()->GetTrail().Length() > length &&
                 (end.slot != next.slot || end.ring != next.ring)) {
                 Key(Qt::Key_W);
                 const std::string tail =
@@ -133,7 +133,7 @@ TEST_F(Speech, AStepOffTheRouteAddsTheWayBack) {
                 EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << said;
                 return;
             }
-            if (View()->m_trail.Length() != length) {
+            if (View()->GetTrail().Length() != length) {
                 Key(Qt::Key_Down);
             }
         }
@@ -144,9 +144,9 @@ TEST_F(Speech, AStepOffTheRouteAddsTheWayBack) {
 
 TEST_F(Speech, TheExitAndTheEndsOfSolveAreSaid) {
     View()->ShowMazeFromNumber(MazeRingsOfSize(1), 1134);
-    View()->m_maze.Solve();
+    CZelViewProbe::Maze(*View()).Solve();
     Key(Qt::Key_Up);
-    for (int i = 0; i < View()->m_maze.m_nPathLen - 2; i++) {
+    for (int i = 0; i < View()->GetMaze().m_nPathLen - 2; i++) {
         KeyAlongRoute(i);
     }
     const std::string solved = Said();

@@ -94,15 +94,15 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
     }
 
     const CZelView* view = View();
-    EXPECT_FALSE(view->m_bHaveMaze);
-    EXPECT_FALSE(view->m_bSolved);
-    EXPECT_EQ(view->m_solveState, 0);
-    EXPECT_EQ(view->m_solveStep, -1);
-    EXPECT_EQ(view->m_maze.m_nRings, 7);
-    EXPECT_EQ(view->GetImpl()->timers.idToQt.count(1u), 1u);
-    ASSERT_NE(view->m_pMemBitmap, nullptr);
-    ASSERT_NE(view->m_pMemDC, nullptr);
-    EXPECT_EQ(view->m_pMemBitmap->GetSize(), (CSize{700, 700}));
+    EXPECT_FALSE(view->HaveMaze());
+    EXPECT_FALSE(view->IsSolved());
+    EXPECT_EQ(view->GetSolveState(), SolveState::Hidden);
+    EXPECT_EQ(view->GetSolveStep(), -1);
+    EXPECT_EQ(view->GetMaze().m_nRings, 7);
+    EXPECT_EQ(TimerSet(view, 1u), true);
+    ASSERT_NE(view->OffScreenBitmap(), nullptr);
+    ASSERT_NE(CZelViewProbe::MemoryDC(*view), nullptr);
+    EXPECT_EQ(view->OffScreenBitmap()->GetSize(), (CSize{700, 700}));
 
     // Nothing is drawn until a size is picked.
     const QImage surface = Paint();
@@ -117,26 +117,26 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
 TEST_F(ProgramTest, SizeCommandsFromMenuAndToolbarSetTheGeometry) {
     for (int n = 1; n <= 9; n++) {
         for (UINT id : {ID_GENERATE_SIZE1 + n - 1, ID_BUTTON_SIZE1 + n - 1}) {
-            const uint32_t seedBefore = View()->m_maze.LastSeed();
+            const uint32_t seedBefore = View()->GetMaze().LastSeed();
             Command(id);
             const CZelView* view = View();
-            EXPECT_EQ(view->m_maze.m_nRings, GridRingsOf(MazeRingsOfSize(n))) << id;
-            EXPECT_EQ(view->m_maze.m_nSlots, 128);
-            EXPECT_TRUE(view->m_bHaveMaze);
-            EXPECT_FALSE(view->m_bSolved);
-            EXPECT_EQ(view->m_solveState, 0);
-            EXPECT_EQ(view->m_solveStep, -1);
-            EXPECT_NE(view->m_maze.LastSeed(), seedBefore) << "the same maze again";
-            EXPECT_EQ(view->m_maze.m_nVisited, view->m_maze.m_nCellsToVisit);
+            EXPECT_EQ(view->GetMaze().m_nRings, GridRingsOf(MazeRingsOfSize(n))) << id;
+            EXPECT_EQ(view->GetMaze().m_nSlots, 128);
+            EXPECT_TRUE(view->HaveMaze());
+            EXPECT_FALSE(view->IsSolved());
+            EXPECT_EQ(view->GetSolveState(), SolveState::Hidden);
+            EXPECT_EQ(view->GetSolveStep(), -1);
+            EXPECT_NE(view->GetMaze().LastSeed(), seedBefore) << "the same maze again";
+            EXPECT_EQ(view->GetMaze().m_nVisited, view->GetMaze().m_nCellsToVisit);
         }
     }
     Command(ID_BUTTON_SOLVE);
     Command(ID_MAZE_CLEAR);
-    EXPECT_FALSE(View()->m_bHaveMaze);
-    EXPECT_FALSE(View()->m_bSolved);
-    EXPECT_EQ(View()->m_solveState, 0);
-    EXPECT_EQ(View()->m_maze.m_nRings, 23);
-    EXPECT_EQ(View()->m_maze.HasWallCcw(8, 5), 0) << "a blank board after Clear";
+    EXPECT_FALSE(View()->HaveMaze());
+    EXPECT_FALSE(View()->IsSolved());
+    EXPECT_EQ(View()->GetSolveState(), SolveState::Hidden);
+    EXPECT_EQ(View()->GetMaze().m_nRings, 23);
+    EXPECT_EQ(View()->GetMaze().HasWallCcw(8, 5), 0) << "a blank board after Clear";
 }
 
 TEST_F(ProgramTest, PromptsAndToolTipsComeFromTheStringTable) {

@@ -20,9 +20,9 @@ struct Game {
 class Undo : public ProgramTest {
 protected:
     Game Now() const {
-        Game game{View()->m_maze.LastSeed(), {}};
-        for (int i = 0; i < View()->m_trail.Length(); i++) {
-            game.trail.emplace_back(View()->m_trail.At(i).slot, View()->m_trail.At(i).ring);
+        Game game{View()->GetMaze().LastSeed(), {}};
+        for (int i = 0; i < View()->GetTrail().Length(); i++) {
+            game.trail.emplace_back(View()->GetTrail().At(i).slot, View()->GetTrail().At(i).ring);
         }
         return game;
     }
@@ -85,9 +85,9 @@ TEST_F(Undo, ClearIsUndoneAndANewStepForgetsTheRedo) {
     Press({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
     const Game before = Now();
     Command(ID_MAZE_CLEAR);
-    EXPECT_FALSE(View()->m_bHaveMaze);
+    EXPECT_FALSE(View()->HaveMaze());
     Command(ID_MAZE_UNDO);
-    EXPECT_TRUE(View()->m_bHaveMaze);
+    EXPECT_TRUE(View()->HaveMaze());
     EXPECT_EQ(Now(), before);
     Command(ID_MAZE_UNDO);
     EXPECT_TRUE(Enabled(ID_MAZE_REDO));
@@ -98,7 +98,7 @@ TEST_F(Undo, ClearIsUndoneAndANewStepForgetsTheRedo) {
     while (Enabled(ID_MAZE_UNDO)) {
         Command(ID_MAZE_UNDO);
     }
-    EXPECT_FALSE(View()->m_bHaveMaze);
+    EXPECT_FALSE(View()->HaveMaze());
 }
 
 TEST_F(Undo, TheKeysAreControlZControlYAndControlShiftZ) {
@@ -131,7 +131,7 @@ TEST_F(Undo, PreviousMazeBringsItsTrailBackAndNextMazeGoesForward) {
     Command(ID_GENERATE_PREVIOUS);
     EXPECT_EQ(Now(), first);
     EXPECT_EQ(View()->ShownSize(), 4);
-    EXPECT_EQ(View()->m_solveState, 0) << "the route stays hidden";
+    EXPECT_EQ(View()->GetSolveState(), SolveState::Hidden) << "the route stays hidden";
     ASSERT_TRUE(Enabled(ID_GENERATE_NEXT));
     Command(ID_GENERATE_NEXT);
     EXPECT_EQ(Now(), second);
@@ -167,7 +167,7 @@ TEST_F(Undo, TheSolvedMessageGoesWithItsMaze) {
     for (const auto& [key, mods] : route) {
         QTest::keyClick(ViewWidget(), key, mods);
     }
-    ASSERT_TRUE(View()->m_trail.ReachedExit(View()->m_maze));
+    ASSERT_TRUE(View()->GetTrail().ReachedExit(View()->GetMaze()));
     EXPECT_EQ(Frame()->GetMessageText().rfind("Solved! ", 0), 0u);
     Command(ID_GENERATE_SIZE2);
     EXPECT_EQ(Frame()->GetMessageText(), "Ready");

@@ -68,8 +68,8 @@ TEST_F(FrameUse, TheTickThatFinishesTheRouteIsToldAtOnce) {
     Command(ID_GENERATE_SIZE5);
     for (const char* shown : {", solution shown", ""}) {
         Command(ID_MAZE_SOLVE);
-        const int before = View()->m_solveState;
-        for (int i = 0; i < 1000 && View()->m_solveState == before; i++) {
+        const SolveState before = View()->GetSolveState();
+        for (int i = 0; i < 1000 && View()->GetSolveState() == before; i++) {
             timerTick();
         }
         const QString description =
@@ -107,7 +107,7 @@ TEST_F(FrameUse, TicksPresentOnlyTheStepTheyDraw) {
     PaintLog log(ViewWidget());
     Command(ID_MAZE_SOLVE);
     Settle();
-    const int length = View()->m_maze.m_nPathLen;
+    const int length = View()->GetMaze().m_nPathLen;
     ASSERT_GT(length, 10);
     const QSize client = ViewWidget()->size();
     size_t largest = 0;

@@ -122,7 +122,7 @@ std::map<std::string, std::string> WriteCase(const PictureCase& c, const QDir& d
     SolutionShown shown;
     CMazeTrail trail;
     if (c.shown != Shown::Nothing) {
-        shown = {TRUE, 3, maze->m_nPathLen};
+        shown = {TRUE, SolveState::Shown, maze->m_nPathLen};
     }
     if constexpr (std::is_same_v<M, CMaze>) {
         if (c.shown == Shown::RouteAndTrail) {

@@ -69,7 +69,7 @@ const Scale kScales[] = {{700, 700}, {1920, 1080}, {333, 290}, {2900, 2900}};
 
 TEST(RasterPicture, DiffersFromRoundCappedStrokesOnlyOnTheirRims) {
     const auto maze = SolvedMaze(20, 7);
-    const SolutionShown all{TRUE, 3, maze->m_nPathLen};
+    const SolutionShown all{TRUE, SolveState::Shown, maze->m_nPathLen};
     for (const Scale& s : kScales) {
         const QImage ours = Picture(*maze, s.cx, s.cy, all, false);
         const QImage theirs = Picture(*maze, s.cx, s.cy, all, true);
@@ -92,7 +92,8 @@ TEST(RasterPicture, DiffersFromRoundCappedStrokesOnlyOnTheirRims) {
 
 TEST(RasterPicture, HasExactlyTheFourColours) {
     const auto maze = SolvedMaze(14, 99);
-    const QImage ours = Picture(*maze, 1000, 800, SolutionShown{TRUE, 3, maze->m_nPathLen}, false);
+    const QImage ours =
+        Picture(*maze, 1000, 800, SolutionShown{TRUE, SolveState::Shown, maze->m_nPathLen}, false);
     std::set<QRgb> colours;
     for (int y = 0; y < ours.height(); y++) {
         for (int x = 0; x < ours.width(); x++) {
@@ -169,7 +170,7 @@ QImage PalettePicture(const CMaze& maze, int side, const SolutionShown& shown) {
 
 TEST(PalettePicture, HasTheTrueColourPixelsWhereNoLineIsOnePixelWide) {
     const auto maze = SolvedMaze(20, 7);
-    const SolutionShown all{TRUE, 3, maze->m_nPathLen};
+    const SolutionShown all{TRUE, SolveState::Shown, maze->m_nPathLen};
     for (int side : {700, 1401, 2900}) {
         const QImage palette = PalettePicture(*maze, side, all);
         ASSERT_EQ(palette.format(), QImage::Format_Indexed8);
