@@ -249,7 +249,7 @@ TEST_F(Accessibility, HighContrastColoursAreAViewChoiceKeptForTheNextRun) {
     Paint();
     Command(ID_MAZE_SOLVE);
     TickThroughRoute();
-    EXPECT_EQ(Inks(View()->GetImpl()->surface), InkColours(kContrastInk));
+    EXPECT_EQ(Inks(Surface()), InkColours(kContrastInk));
 
     Command(ID_VIEW_HIGH_CONTRAST);
     ASSERT_TRUE(Start({}));

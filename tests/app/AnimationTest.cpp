@@ -168,11 +168,11 @@ TEST_F(Animation, ErasingLeavesTheWallsPictureExceptWherePathCoveredWall) {
     const QRgb background = walls.pixel(0, 0);
     Command(ID_MAZE_SOLVE);
     Apply('A');
-    const QImage shown = View()->GetImpl()->surface.copy();
+    const QImage shown = Surface();
     EXPECT_GT(CountPath(shown), 1000);
     Command(ID_MAZE_SOLVE);
     Apply('A');
-    const QImage erased = View()->GetImpl()->surface.copy();
+    const QImage erased = Surface();
     ASSERT_EQ(erased.size(), walls.size());
     int differing = 0;
     for (int y = 0; y < walls.height(); y++) {
@@ -210,7 +210,7 @@ TEST_F(Animation, ResizingRepaintsAtTheNewScaleAndTheAnimationGoesOn) {
     Tick();
     Tick();
     EXPECT_EQ(View()->GetSolveStep(), step + 2);
-    EXPECT_GT(CountPath(View()->GetImpl()->surface), CountPath(small));
+    EXPECT_GT(CountPath(Surface()), CountPath(small));
 }
 
 TEST_F(Animation, TheWindowTimerDrivesTheAnimation) {

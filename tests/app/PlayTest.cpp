@@ -165,7 +165,7 @@ TEST_F(Play, TheTrailIsPartOfThePictureUntilANewMazeOrClear) {
     // Taking the route back shows the whole trail again.
     Command(ID_MAZE_SOLVE);
     TickThroughRoute();
-    EXPECT_GE(CountPixels(View()->GetImpl()->surface, IsTrailColour), trailPixels * 9 / 10);
+    EXPECT_GE(CountPixels(Surface(), IsTrailColour), trailPixels * 9 / 10);
 
     // A new window size redraws it.
     SetClientSize(420, 360);

@@ -106,10 +106,12 @@ protected:
             Tick();
         }
     }
-    // A paint, as the window system asks for one.
+    // The window's picture as it stands, and after a paint, as the window
+    // system asks for one.
+    QImage Surface() const { return View()->GetImpl()->surface.copy(); }
     QImage Paint() {
         ViewWidget()->repaint();
-        return View()->GetImpl()->surface.copy();
+        return Surface();
     }
     void SetClientSize(int cx, int cy) {
         QWidget* view = ViewWidget();
