@@ -16,7 +16,6 @@ namespace {
 void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
     QTemporaryDir dir;
     CliOptions o;
-    o.size = 9;
     o.mazeRings = MazeRingsOfSize(9);
     o.count = 100;
     o.seed = 1;
@@ -37,7 +36,6 @@ BENCHMARK(BM_Worksheet100Size9WithAnswers)->Unit(benchmark::kMillisecond)->Itera
 void MakePictures(benchmark::State& state, const char* name, int count, int jobs = 0) {
     QTemporaryDir dir;
     CliOptions o;
-    o.size = 9;
     o.mazeRings = MazeRingsOfSize(9);
     o.count = count;
     o.seed = 1;

@@ -31,16 +31,6 @@
 
 namespace {
 
-// The name's extension, as typed, or nothing.
-std::string Extension(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return {};
-    }
-    return path.substr(dot + 1);
-}
-
 std::string Folder(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) {
@@ -134,7 +124,7 @@ std::string NumberedName(const std::string& path, int k, int count) {
     const int digits = std::max(3, static_cast<int>(std::to_string(count).size()));
     char number[16];
     std::snprintf(number, sizeof number, "-%0*d", digits, k);
-    const std::string ext = Extension(path);
+    const std::string ext = ExtensionOf(path);
     const size_t stem = ext.empty() ? path.size() : path.size() - ext.size() - 1;
     return path.substr(0, stem) + number + path.substr(stem);
 }
@@ -508,10 +498,8 @@ bool RunBatch(const CliOptions& o, const BatchWriters& writers, std::FILE* seeds
     if (CheckOutputs(o, error) != 0) {
         return false;
     }
-    // Up to the window's largest grid, the window's own maze; a poster's
-    // grid beyond it.
-    if (GridRingsOf(o.mazeRings) <= MAZE_MAX_RINGS) {
-        return RunBatchOn<CMaze>(o, writers, seedsOut, progress, error, finished);
-    }
-    return RunBatchOn<CBigMaze>(o, writers, seedsOut, progress, error, finished);
+    return WithMazeOfRings(o.mazeRings, [&](auto maze) {
+        using M = typename decltype(maze)::type;
+        return RunBatchOn<M>(o, writers, seedsOut, progress, error, finished);
+    });
 }

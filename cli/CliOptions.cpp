@@ -93,10 +93,12 @@ const OptionRow kOptions[] = {
      ""},
     {"--size", 0, true,
      [](const char* v, CliOptions& o, Given& g) {
-         if (!ReadWhole(v, kSmallestSize, kLargestSize, o.size)) {
+         int size = 0;
+         if (!ReadWhole(v, kSmallestSize, kLargestSize, size)) {
              return false;
          }
-         o.mazeRings = MazeRingsOfSize(o.size);
+         o.mazeRings = MazeRingsOfSize(size);
+         o.asRings = false;
          return g.size = true;
      },
      "--size takes a whole number from 1 to 9"},
@@ -105,7 +107,7 @@ const OptionRow kOptions[] = {
          if (!ReadWhole(v, kMinMazeRings, kMaxMazeRings, o.mazeRings)) {
              return false;
          }
-         o.size = 0;
+         o.asRings = true;
          return g.rings = true;
      },
      "--rings takes a whole number of maze rings from 1 to 1000"},

@@ -12,8 +12,8 @@
 enum class Ink { Colour, Black, Contrast };
 
 struct CliOptions {
-    int size = 5;  // 0 when given as rings
     int mazeRings = MazeRingsOfSize(5);
+    bool asRings = false;  // asked for by its rings, and told so, not by its size
     int count = 1;
     int jobs = 0;  // pictures drawn at once; 0: one a core
     std::optional<uint32_t> seed;

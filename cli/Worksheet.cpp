@@ -55,10 +55,10 @@ bool WriteWorksheetOf(const CliOptions& o, const std::vector<uint32_t>& seeds, s
 
 bool WriteWorksheet(const CliOptions& o, const std::vector<uint32_t>& seeds, std::string& error,
                     volatile std::sig_atomic_t* finished) {
-    if (GridRingsOf(o.mazeRings) <= MAZE_MAX_RINGS) {
-        return WriteWorksheetOf<CMaze>(o, seeds, error, finished);
-    }
-    return WriteWorksheetOf<CBigMaze>(o, seeds, error, finished);
+    return WithMazeOfRings(o.mazeRings, [&](auto maze) {
+        using M = typename decltype(maze)::type;
+        return WriteWorksheetOf<M>(o, seeds, error, finished);
+    });
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ class CAtomicFileGroup;
 
 enum class PictureFormat { Bmp, Png, Svg, Pdf, Unknown };
 
+// The name's extension, as typed, or nothing.
+std::string ExtensionOf(const std::string& path);
 // By the name's extension, in any case.
 PictureFormat PictureFormatOf(const std::string& path);
 

@@ -2,13 +2,17 @@
 
 #include "MazePictures.h"
 
-PictureFormat PictureFormatOf(const std::string& path) {
+std::string ExtensionOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return PictureFormat::Unknown;
+        return {};
     }
-    std::string ext = path.substr(dot + 1);
+    return path.substr(dot + 1);
+}
+
+PictureFormat PictureFormatOf(const std::string& path) {
+    std::string ext = ExtensionOf(path);
     for (char& c : ext) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }

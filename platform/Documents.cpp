@@ -209,7 +209,7 @@ CPdfDocument::~CPdfDocument() {
     }
     d.file.Abort();  // a document not closed is never put in place
     try {
-        AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);
+        AfxAttachPainter(&d.dc, nullptr, true, kPdfDpi, kPdfDpi);
         d.painter.end();
     } catch (const std::bad_alloc&) {
         // The memory ran out while the page was drawn, and finishing it needs
@@ -244,7 +244,7 @@ CDC* CPdfDocument::StartPage() {
             return nullptr;
         }
     } else {
-        AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);  // finishes the page's drawing
+        AfxAttachPainter(&d.dc, nullptr, true, kPdfDpi, kPdfDpi);  // finishes the page's drawing
         d.printer->newPage();
     }
     d.pages++;
@@ -263,7 +263,7 @@ BOOL CPdfDocument::Close(CString& error, CAtomicFileGroup* group) {
         d.file.Abort();
         return FALSE;
     }
-    AfxAttachPainter(&d.dc, nullptr, true, 1200, 1200);
+    AfxAttachPainter(&d.dc, nullptr, true, kPdfDpi, kPdfDpi);
     const bool ended = d.painter.end();
     if (ended) {
         DateFromSourceEpoch(d.file.Handle());
