@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -242,6 +243,92 @@ int PictureWorkers(const CliOptions& o) {
                                         CAtomicFile::kMostWriters));
 }
 
+// The seeds of a batch drawn on several threads, printed in maze order: a
+// maze's seed once every maze before it is made. A picture is written only
+// once its seed is printed: a run whose seeds stop reaching their reader
+// leaves no picture without its seed. Used under the batch's lock.
+class OrderedSeeds {
+public:
+    OrderedSeeds(std::FILE* out, const CliOptions& o, const std::vector<uint32_t>& seeds,
+                 ProgressLine& line)
+        : m_out(out), m_options(o), m_seeds(seeds), m_line(line), m_made(seeds.size(), 0) {}
+
+    // Maze k is made: prints the seeds now due, then waits until k's is
+    // printed or the batch stops. False when k's seed is not printed; a
+    // seed that cannot be printed goes to fail (maze, why), which stops the
+    // batch.
+    template <class Fail>
+    bool Made(std::unique_lock<std::mutex>& held, int k, const std::atomic<bool>& stop, Fail fail) {
+        const int count = static_cast<int>(m_seeds.size());
+        m_made[static_cast<size_t>(k)] = 1;
+        std::string why;
+        for (; m_out && m_printed < count && m_made[static_cast<size_t>(m_printed)]; m_printed++) {
+            m_line.Clear();
+            if (!PrintSeed(m_out, m_options, m_printed + 1, m_seeds[static_cast<size_t>(m_printed)],
+                           why)) {
+                fail(m_printed, why);
+                break;
+            }
+        }
+        m_seedPrinted.notify_all();
+        m_seedPrinted.wait(held, [&] { return stop || !m_out || m_printed > k; });
+        return !m_out || m_printed > k;
+    }
+    // A thread has ended: those waiting look again.
+    void WakeAll() { m_seedPrinted.notify_all(); }
+
+private:
+    std::FILE* m_out;
+    const CliOptions& m_options;
+    const std::vector<uint32_t>& m_seeds;
+    ProgressLine& m_line;
+    std::vector<char> m_made;
+    int m_printed = 0;
+    std::condition_variable m_seedPrinted;
+};
+
+// Runs work on that many threads (fewer where no more can be made) and waits
+// for them. Interrupts come to this thread only, while it waits: the tool
+// ends with them once no file is being named, which takes the lock.
+void RunThreads(int workers, const std::function<void()>& work, std::mutex& lock,
+                std::atomic<bool>& stop, std::atomic<int>& running) {
+    sigset_t interrupts, old;
+    sigemptyset(&interrupts);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        // One the user set aside stays aside: it neither ends nor stops the batch.
+        struct sigaction action;
+        if (sigaction(sig, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) {
+            sigaddset(&interrupts, sig);
+        }
+    }
+    pthread_sigmask(SIG_BLOCK, &interrupts, &old);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; i++) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            running--;  // no room for another thread: fewer draw
+        }
+    }
+    while (running > 0) {
+        const timespec wait = {0, 20 * 1000 * 1000};
+        const int sig = sigtimedwait(&interrupts, nullptr, &wait);
+        if (sig > 0) {
+            // No file is being named while the tool ends and says how many
+            // are finished.
+            stop = true;
+            lock.lock();
+            pthread_sigmask(SIG_SETMASK, &old, nullptr);
+            std::raise(sig);
+            lock.unlock();
+        }
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+}
+
 // The pictures of a batch drawn on several threads, each with a maze and a
 // canvas of its own. Files, names, bytes and the seeds printed (in maze
 // order) are those of one at a time. The first failure, in maze order,
@@ -257,8 +344,8 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
     std::atomic<int> next{0};
     std::atomic<bool> stop{false};
     std::atomic<int> running{workers};
-    std::vector<char> made(static_cast<size_t>(count), 0);
-    int printed = 0, written = 0;
+    OrderedSeeds printer(seedsOut, o, seeds, line);
+    int written = 0;
     int failedAt = count;
     std::string failure;
     PicturesInGroups groups(finished);
@@ -282,9 +369,6 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
         }
         return next++;
     };
-    // A picture is written only once its seed is printed: a run whose seeds
-    // stop reaching their reader leaves no picture without its seed.
-    std::condition_variable seedPrinted;
     auto draw = [&](int& k) {
         auto maze = std::make_unique<M>();
         COwnRandom random;  // rand's draws, not shared with the other threads
@@ -295,20 +379,7 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
             MakeSolvedMaze(*maze, o.mazeRings, seeds[static_cast<size_t>(k)]);
             {
                 std::unique_lock<std::mutex> held(lock);
-                made[static_cast<size_t>(k)] = 1;
-                std::string why;
-                for (; seedsOut && printed < count && made[static_cast<size_t>(printed)];
-                     printed++) {
-                    line.Clear();
-                    if (!PrintSeed(seedsOut, o, printed + 1, seeds[static_cast<size_t>(printed)],
-                                   why)) {
-                        fail(printed, why);
-                        break;
-                    }
-                }
-                seedPrinted.notify_all();
-                seedPrinted.wait(held, [&] { return stop || !seedsOut || printed > k; });
-                if ((seedsOut && printed <= k) || k > failedAt) {
+                if (!printer.Made(held, k, stop, fail) || k > failedAt) {
                     break;
                 }
             }
@@ -349,7 +420,7 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
             }
             const std::lock_guard<std::mutex> held(lock);
             running--;
-            seedPrinted.notify_all();
+            printer.WakeAll();
             return;
         }
     };
@@ -357,42 +428,7 @@ bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
     if (writers.prepare) {
         writers.prepare();
     }
-    // Interrupts come to this thread only, while it waits for the others.
-    sigset_t interrupts, old;
-    sigemptyset(&interrupts);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        // One the user set aside stays aside: it neither ends nor stops the batch.
-        struct sigaction action;
-        if (sigaction(sig, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) {
-            sigaddset(&interrupts, sig);
-        }
-    }
-    pthread_sigmask(SIG_BLOCK, &interrupts, &old);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < workers; i++) {
-        try {
-            threads.emplace_back(work);
-        } catch (const std::system_error&) {
-            running--;  // no room for another thread: fewer draw
-        }
-    }
-    while (running > 0) {
-        const timespec wait = {0, 20 * 1000 * 1000};
-        const int sig = sigtimedwait(&interrupts, nullptr, &wait);
-        if (sig > 0) {
-            // No file is being named while the tool ends and says how many
-            // are finished.
-            stop = true;
-            lock.lock();
-            pthread_sigmask(SIG_SETMASK, &old, nullptr);
-            std::raise(sig);
-            lock.unlock();
-        }
-    }
-    for (std::thread& t : threads) {
-        t.join();
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    RunThreads(workers, work, lock, stop, running);
     // Every thread ran out of memory before the batch was drawn.
     const bool outOfMemory = failedAt == count && (!retry.empty() || next < count);
     if (outOfMemory) {
