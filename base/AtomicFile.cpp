@@ -209,6 +209,38 @@ BOOL CAtomicFile::CheckTarget(const char* lpszPathName, CString& target, CString
     return TRUE;
 }
 
+// No unnamed files here: a hidden name, removed on any way out. Sets m_fd,
+// or leaves it -1 with errno set.
+void CAtomicFile::OpenHidden() {
+    for (int attempt = 0; attempt < 100 && m_fd < 0; attempt++) {
+        m_temp = TemporaryName();
+        m_slot = RegisterTemporary(m_folder + "/" + m_temp);
+        if (m_slot == kEnding) {
+            m_temp.clear();
+            errno = EINTR;
+            break;
+        }
+        m_fd = openat(m_dirFd, m_temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+        int err = errno;
+        if (m_fd >= 0) {
+            TemporaryMade(m_slot, m_dirFd, m_temp);
+            if (LockedUnderItsName(m_fd, m_dirFd, m_temp)) {
+                break;
+            }
+            close(m_fd);  // another run took it for a leftover: a new name
+            m_fd = -1;
+            err = EEXIST;
+        }
+        ForgetTemporary(m_slot);
+        m_temp.clear();
+        if (err != EEXIST) {
+            errno = err;
+            break;
+        }
+        errno = EEXIST;
+    }
+}
+
 BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
     Abort();
     CString target;
@@ -251,34 +283,7 @@ BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
     if (m_fd >= 0) {
         flock(m_fd, LOCK_EX | LOCK_NB);  // a file still being written, for every other run
     } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
-        // No unnamed files here: a hidden name, removed on any way out.
-        for (int attempt = 0; attempt < 100 && m_fd < 0; attempt++) {
-            m_temp = TemporaryName();
-            m_slot = RegisterTemporary(m_folder + "/" + m_temp);
-            if (m_slot == kEnding) {
-                m_temp.clear();
-                errno = EINTR;
-                break;
-            }
-            m_fd = openat(m_dirFd, m_temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-            int err = errno;
-            if (m_fd >= 0) {
-                TemporaryMade(m_slot, m_dirFd, m_temp);
-                if (LockedUnderItsName(m_fd, m_dirFd, m_temp)) {
-                    break;
-                }
-                close(m_fd);  // another run took it for a leftover: a new name
-                m_fd = -1;
-                err = EEXIST;
-            }
-            ForgetTemporary(m_slot);
-            m_temp.clear();
-            if (err != EEXIST) {
-                errno = err;
-                break;
-            }
-            errno = EEXIST;
-        }
+        OpenHidden();
     }
     if (m_fd < 0) {
         return Fail(error, nullptr, errno);

@@ -60,6 +60,7 @@ private:
     // Every byte written handed to the system; false with the reason.
     BOOL Flush(CString& error);
     BOOL Fail(CString& error, const char* what, int err);
+    void OpenHidden();
     int LinkAs(const CString& name) const;
     BOOL LinkTemporary(CString& error);
     BOOL PutInPlace(CString& error);

@@ -65,20 +65,15 @@ int CAtomicFileGroup::Count() const {
     return m_count;
 }
 
-int CAtomicFileGroup::NameAll(CString& error) {
-    const std::lock_guard<std::mutex> lock(m_lock);
-    const int count = m_count;
-    m_count = 0;
-    int err = m_lost;
-    m_lost = 0;
-    // One sync of each file system holds every waiting file's bytes.
+// One sync of each file system holds every waiting file's bytes: 0, or why
+// not.
+int CAtomicFileGroup::SyncFileSystems(int count) {
     dev_t synced[kMost];
     int devices = 0;
-    for (int i = 0; i < count && !err; i++) {
+    for (int i = 0; i < count; i++) {
         struct stat st;
         if (fstat(m_files[i].m_fd, &st) != 0) {
-            err = errno;
-            break;
+            return errno;
         }
         bool seen = false;
         for (int d = 0; d < devices; d++) {
@@ -86,11 +81,38 @@ int CAtomicFileGroup::NameAll(CString& error) {
         }
         if (!seen) {
             if (syncfs(m_files[i].m_fd) != 0) {
-                err = errno;
-                break;
+                return errno;
             }
             synced[devices++] = st.st_dev;
         }
+    }
+    return 0;
+}
+
+// Each folder's new names on the disk, once.
+void CAtomicFileGroup::SyncFolders(int count) {
+    for (int i = 0; i < count; i++) {
+        const CAtomicFile& file = m_files[i];
+        if (file.m_dirFd >= 0) {
+            bool done = false;
+            for (int j = 0; j < i; j++) {
+                done = done || (m_files[j].m_dirFd >= 0 && m_files[j].m_folder == file.m_folder);
+            }
+            if (!done) {
+                fsync(file.m_dirFd);
+            }
+        }
+    }
+}
+
+int CAtomicFileGroup::NameAll(CString& error) {
+    const std::lock_guard<std::mutex> lock(m_lock);
+    const int count = m_count;
+    m_count = 0;
+    int err = m_lost;
+    m_lost = 0;
+    if (!err) {
+        err = SyncFileSystems(count);
     }
     int named = 0;
     for (int i = 0; i < count; i++) {
@@ -102,19 +124,7 @@ int CAtomicFileGroup::NameAll(CString& error) {
             err = -1;
         }
     }
-    // Each folder's new names on the disk, once.
-    for (int i = 0; i < count; i++) {
-        CAtomicFile& file = m_files[i];
-        if (file.m_dirFd >= 0) {
-            bool done = false;
-            for (int j = 0; j < i; j++) {
-                done = done || (m_files[j].m_dirFd >= 0 && m_files[j].m_folder == file.m_folder);
-            }
-            if (!done) {
-                fsync(file.m_dirFd);
-            }
-        }
-    }
+    SyncFolders(count);
     for (int i = 0; i < count; i++) {
         m_files[i].Abort();
     }

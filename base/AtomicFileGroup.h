@@ -29,6 +29,9 @@ public:
     int NameAll(CString& error);
 
 private:
+    int SyncFileSystems(int count);
+    void SyncFolders(int count);
+
     mutable std::mutex m_lock;
     CAtomicFile m_files[kMost];
     int m_count = 0;
