@@ -335,116 +335,148 @@ void RunThreads(int workers, const std::function<void()>& work, std::mutex& lock
 // stops the batch; an interrupt waits until no file is being named, so that
 // the count it reports is the truth.
 template <class M>
-bool WritePicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
-                         const std::vector<uint32_t>& seeds, int workers, std::FILE* seedsOut,
-                         ProgressLine& line, std::string& error,
-                         volatile std::sig_atomic_t* finished) {
-    const int count = static_cast<int>(seeds.size());
-    std::mutex lock;  // the groups of names, the printed lines, the first failure
-    std::atomic<int> next{0};
-    std::atomic<bool> stop{false};
-    std::atomic<int> running{workers};
-    OrderedSeeds printer(seedsOut, o, seeds, line);
-    int written = 0;
-    int failedAt = count;
-    std::string failure;
-    PicturesInGroups groups(finished);
+class PicturesAtOnce {
+public:
+    PicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
+                   const std::vector<uint32_t>& seeds, int workers, std::FILE* seedsOut,
+                   ProgressLine& line, volatile std::sig_atomic_t* finished)
+        : m_o(o),
+          m_writers(writers),
+          m_seeds(seeds),
+          m_count(static_cast<int>(seeds.size())),
+          m_workers(workers),
+          m_line(line),
+          m_finished(finished),
+          m_running(workers),
+          m_printer(seedsOut, o, seeds, line),
+          m_failedAt(m_count),
+          m_groups(finished) {}
 
-    auto fail = [&](int k, const std::string& why) {
-        if (k < failedAt) {
-            failedAt = k;
-            failure = why;
+    bool Write(std::string& error) {
+        if (m_writers.prepare) {
+            m_writers.prepare();
         }
-        stop = true;
-    };
-    // A picture a thread could not get the memory for goes back for the
-    // others: the batch goes on with fewer threads, and fails with none left.
-    std::vector<int> retry;
-    auto take = [&]() {
-        const std::lock_guard<std::mutex> held(lock);
-        if (!retry.empty()) {
-            const int k = retry.back();
-            retry.pop_back();
+        RunThreads(
+            m_workers, [this] { Work(); }, m_lock, m_stop, m_running);
+        // Every thread ran out of memory before the batch was drawn.
+        const bool outOfMemory = m_failedAt == m_count && (!m_retry.empty() || m_next < m_count);
+        if (outOfMemory) {
+            Fail(m_retry.empty() ? std::min(m_next.load(), m_count - 1) : m_retry.front(),
+                 NotEnoughMemory(m_o));
+        }
+        if (m_failedAt < m_count) {
+            std::string why;
+            m_groups.Name(true, why);  // the finished ones stay
+            error = outOfMemory && m_finished ? m_failure + "; " + FilesFinished(*m_finished)
+                                              : m_failure;
+            return false;
+        }
+        return m_groups.Name(true, error);
+    }
+
+private:
+    // Under the lock.
+    void Fail(int k, const std::string& why) {
+        if (k < m_failedAt) {
+            m_failedAt = k;
+            m_failure = why;
+        }
+        m_stop = true;
+    }
+
+    // The next maze to draw: one a thread gave back first.
+    int Take() {
+        const std::lock_guard<std::mutex> held(m_lock);
+        if (!m_retry.empty()) {
+            const int k = m_retry.back();
+            m_retry.pop_back();
             return k;
         }
-        return next++;
-    };
-    auto draw = [&](int& k) {
+        return m_next++;
+    }
+
+    // Draws mazes until none is left or the batch stops; k is the maze in
+    // hand, for one that runs out of memory to give back.
+    void Draw(int& k) {
         auto maze = std::make_unique<M>();
         COwnRandom random;  // rand's draws, not shared with the other threads
         maze->SetRandomSource(&random);
         const std::unique_ptr<MazePictures> pictures =
-            writers.newPictures(o.pixels, groups.Files());
-        while (!stop && (k = take()) < count) {
-            MakeSolvedMaze(*maze, o.mazeRings, seeds[static_cast<size_t>(k)]);
+            m_writers.newPictures(m_o.pixels, m_groups.Files());
+        auto fail = [this](int at, const std::string& why) { Fail(at, why); };
+        while (!m_stop && (k = Take()) < m_count) {
+            MakeSolvedMaze(*maze, m_o.mazeRings, m_seeds[static_cast<size_t>(k)]);
             {
-                std::unique_lock<std::mutex> held(lock);
-                if (!printer.Made(held, k, stop, fail) || k > failedAt) {
+                std::unique_lock<std::mutex> held(m_lock);
+                if (!m_printer.Made(held, k, m_stop, fail) || k > m_failedAt) {
                     break;
                 }
             }
             std::string why;
-            const std::string path = NumberedName(o.out, k + 1, count);
-            const bool ok = WritePicture(o, *pictures, *maze, path, why);
-            const std::lock_guard<std::mutex> held(lock);
+            const std::string path = NumberedName(m_o.out, k + 1, m_count);
+            const bool ok = WritePicture(m_o, *pictures, *maze, path, why);
+            const std::lock_guard<std::mutex> held(m_lock);
             if (!ok) {
-                fail(k, path + ": " + why);
+                Fail(k, path + ": " + why);
                 break;
             }
             // Named a group at a time, leaving room for every thread's file.
-            if (groups.Waiting() >= CAtomicFileGroup::kMost - workers && !groups.Name(true, why)) {
-                fail(k, why);
+            if (m_groups.Waiting() >= CAtomicFileGroup::kMost - m_workers &&
+                !m_groups.Name(true, why)) {
+                Fail(k, why);
                 break;
             }
-            line.Done(++written);
+            m_line.Done(++m_written);
             k = -1;
         }
-    };
+    }
+
     // A thread that runs out of memory ends while others draw, giving its
     // memory to them; the last one tries again alone while it gets on.
-    auto work = [&]() {
+    void Work() {
         int writtenBefore = -1;
         for (;;) {
             int k = -1;
             try {
-                draw(k);
+                Draw(k);
             } catch (const std::bad_alloc&) {
-                const std::lock_guard<std::mutex> held(lock);
-                if (k >= 0 && k < count) {
-                    retry.push_back(k);
+                const std::lock_guard<std::mutex> held(m_lock);
+                if (k >= 0 && k < m_count) {
+                    m_retry.push_back(k);
                 }
-                if (running == 1 && written != writtenBefore) {
-                    writtenBefore = written;
+                if (m_running == 1 && m_written != writtenBefore) {
+                    writtenBefore = m_written;
                     continue;
                 }
             }
-            const std::lock_guard<std::mutex> held(lock);
-            running--;
-            printer.WakeAll();
+            const std::lock_guard<std::mutex> held(m_lock);
+            m_running--;
+            m_printer.WakeAll();
             return;
         }
-    };
+    }
 
-    if (writers.prepare) {
-        writers.prepare();
-    }
-    RunThreads(workers, work, lock, stop, running);
-    // Every thread ran out of memory before the batch was drawn.
-    const bool outOfMemory = failedAt == count && (!retry.empty() || next < count);
-    if (outOfMemory) {
-        fail(retry.empty() ? std::min(next.load(), count - 1) : retry.front(), NotEnoughMemory(o));
-    }
-    std::string why;
-    if (failedAt < count) {
-        groups.Name(true, why);  // the finished ones stay
-        error = outOfMemory && finished ? failure + "; " + FilesFinished(*finished) : failure;
-        return false;
-    }
-    if (!groups.Name(true, error)) {
-        return false;
-    }
-    return true;
-}
+    const CliOptions& m_o;
+    const BatchWriters& m_writers;
+    const std::vector<uint32_t>& m_seeds;
+    const int m_count;
+    const int m_workers;
+    ProgressLine& m_line;
+    volatile std::sig_atomic_t* m_finished;
+
+    std::mutex m_lock;  // the groups of names, the printed lines, the first failure
+    std::atomic<int> m_next{0};
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_running;
+    OrderedSeeds m_printer;
+    int m_written = 0;
+    int m_failedAt;
+    std::string m_failure;
+    // A picture a thread could not get the memory for goes back for the
+    // others: the batch goes on with fewer threads, and fails with none left.
+    std::vector<int> m_retry;
+    PicturesInGroups m_groups;
+};
 
 // The pictures of a batch one after another, or only the mazes and their
 // seeds when there are no pictures.
@@ -501,7 +533,8 @@ bool RunBatchOn(const CliOptions& o, const BatchWriters& writers, std::FILE* see
         for (int k = 1; k <= o.count; k++) {
             seeds.push_back(o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed());
         }
-        if (!WritePicturesAtOnce<M>(o, writers, seeds, workers, seedsOut, line, error, finished)) {
+        PicturesAtOnce<M> batch(o, writers, seeds, workers, seedsOut, line, finished);
+        if (!batch.Write(error)) {
             return false;
         }
     } else if (!WritePicturesInTurn(o, writers, *maze, seeds, seedsOut, line, error, finished)) {

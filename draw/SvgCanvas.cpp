@@ -1,7 +1,23 @@
 #include "SvgCanvas.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+
+namespace {
+
+// A number to a tenth, exactly as "%.1f" writes it, without printf's general
+// path, which costs as much again as the rest of the drawing.
+char* PutTenths(char* at, double value) {
+    return std::to_chars(at, at + 40, value, std::chars_format::fixed, 1).ptr;
+}
+
+}  // namespace
+
+void CSvgCanvas::Put(const char* text, size_t length) {
+    std::fwrite(text, 1, length, m_out);
+    m_written += static_cast<long>(length);
+}
 
 CSvgCanvas::CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centre)
     : m_out(out), m_nSlots(slots), m_slotAngle(slotAngle), m_centre(centre) {}
@@ -48,7 +64,13 @@ void CSvgCanvas::Move(double x, double y) {
         Close();
         Open();
     }
-    Count(std::fprintf(m_out, "M%.1f %.1f", x, y));
+    char text[96];
+    char* at = text;
+    *at++ = 'M';
+    at = PutTenths(at, x);
+    *at++ = ' ';
+    at = PutTenths(at, y);
+    Put(text, static_cast<size_t>(at - text));
 }
 
 void CSvgCanvas::MoveTo(double radius, double slot) {
@@ -57,13 +79,31 @@ void CSvgCanvas::MoveTo(double radius, double slot) {
 }
 
 void CSvgCanvas::LineTo(double radius, double slot) {
-    Count(std::fprintf(m_out, "L%.1f %.1f", X(radius, slot), Y(radius, slot)));
+    char text[96];
+    char* at = text;
+    *at++ = 'L';
+    at = PutTenths(at, X(radius, slot));
+    *at++ = ' ';
+    at = PutTenths(at, Y(radius, slot));
+    Put(text, static_cast<size_t>(at - text));
 }
 
 void CSvgCanvas::Arcs(double radius, int from, int count) {
+    // The radius's figures once for all the ring's arcs.
+    char r[48];
+    char* rEnd = PutTenths(r, radius);
     auto arcTo = [&](double slot) {
-        Count(std::fprintf(m_out, "A%.1f %.1f 0 0 1 %.1f %.1f", radius, radius, X(radius, slot),
-                           Y(radius, slot)));
+        char text[192];
+        char* at = text;
+        *at++ = 'A';
+        at = std::copy(r, rEnd, at);
+        *at++ = ' ';
+        at = std::copy(r, rEnd, at);
+        at = std::copy_n(" 0 0 1 ", 7, at);
+        at = PutTenths(at, X(radius, slot));
+        *at++ = ' ';
+        at = PutTenths(at, Y(radius, slot));
+        Put(text, static_cast<size_t>(at - text));
     };
     Move(X(radius, from), Y(radius, from));
     if (count == m_nSlots) {

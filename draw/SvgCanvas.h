@@ -32,7 +32,7 @@ private:
     void Open();
     void Close();
     void Move(double x, double y);
-    void Count(int written) { m_written += written > 0 ? written : 0; }
+    void Put(const char* text, size_t length);
 
     // One path's "d" text goes on in a new element where a stroke starts
     // past this many characters: XML readers with default limits (libxml2:
