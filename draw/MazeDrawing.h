@@ -1,23 +1,171 @@
 // The one drawing of a maze, on any canvas: its walls, exit posts, a
-// person's trail and the shown part of its solution.
+// person's trail and the shown part of its solution. Written once for every
+// canvas, and compiled for each, so that a canvas's own shortcuts cost no
+// call through the interface.
 #pragma once
+
+#include <type_traits>
 
 #include "MazeCanvas.h"
 #include "MazeGeometry.h"
 
-// The whole maze: walls, exit posts, then the trail, then the shown steps of
-// the route over it.
+// The drawing's steps.
+namespace drawing {
+
+// The walls along each ring's inner edge, ring by ring, each unbroken run
+// of slots at once, from the top round.
+template <class Canvas, class M>
+void DrawRingWalls(Canvas& canvas, const M& maze) {
+    const int n = maze.m_nSlots;
+    const int w = RingWidth(maze);
+    for (int r = 0; r < maze.m_nRings; r++) {
+        const double radius = r * w;
+        for (int s = 0; s < n;) {
+            if (!maze.HasWallIn(s, r)) {
+                s++;
+                continue;
+            }
+            int end = s;
+            while (end < n && maze.HasWallIn(end, r)) {
+                end++;
+            }
+            canvas.RingWalls(radius, s, end - s);
+            s = end;
+        }
+    }
+}
+
+// The radial walls slot by slot, one run for each unbroken run of rings, and
+// the exit posts at the edges of the opening in the outer wall.
+template <class Canvas, class M>
+void DrawRadialWalls(Canvas& canvas, const M& maze) {
+    const int w = RingWidth(maze);
+    for (int s = 0; s < maze.m_nSlots; s++) {
+        for (int r = 0; r < maze.m_nRings;) {
+            if (!maze.HasWallCcw(s, r)) {
+                r++;
+                continue;
+            }
+            int end = r;
+            while (end < maze.m_nRings && maze.HasWallCcw(s, end)) {
+                end++;
+            }
+            canvas.RadialWalls(s, r, end, w);
+            r = end;
+        }
+    }
+    const int boundary = maze.m_nRings - 1;
+    const double rB = boundary * w;
+    const double rE = (boundary + 0.5) * w;
+    canvas.Radial(0, rB, rE);
+    canvas.Radial(maze.m_span[boundary], rB, rE);
+}
+
+// The shape's point k of a step, in polar terms.
 template <class M>
-void DrawMazePicture(MazeCanvas& canvas, const M& maze, const SolutionShown& shown,
-                     const MazeInk& ink);
+inline void StepPoint(const M& maze, const PathStep& rec, const StepShape& shape, int k,
+                      double ringWidth, double& radius, double& slot) {
+    const CellPoint& p = shape.points[k];
+    radius = (rec.ring + p.u) * ringWidth;
+    slot = rec.slot + p.v * maze.m_span[rec.ring];
+}
+
+// The segments of a step's shape drawn with one pen: those with odd
+// numbers (pen A) or even ones (pen B).
+template <class Canvas, class M>
+void DrawStepSegments(Canvas& canvas, const M& maze, const PathStep& rec, double ringWidth,
+                      int parity) {
+    const StepShape* shape = StepShapeOf(maze, rec);
+    if (!shape) {
+        return;
+    }
+    double r, s;
+    for (int k = 1; k < shape->nPoints; k++) {
+        if (k % 2 != parity) {
+            continue;
+        }
+        StepPoint(maze, rec, *shape, k - 1, ringWidth, r, s);
+        canvas.MoveTo(r, s);
+        StepPoint(maze, rec, *shape, k, ringWidth, r, s);
+        canvas.LineTo(r, s);
+    }
+}
+
+template <class Canvas>
+void DrawTrail(Canvas& canvas, const CMaze& maze, const CMazeTrail& trail, const Pen& pen) {
+    canvas.SetPen(pen);
+    TraceTrail(
+        maze, trail, [&](double r, double slot) { canvas.MoveTo(r, slot); },
+        [&](double r, double slot) { canvas.LineTo(r, slot); });
+}
+
+}  // namespace drawing
 
 // One step of the route as its short polyline, segments alternating pens A
 // and B, its cell's rings ringWidth wide; a direction pair with no drawing
 // makes no mark at all.
-template <class M>
-void DrawRouteStep(MazeCanvas& canvas, const M& maze, int step, double ringWidth, const Pen& a,
-                   const Pen& b);
+template <class Canvas, class M>
+void DrawRouteStep(Canvas& canvas, const M& maze, int step, double ringWidth, const Pen& a,
+                   const Pen& b) {
+    const PathStep& rec = maze.m_path[step];
+    const StepShape* shape = StepShapeOf(maze, rec);
+    if (!shape) {
+        return;
+    }
+    double r, s;
+    for (int k = 0; k < shape->nPoints; k++) {
+        drawing::StepPoint(maze, rec, *shape, k, ringWidth, r, s);
+        if (k == 0) {
+            canvas.MoveTo(r, s);
+        } else {
+            canvas.SetPen(k % 2 == 1 ? a : b);
+            canvas.LineTo(r, s);
+        }
+    }
+}
 
 // A person's trail in an ink: edged first where the ink edges it.
-void DrawInkedTrail(MazeCanvas& canvas, const CMaze& maze, const CMazeTrail& trail,
-                    const MazeInk& ink);
+template <class Canvas>
+void DrawInkedTrail(Canvas& canvas, const CMaze& maze, const CMazeTrail& trail,
+                    const MazeInk& ink) {
+    if (ink.casedTrail) {
+        drawing::DrawTrail(canvas, maze, trail,
+                           {kTrailCasingColour, ink.pathWidth + 2 * kTrailCasing});
+    }
+    drawing::DrawTrail(canvas, maze, trail, {ink.trail, ink.pathWidth});
+}
+
+// The whole maze: walls, exit posts, then the trail, then the shown steps of
+// the route over it.
+template <class Canvas, class M>
+void DrawMazePicture(Canvas& canvas, const M& maze, const SolutionShown& shown,
+                     const MazeInk& ink) {
+    static_assert(std::is_base_of_v<MazeCanvas, Canvas>, "a canvas draws what MazeCanvas names");
+    canvas.SetPen({ink.wall, ink.wallWidth});
+    drawing::DrawRingWalls(canvas, maze);
+    drawing::DrawRadialWalls(canvas, maze);
+    if constexpr (std::is_same_v<M, CMaze>) {
+        if (shown.pTrail && shown.pTrail->Length() > 0) {
+            DrawInkedTrail(canvas, maze, *shown.pTrail, ink);
+        }
+    }
+    if (!shown.bSolved || shown.state == SolveState::Hidden || maze.m_nPathLen <= 0) {
+        return;
+    }
+    const int last = shown.step < maze.m_nPathLen ? shown.step : maze.m_nPathLen - 1;
+    const Pen a = {ink.pathA, ink.pathWidth};
+    const Pen b = {ink.pathB, ink.pathWidth};
+    const double w = RingWidth(maze);
+    if (!canvas.RouteByPen()) {
+        for (int i = 0; i <= last; i++) {
+            DrawRouteStep(canvas, maze, i, w, a, b);
+        }
+        return;
+    }
+    for (const int parity : {1, 0}) {
+        canvas.SetPen(parity == 1 ? a : b);
+        for (int i = 0; i <= last; i++) {
+            drawing::DrawStepSegments(canvas, maze, maze.m_path[i], w, parity);
+        }
+    }
+}

@@ -6,7 +6,7 @@
 
 #include "MazeCanvas.h"
 
-class CSvgCanvas : public MazeCanvas {
+class CSvgCanvas final : public MazeCanvas {
 public:
     // The centre at (centre, centre), y down; a ring of `slots` slots, each
     // slotAngle radians.

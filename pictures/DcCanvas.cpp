@@ -20,29 +20,25 @@ void CDcCanvas::SetPen(const Pen& pen) {
     }
 }
 
-CPoint CDcCanvas::AtBoundary(double radius, int slot) {
-    if (!m_tableMade) {
-        const double pi = 4.0 * std::atan(1.0);
-        const int n = m_nSlots;
-        double* sinAt = m_sinFixed;
-        double* cosAt = m_cosFixed;
-        if (n > MAZE_MAX_SLOTS) {
-            m_sinGrown.resize(static_cast<size_t>(n) + 1);
-            m_cosGrown.resize(static_cast<size_t>(n) + 1);
-            sinAt = m_sinGrown.data();
-            cosAt = m_cosGrown.data();
-        }
-        for (int s = 0; s <= n; s++) {
-            const double theta = 2.0 * pi * s / n;
-            sinAt[s] = std::sin(theta);
-            cosAt[s] = std::cos(theta);
-        }
-        m_sin = sinAt;
-        m_cos = cosAt;
-        m_tableMade = true;
+void CDcCanvas::MakeTable() {
+    const double pi = 4.0 * std::atan(1.0);
+    const int n = m_nSlots;
+    double* sinAt = m_sinFixed;
+    double* cosAt = m_cosFixed;
+    if (n > MAZE_MAX_SLOTS) {
+        m_sinGrown.resize(static_cast<size_t>(n) + 1);
+        m_cosGrown.resize(static_cast<size_t>(n) + 1);
+        sinAt = m_sinGrown.data();
+        cosAt = m_cosGrown.data();
     }
-    return {m_xOff + static_cast<int>(radius * m_sin[slot]),
-            m_yOff + static_cast<int>(radius * m_cos[slot])};
+    for (int s = 0; s <= n; s++) {
+        const double theta = 2.0 * pi * s / n;
+        sinAt[s] = std::sin(theta);
+        cosAt[s] = std::cos(theta);
+    }
+    m_sin = sinAt;
+    m_cos = cosAt;
+    m_tableMade = true;
 }
 
 CPoint CDcCanvas::At(double radius, double slot) const {
@@ -53,20 +49,22 @@ CPoint CDcCanvas::At(double radius, double slot) const {
 
 void CDcCanvas::RingWalls(double radius, int from, int count) {
     // A chord a slot, each on its own: a printer joins those that meet.
+    CPoint a = AtBoundary(radius, from);
     for (int s = from; s < from + count; s++) {
-        const CPoint a = AtBoundary(radius, s);
         const CPoint b = AtBoundary(radius, s + 1);
         m_pDC->MoveTo(a.x, a.y);
         m_pDC->LineTo(b.x, b.y);
+        a = b;
     }
 }
 
 void CDcCanvas::RadialWalls(int slot, int from, int to, int ringWidth) {
+    CPoint a = AtBoundary(from * ringWidth, slot);
     for (int r = from; r < to; r++) {
-        const CPoint a = AtBoundary(r * ringWidth, slot);
         const CPoint b = AtBoundary((r + 1) * ringWidth, slot);
         m_pDC->MoveTo(a.x, a.y);
         m_pDC->LineTo(b.x, b.y);
+        a = b;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "MazeCanvas.h"
 #include "MazeGeometry.h"
 
-class CDcCanvas : public MazeCanvas {
+class CDcCanvas final : public MazeCanvas {
 public:
     // The maze's centre at (xOff, yOff) in logical units, y up; a ring of
     // `slots` slots, each slotAngle radians.
@@ -28,7 +28,15 @@ public:
     void LineTo(double radius, double slot) override;
 
 private:
-    CPoint AtBoundary(double radius, int slot);
+    // A point on a slot boundary, from the table.
+    CPoint AtBoundary(double radius, int slot) {
+        if (!m_tableMade) {
+            MakeTable();
+        }
+        return {m_xOff + static_cast<int>(radius * m_sin[slot]),
+                m_yOff + static_cast<int>(radius * m_cos[slot])};
+    }
+    void MakeTable();
     CPoint At(double radius, double slot) const;
 
     CDC* m_pDC;
