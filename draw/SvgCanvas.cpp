@@ -12,6 +12,13 @@ char* PutTenths(char* at, double value) {
     return std::to_chars(at, at + 40, value, std::chars_format::fixed, 1).ptr;
 }
 
+// A point's "x y".
+char* PutPoint(char* at, double x, double y) {
+    at = PutTenths(at, x);
+    *at++ = ' ';
+    return PutTenths(at, y);
+}
+
 }  // namespace
 
 void CSvgCanvas::Put(const char* text, size_t length) {
@@ -64,13 +71,8 @@ void CSvgCanvas::Move(double x, double y) {
         Close();
         Open();
     }
-    char text[96];
-    char* at = text;
-    *at++ = 'M';
-    at = PutTenths(at, x);
-    *at++ = ' ';
-    at = PutTenths(at, y);
-    Put(text, static_cast<size_t>(at - text));
+    char text[96] = {'M'};
+    Put(text, static_cast<size_t>(PutPoint(text + 1, x, y) - text));
 }
 
 void CSvgCanvas::MoveTo(double radius, double slot) {
@@ -79,31 +81,17 @@ void CSvgCanvas::MoveTo(double radius, double slot) {
 }
 
 void CSvgCanvas::LineTo(double radius, double slot) {
-    char text[96];
-    char* at = text;
-    *at++ = 'L';
-    at = PutTenths(at, X(radius, slot));
-    *at++ = ' ';
-    at = PutTenths(at, Y(radius, slot));
-    Put(text, static_cast<size_t>(at - text));
+    char text[96] = {'L'};
+    Put(text, static_cast<size_t>(PutPoint(text + 1, X(radius, slot), Y(radius, slot)) - text));
 }
 
 void CSvgCanvas::Arcs(double radius, int from, int count) {
-    // The radius's figures once for all the ring's arcs.
-    char r[48];
-    char* rEnd = PutTenths(r, radius);
+    // "A r r 0 0 1 " once for all the ring's arcs, then each arc's end.
+    char text[192] = {'A'};
+    char* end = PutPoint(text + 1, radius, radius);
+    end = std::copy_n(" 0 0 1 ", 7, end);
     auto arcTo = [&](double slot) {
-        char text[192];
-        char* at = text;
-        *at++ = 'A';
-        at = std::copy(r, rEnd, at);
-        *at++ = ' ';
-        at = std::copy(r, rEnd, at);
-        at = std::copy_n(" 0 0 1 ", 7, at);
-        at = PutTenths(at, X(radius, slot));
-        *at++ = ' ';
-        at = PutTenths(at, Y(radius, slot));
-        Put(text, static_cast<size_t>(at - text));
+        Put(text, static_cast<size_t>(PutPoint(end, X(radius, slot), Y(radius, slot)) - text));
     };
     Move(X(radius, from), Y(radius, from));
     if (count == m_nSlots) {
