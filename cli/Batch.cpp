@@ -29,6 +29,7 @@
 #include "MazeSizes.h"
 #include "OwnRandom.h"
 #include "Progress.h"
+#include "RasterPictures.h"
 
 namespace {
 
@@ -556,11 +557,10 @@ bool RunBatchOn(const CliOptions& o, const BatchWriters& writers, std::FILE* see
 }  // namespace
 
 bool NeedsDrawing(const CliOptions& o) {
-    return !o.worksheet.empty() || (!o.out.empty() && PictureFormatOf(o.out) != PictureFormat::Svg);
+    return !o.worksheet.empty() || (!o.out.empty() && PictureFormatOf(o.out) == PictureFormat::Pdf);
 }
 
-const BatchWriters kSvgWriters = {
-    [](int, CAtomicFileGroup* group) { return NewSvgPictures(group); }, nullptr, nullptr};
+const BatchWriters kQuickWriters = {NewRasterPictures, nullptr, nullptr};
 
 bool RunBatch(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
               std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {

@@ -12,7 +12,8 @@
 #include "MazePictures.h"
 
 // How a batch writes its files. The drawing tool writes every format; the
-// quick start writes SVG drawings alone and hands every other job over.
+// quick start writes BMP, PNG and SVG pictures and hands PDF documents and
+// worksheets over.
 struct BatchWriters {
     // A writer of pictures for one thread.
     std::unique_ptr<MazePictures> (*newPictures)(int pngPixels, CAtomicFileGroup* group);
@@ -25,11 +26,10 @@ struct BatchWriters {
 
 // Every format, worksheets too.
 extern const BatchWriters kDrawnWriters;
-// SVG drawings alone.
-extern const BatchWriters kSvgWriters;
+// BMP, PNG and SVG pictures.
+extern const BatchWriters kQuickWriters;
 
-// Whether the job needs the drawing tool: any picture but an SVG drawing,
-// or a worksheet.
+// Whether the job needs the drawing tool: a PDF document or a worksheet.
 bool NeedsDrawing(const CliOptions& options);
 
 // Checks that everything asked for can be written, before writing anything.

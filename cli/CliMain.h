@@ -1,7 +1,7 @@
 // The batch tool's program: options, seeds, files and exit status, with
-// the writers its binary has. The quick start has SVG drawings alone and
-// hands every other job to the drawing tool, which loads the drawing and
-// image libraries that an SVG drawing does not need.
+// the writers its binary has. The quick start writes BMP, PNG and SVG
+// pictures itself and hands PDF documents and worksheets to the drawing
+// tool, which loads the window system's drawing and printing libraries.
 #pragma once
 
 #include "Batch.h"

@@ -2,5 +2,5 @@
 #include "CliMain.h"
 
 int main(int argc, char** argv) {
-    return CliMain(argc, argv, kSvgWriters, true);
+    return CliMain(argc, argv, kQuickWriters, true);
 }

@@ -1,7 +1,7 @@
 // Pictures of mazes written into files, in the format each name asks for.
 // A writer keeps its drawing surfaces from one picture to the next: one a
-// thread. Two kinds: every format, drawn on the program's canvases, or SVG
-// drawings alone, which need no canvas and start faster.
+// thread. Two kinds: every format, PDF on the window system's printing
+// device too, or the pictures that need no window system (RasterPictures.h).
 #pragma once
 
 #include <memory>
@@ -32,5 +32,3 @@ public:
 // Every format; PNG pictures pngPixels across. Each file is put in place
 // when written, or waits in the group when there is one.
 std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels, CAtomicFileGroup* group);
-// SVG drawings only.
-std::unique_ptr<MazePictures> NewSvgPictures(CAtomicFileGroup* group);

@@ -69,36 +69,3 @@ template bool WriteMazeSvg(const CMaze&, BOOL, const SolutionShown&, const MazeI
                            const char*, std::string&, CAtomicFileGroup*);
 template bool WriteMazeSvg(const CBigMaze&, BOOL, const SolutionShown&, const MazeInk&, const char*,
                            const char*, std::string&, CAtomicFileGroup*);
-
-namespace {
-
-class SvgPictures : public MazePictures {
-public:
-    explicit SvgPictures(CAtomicFileGroup* group) : m_group(group) {}
-    bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
-               const std::string& path, std::string& error) override {
-        return WriteSvg(maze, shown, ink, path, error);
-    }
-    bool Write(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
-               const std::string& path, std::string& error) override {
-        return WriteSvg(maze, shown, ink, path, error);
-    }
-
-private:
-    template <class M>
-    bool WriteSvg(const M& maze, const SolutionShown& shown, const MazeInk& ink,
-                  const std::string& path, std::string& error) {
-        if (PictureFormatOf(path) != PictureFormat::Svg) {
-            error = "cannot write " + path + ": only SVG drawings are made here";
-            return false;
-        }
-        return WriteMazeSvg(maze, TRUE, shown, ink, path.c_str(), "Round maze", error, m_group);
-    }
-    CAtomicFileGroup* m_group;
-};
-
-}  // namespace
-
-std::unique_ptr<MazePictures> NewSvgPictures(CAtomicFileGroup* group) {
-    return std::make_unique<SvgPictures>(group);
-}

@@ -4,14 +4,11 @@
 
 #include <cstdio>
 
+#include "BmpFile.h"
 #include "Dc.h"
 #include "MazePainter.h"
 
 class CAtomicFileGroup;
-
-// Two bytes, then four bytes, lowest first.
-void PutWord(unsigned value, std::FILE* stream);
-void PutDword(unsigned value, std::FILE* stream);
 
 // Fills the memory context's 700 x 700 bitmap white, draws the maze into it
 // centred at (350, 350) and writes the file. The file is written beside its

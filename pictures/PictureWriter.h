@@ -10,22 +10,13 @@
 #include "Documents.h"
 #include "MazePainter.h"
 #include "MazePictures.h"
+#include "RasterPictures.h"
 
 // The drawing surfaces for pictures of one PNG size, each made on first
 // use: a batch draws many pictures on them, and a drawing needs none.
 struct PictureCanvas {
-    explicit PictureCanvas(int pngPixels) : pixels(pngPixels) {}
-    CDC& Bitmap();
-    // PNG pictures are drawn a byte a pixel, in the few colours they have:
-    // a quarter of the memory (64 MB at 8192 pixels across), and written as
-    // they are.
-    CDC& Png();
-    int pixels;
-    bool bmpMade = false, pngMade = false;
-    CBitmap bmp;
-    CDC bmpDC;
-    CBitmap png;
-    CDC pngDC;
+    explicit PictureCanvas(int pngPixels) : raster(pngPixels) {}
+    RasterCanvas raster;
 };
 
 // Draws the maze as shown into the file, or a blank picture when there is

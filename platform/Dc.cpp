@@ -19,10 +19,6 @@ QColor ToQColor(COLORREF c) {
 // The most path elements a pen's runs gather before they are drawn.
 constexpr int kMostRunElements = 1 << 16;
 
-int RoundToInt(double v) {
-    return static_cast<int>(std::floor(v + 0.5));
-}
-
 }  // namespace
 
 CBitmap::CBitmap() : m_pImpl(std::make_unique<Impl>()) {}
@@ -31,13 +27,6 @@ CBitmap::~CBitmap() = default;
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) {
     // Every surface here is true colour, so a compatible bitmap is 32-bit RGB.
     m_pImpl->image = QImage(nWidth, nHeight, QImage::Format_RGB32);
-    m_pImpl->generation++;
-    return !m_pImpl->image.isNull();
-}
-
-BOOL CBitmap::CreatePaletteBitmap(int nWidth, int nHeight) {
-    m_pImpl->image = QImage(nWidth, nHeight, QImage::Format_Indexed8);
-    m_pImpl->image.setColorCount(0);
     m_pImpl->generation++;
     return !m_pImpl->image.isNull();
 }
@@ -53,30 +42,6 @@ CDC::~CDC() {
     if (m_pImpl->onRelease) {
         m_pImpl->onRelease(m_pImpl->drawn);
     }
-}
-
-void CDC::SetDeviceCaps(BOOL bPrinting, int dpiX, int dpiY) {
-    m_bPrinting = bPrinting;
-    m_dpiX = dpiX > 0 ? dpiX : 96;
-    m_dpiY = dpiY > 0 ? dpiY : 96;
-}
-
-void CDC::SetPrintableArea(int cx, int cy) {
-    m_printable = {cx > 0 ? cx : 0, cy > 0 ? cy : 0};
-}
-
-int CDC::GetDeviceCaps(int nIndex) const {
-    switch (nIndex) {
-        case HORZRES:
-            return m_printable.cx;
-        case VERTRES:
-            return m_printable.cy;
-        case LOGPIXELSX:
-            return m_dpiX;
-        case LOGPIXELSY:
-            return m_dpiY;
-    }
-    return 0;
 }
 
 void AfxAttachDevice(CDC* pDC, QPaintDevice* device, bool printing) {
@@ -98,103 +63,6 @@ void AfxAttachPainter(CDC* pDC, QPainter* painter, bool printing, int dpiX, int 
     pDC->SetDeviceCaps(printing, dpiX, dpiY);
 }
 
-int CDC::SetMapMode(int nMapMode) {
-    const int old = m_nMapMode;
-    m_nMapMode = nMapMode;
-    switch (nMapMode) {
-        case MM_TEXT:
-            m_windowExt = {1, 1};
-            m_viewportExt = {1, 1};
-            break;
-        case MM_LOENGLISH:
-            // 0.01 inch a unit, y up, from the device's real resolution.
-            m_windowExt = {100, 100};
-            m_viewportExt = {m_dpiX, -m_dpiY};
-            break;
-        case MM_ISOTROPIC:
-            if (old != MM_ISOTROPIC) {
-                m_windowExt = {100, 100};
-                m_viewportExt = {m_dpiX, -m_dpiY};
-            }
-            break;
-    }
-    return old;
-}
-
-// Extents only count in the isotropic mode; the other modes fix their own.
-CSize CDC::SetExtent(CSize& extent, int cx, int cy) {
-    const CSize old = extent;
-    if (m_nMapMode == MM_ISOTROPIC && cx != 0 && cy != 0) {
-        extent = {cx, cy};
-        FixIsotropicExtents();
-    }
-    return old;
-}
-
-CSize CDC::SetWindowExt(int cx, int cy) {
-    return SetExtent(m_windowExt, cx, cy);
-}
-
-CSize CDC::SetViewportExt(int cx, int cy) {
-    return SetExtent(m_viewportExt, cx, cy);
-}
-
-// Both axes get one scale: the larger viewport extent shrinks, keeping its sign.
-void CDC::FixIsotropicExtents() {
-    const double xs = std::abs(static_cast<double>(m_viewportExt.cx) / m_windowExt.cx);
-    const double ys = std::abs(static_cast<double>(m_viewportExt.cy) / m_windowExt.cy);
-    if (xs > ys) {
-        int v = RoundToInt(ys * std::abs(m_windowExt.cx));
-        v = v == 0 ? 1 : v;
-        m_viewportExt.cx = m_viewportExt.cx < 0 ? -v : v;
-    } else if (ys > xs) {
-        int v = RoundToInt(xs * std::abs(m_windowExt.cy));
-        v = v == 0 ? 1 : v;
-        m_viewportExt.cy = m_viewportExt.cy < 0 ? -v : v;
-    }
-}
-
-CPoint CDC::SetWindowOrg(int x, int y) {
-    const CPoint old = m_windowOrg;
-    m_windowOrg = {x, y};
-    return old;
-}
-
-CPoint CDC::SetViewportOrg(int x, int y) {
-    const CPoint old = m_viewportOrg;
-    m_viewportOrg = {x, y};
-    return old;
-}
-
-CPoint CDC::LPtoDP(CPoint pt) const {
-    const double x = static_cast<double>(pt.x - m_windowOrg.x) * m_viewportExt.cx / m_windowExt.cx;
-    const double y = static_cast<double>(pt.y - m_windowOrg.y) * m_viewportExt.cy / m_windowExt.cy;
-    return {RoundToInt(x) + m_viewportOrg.x, RoundToInt(y) + m_viewportOrg.y};
-}
-
-CPoint CDC::DPtoLP(CPoint pt) const {
-    const double x =
-        static_cast<double>(pt.x - m_viewportOrg.x) * m_windowExt.cx / m_viewportExt.cx;
-    const double y =
-        static_cast<double>(pt.y - m_viewportOrg.y) * m_windowExt.cy / m_viewportExt.cy;
-    return {RoundToInt(x) + m_windowOrg.x, RoundToInt(y) + m_windowOrg.y};
-}
-
-double CDC::ScaleX() const {
-    return std::abs(static_cast<double>(m_viewportExt.cx) / m_windowExt.cx);
-}
-
-int CDC::DevicePenWidth() const {
-    const int w = RoundToInt(m_pPen->m_nWidth * ScaleX());
-    return w < 1 ? 1 : w;
-}
-
-CPen* CDC::SelectObject(CPen* pPen) {
-    CPen* old = m_pPen;
-    m_pPen = pPen ? pPen : &m_stockPen;
-    return old;
-}
-
 CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     CBitmap* old = m_pBitmap;
     m_pBitmap = pBitmap;
@@ -206,15 +74,8 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     return old;
 }
 
-CPoint CDC::MoveTo(int x, int y) {
-    const CPoint old = m_pos;
-    m_pos = {x, y};
-    return old;
-}
-
 BOOL CDC::LineTo(int x, int y) {
-    QImage* palette = m_pImpl->PaletteImage();
-    QImage* raster = palette ? palette : m_pImpl->RasterImage();
+    QImage* raster = m_pImpl->RasterImage();
     if (raster && !raster->isDetached()) {
         // Something else holds a copy of the picture (one on the screen): it
         // keeps what it has, and the lines drawn here are the same lines
@@ -222,8 +83,8 @@ BOOL CDC::LineTo(int x, int y) {
         m_pImpl->EndPainting();
         raster->detach();
     }
-    QPainter* painter = palette ? nullptr : m_pImpl->Painter();
-    if (!painter && !palette) {
+    QPainter* painter = m_pImpl->Painter();
+    if (!painter) {
         m_pos = {x, y};
         return FALSE;
     }
@@ -234,14 +95,13 @@ BOOL CDC::LineTo(int x, int y) {
     if (width == 1 && raster) {
         // One-pixel lines alike on every picture: a PNG and a BMP of one
         // maze are one picture.
-        AfxThinLine(*raster, a.x, a.y, b.x, b.y,
-                    palette ? AfxPaletteIndex(*palette, colour.rgb()) : colour.rgb());
-    } else if (palette || (raster && width <= kMaxRasterLineWidth)) {
+        AfxThinLine(*raster, a.x, a.y, b.x, b.y, colour.rgb());
+    } else if (raster && width <= kMaxRasterLineWidth) {
         // On an image the line is drawn here: the same pixels as the
         // painter's round-capped stroke but for its rim, at a fraction of
         // the cost.
         if (a.x != b.x || a.y != b.y) {
-            const uint pixel = palette ? AfxPaletteIndex(*palette, colour.rgb()) : colour.rgb();
+            const uint pixel = colour.rgb();
             AfxFillSegment(*raster, a.x, a.y, b.x, b.y, width, pixel);
             auto& last = m_pImpl->lastEnd;
             if (last.width != width || last.colour != pixel || last.at != QPoint(a.x, a.y)) {
@@ -279,9 +139,8 @@ BOOL CDC::LineTo(int x, int y) {
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
-    QImage* palette = m_pImpl->PaletteImage();
-    QPainter* painter = palette ? nullptr : m_pImpl->Painter();
-    if (!painter && !palette) {
+    QPainter* painter = m_pImpl->Painter();
+    if (!painter) {
         return;
     }
     const CPoint a = LPtoDP({x, y});
@@ -289,15 +148,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     const QRect rect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
                      QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1));
     m_pImpl->FlushPolyline();
-    if (palette) {
-        const QRect inside = rect & palette->rect();
-        const uchar index = static_cast<uchar>(AfxPaletteIndex(*palette, ToQColor(clr).rgb()));
-        for (int row = inside.top(); row <= inside.bottom(); row++) {
-            std::fill_n(palette->scanLine(row) + inside.left(), inside.width(), index);
-        }
-    } else {
-        painter->fillRect(rect, ToQColor(clr));
-    }
+    painter->fillRect(rect, ToQColor(clr));
     m_pImpl->drawn |= rect;
     m_pImpl->lastEnd.width = 0;
 }

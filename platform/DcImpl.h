@@ -32,7 +32,7 @@ struct CDC::Impl {
     // line of a polyline starts there and needs no second disc.
     struct {
         QPoint at;
-        uint colour = 0;  // the pixel value: a colour, or a palette index
+        uint colour = 0;
         int width = 0;
     } lastEnd;
 
@@ -98,7 +98,7 @@ struct CDC::Impl {
             readBack.bits = nullptr;
             return external;
         }
-        if (!painter && device && !PaletteImage()) {
+        if (!painter && device) {
             readBack.bits = nullptr;
             if (bitmap) {
                 bitmap->generation++;
@@ -136,14 +136,6 @@ struct CDC::Impl {
         }
         auto* image = static_cast<QImage*>(device);
         return image->format() == QImage::Format_RGB32 ? image : nullptr;
-    }
-    // The palette image this context draws on, if it does: no painter can.
-    QImage* PaletteImage() const {
-        if (external || !device || device->devType() != QInternal::Image) {
-            return nullptr;
-        }
-        auto* image = static_cast<QImage*>(device);
-        return image->format() == QImage::Format_Indexed8 ? image : nullptr;
     }
 };
 

@@ -143,16 +143,6 @@ void AfxPrepareImageFormats() {
     warmUp.save(&buffer, "png");
 }
 
-BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
-                   CString& error, bool upsideDown, CAtomicFileGroup* group) {
-    // Written as drawn: a palette bitmap becomes a palette PNG, and light
-    // compression keeps big batches fast.
-    const bool png = QByteArray(lpszFormat).toLower() == "png";
-    const QImage& image = bitmap.m_pImpl->image;
-    return SaveImage(upsideDown ? image.mirrored() : image, lpszPathName, lpszFormat, png ? 80 : -1,
-                     error, group);
-}
-
 // ---- PDF -----------------------------------------------------------------
 
 namespace {

@@ -24,11 +24,6 @@ void AfxEnsureGuiApplication();
 // save pictures afterwards only use them.
 void AfxPrepareImageFormats();
 
-// Saves a bitmap in a format named by its usual extension ("png", "jpg"...).
-// Drawn upside down, as a BMP's rows are stored, it is saved turned upright.
-BOOL AfxSaveBitmap(const CBitmap& bitmap, const char* lpszPathName, const char* lpszFormat,
-                   CString& error, bool upsideDown = false, CAtomicFileGroup* group = nullptr);
-
 // A PDF document printed page by page, the pages laid out as a printer lays
 // them out: each page's context is a printing one, its origin at the
 // printable area's corner.

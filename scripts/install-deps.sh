@@ -5,14 +5,14 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libpng-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool valgrind imagemagick poppler-utils libxml2-utils clang-format
                desktop-file-utils appstream cups printer-driver-cups-pdf librsvg2-bin
-               zlib1g-dev mandoc groff-base dpkg-dev lintian file
+               zlib1g-dev mandoc groff-base dpkg-dev lintian file pngcheck
                openbox orca speech-dispatcher python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-x11)
 fi
 

@@ -420,7 +420,7 @@ TEST_F(Tool, EveryFormatIsWrittenAndReadsBack) {
 // SVG drawings are made by the tool itself, which links none of the window
 // or drawing libraries; every other job goes to the drawing tool beside it,
 // and without it the tool says so and writes nothing.
-TEST_F(Tool, DrawingsNeedNoDrawingLibrariesAndTheOtherJobsNeedTheDrawingTool) {
+TEST_F(Tool, PicturesNeedNoWindowSystemAndDocumentsNeedTheDrawingTool) {
     const Result needed = Shell(dir.path().toStdString(), "readelf -d " + ::Cli());
     ASSERT_EQ(needed.status, 0) << needed.out;
     EXPECT_NE(needed.out.find("(NEEDED)"), std::string::npos);
@@ -431,12 +431,19 @@ TEST_F(Tool, DrawingsNeedNoDrawingLibrariesAndTheOtherJobsNeedTheDrawingTool) {
     auto alone = [&](const std::string& args) {
         return Shell(dir.path().toStdString(), "alone/quenmar-cli " + args);
     };
-    const Result svg = alone("--size 3 --seed 2 --out a.svg");
-    EXPECT_EQ(svg.status, 0) << svg.out;
-    EXPECT_EQ(svg.out, "maze 1: size 3, seed 2\n");
+    for (const char* name : {"a.svg", "a.png", "a.bmp"}) {
+        const Result r = alone(std::string("--size 3 --seed 2 --out ") + name);
+        EXPECT_EQ(r.status, 0) << name << r.out;
+        EXPECT_EQ(r.out, "maze 1: size 3, seed 2\n");
+    }
     EXPECT_EQ(Shell(dir.path().toStdString(), "xmllint --noout a.svg").status, 0);
-    for (const char* args : {"--size 3 --out a.png", "--size 3 --out a.bmp", "--size 3 --out a.pdf",
-                             "--count 2 --worksheet w.pdf"}) {
+    EXPECT_EQ(Shell(dir.path().toStdString(), "pngcheck -q a.png").status, 0);
+    const QImage png(Path("a.png"));
+    const QImage bmp(Path("a.bmp"));
+    ASSERT_EQ(bmp.size(), QSize(700, 700));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), bmp.convertToFormat(QImage::Format_RGB32))
+        << "the PNG and the BMP of one maze are one picture";
+    for (const char* args : {"--size 3 --out a.pdf", "--count 2 --worksheet w.pdf"}) {
         const Result r = alone(args);
         EXPECT_EQ(r.status, 1) << args;
         EXPECT_NE(r.out.find("the drawing tool"), std::string::npos) << r.out;
@@ -445,7 +452,7 @@ TEST_F(Tool, DrawingsNeedNoDrawingLibrariesAndTheOtherJobsNeedTheDrawingTool) {
     const Result gif = alone("--size 3 --out a.gif");
     EXPECT_EQ(gif.status, 2);
     EXPECT_NE(gif.out.find("cannot write a.gif"), std::string::npos) << gif.out;
-    EXPECT_EQ(Files(), QStringList{"a.svg"});
+    EXPECT_EQ(Files(), (QStringList{"a.bmp", "a.png", "a.svg"}));
 }
 
 TEST_F(Tool, ABatchIsNumberedAndAnyMazeOfItCanBeMadeAgain) {

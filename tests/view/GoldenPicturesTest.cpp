@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "BitmapExport.h"
 #include "MazeSizes.h"
 #include "PictureWriter.h"
 
@@ -116,24 +117,31 @@ std::string RenderedPdfDigest(const QString& path) {
     return status == 0 && total > 0 ? Hex(hash.result()) : "unrendered";
 }
 
+// What the case shows of the maze: nothing, the route, or the route and
+// half of it drawn by hand as a trail.
 template <class M>
-std::map<std::string, std::string> WriteCase(const PictureCase& c, const QDir& dir) {
-    auto maze = std::make_unique<M>();
-    MakeSolvedMaze(*maze, c.mazeRings, c.seed);
+SolutionShown ShownFor(const PictureCase& c, const M& maze, CMazeTrail& trail) {
     SolutionShown shown;
-    CMazeTrail trail;
     if (c.shown != Shown::Nothing) {
-        shown = {TRUE, SolveState::Shown, maze->m_nPathLen};
+        shown = {TRUE, SolveState::Shown, maze.m_nPathLen};
     }
     if constexpr (std::is_same_v<M, CMaze>) {
         if (c.shown == Shown::RouteAndTrail) {
-            // Half the route drawn by hand.
-            for (int i = 0; i < maze->m_nPathLen / 2; i++) {
-                trail.MoveTo(*maze, maze->m_path[i].slot, maze->m_path[i].ring);
+            for (int i = 0; i < maze.m_nPathLen / 2; i++) {
+                trail.MoveTo(maze, maze.m_path[i].slot, maze.m_path[i].ring);
             }
             shown.pTrail = &trail;
         }
     }
+    return shown;
+}
+
+template <class M>
+std::map<std::string, std::string> WriteCase(const PictureCase& c, const QDir& dir) {
+    auto maze = std::make_unique<M>();
+    MakeSolvedMaze(*maze, c.mazeRings, c.seed);
+    CMazeTrail trail;
+    const SolutionShown shown = ShownFor(c, *maze, trail);
     const MazeInk ink = c.wallFraction > 0 ? WithWallWidth(*c.ink, *maze, c.wallFraction) : *c.ink;
     PictureCanvas canvas(c.pngPixels);
     std::map<std::string, std::string> digests;
@@ -190,6 +198,42 @@ TEST(GoldenPictures, EveryFormatOfEveryMazeIsAsPinned) {
             << name << " is now " << digest << ", pinned "
             << (it == pinned.end() ? std::string("nothing") : it->second);
     }
+}
+
+// Save draws on the window's true-colour bitmap and reads it back pixel by
+// pixel; Export and the batch draw on a palette picture. Both must make the
+// pinned file.
+TEST(GoldenPictures, SaveWritesTheBmpAsPinned) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto pinned = ReadPinned(QUENMAR_GOLDEN_PICTURES);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, kBitmapSide, kBitmapSide));
+    CDC memDC;
+    memDC.CreateCompatibleDC(nullptr);
+    memDC.SelectObject(&bitmap);
+    int checked = 0;
+    for (const PictureCase& c : Cases()) {
+        if (c.mazeRings > kMostMazeRings) {
+            continue;
+        }
+        auto maze = std::make_unique<CMaze>();
+        MakeSolvedMaze(*maze, c.mazeRings, c.seed);
+        CMazeTrail trail;
+        const SolutionShown shown = ShownFor(c, *maze, trail);
+        const MazeInk ink =
+            c.wallFraction > 0 ? WithWallWidth(*c.ink, *maze, c.wallFraction) : *c.ink;
+        const QString path = QDir(dir.path()).filePath("saved.bmp");
+        std::string error;
+        ASSERT_TRUE(
+            WriteMazeBitmap(&memDC, *maze, TRUE, shown, path.toStdString().c_str(), error, ink))
+            << error;
+        const auto it = pinned.find(c.name + ".bmp");
+        ASSERT_TRUE(it != pinned.end()) << c.name;
+        EXPECT_EQ(FileDigest(path), it->second) << c.name << ".bmp as Save writes it";
+        checked++;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "DcImpl.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
+#include "PaletteDC.h"
 #include "RasterStroke.h"
 
 namespace {
@@ -155,42 +156,43 @@ TEST(RasterPicture, TheSameLinesWhateverElseHoldsACopyOfThePicture) {
     EXPECT_EQ(held, White(700, 700)) << "the copy was drawn on";
 }
 
-// The same picture drawn a byte a pixel, on a palette bitmap.
-QImage PalettePicture(const CMaze& maze, int side, const SolutionShown& shown) {
-    CBitmap bitmap;
-    bitmap.CreatePaletteBitmap(side, side);
-    CDC dc;
-    dc.SelectObject(&bitmap);
+// The same picture drawn a byte a pixel, on a palette picture, in its colours.
+QImage PalettePicture(const CMaze& maze, int side, const SolutionShown& shown, int* colours) {
+    CPaletteDC dc;
+    EXPECT_TRUE(dc.Create(side, side));
     dc.FillSolidRect(0, 0, side, side, RGB(255, 255, 255));
     SetScreenMapping(&dc, side, side);
     PaintMaze(&dc, maze, TRUE, shown, 0, 0);
-    dc.SelectObject(static_cast<CBitmap*>(nullptr));
-    return bitmap.m_pImpl->image;
+    *colours = dc.ColourCount();
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; y++) {
+        for (int x = 0; x < side; x++) {
+            const COLORREF c = dc.Colour(dc.Row(y)[x]);
+            image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    }
+    return image;
 }
 
 TEST(PalettePicture, HasTheTrueColourPixelsWhereNoLineIsOnePixelWide) {
     const auto maze = SolvedMaze(20, 7);
     const SolutionShown all{TRUE, SolveState::Shown, maze->m_nPathLen};
     for (int side : {700, 1401, 2900}) {
-        const QImage palette = PalettePicture(*maze, side, all);
-        ASSERT_EQ(palette.format(), QImage::Format_Indexed8);
-        EXPECT_EQ(palette.colorCount(), 4) << side;  // white, walls, the route's two
-        EXPECT_EQ(palette.convertToFormat(QImage::Format_RGB32),
-                  Picture(*maze, side, side, all, false))
-            << side;
+        int colours = 0;
+        const QImage palette = PalettePicture(*maze, side, all, &colours);
+        EXPECT_EQ(colours, 4) << side;  // white, walls, the route's two
+        EXPECT_EQ(palette, Picture(*maze, side, side, all, false)) << side;
     }
 }
 
 // Every pixel of a thin line, by how it was drawn on a palette image.
 std::set<std::pair<int, int>> ThinLinePixels(int ax, int ay, int bx, int by) {
-    QImage image(40, 40, QImage::Format_Indexed8);
-    image.setColorCount(0);
-    image.fill(AfxPaletteIndex(image, kWhite));
-    AfxThinLine(image, ax, ay, bx, by, AfxPaletteIndex(image, qRgb(0, 0, 0)));
+    unsigned char bits[40 * 40] = {};
+    ThinLine({bits, 40, 40, 40, 1}, ax, ay, bx, by, 1);
     std::set<std::pair<int, int>> pixels;
-    for (int y = 0; y < image.height(); y++) {
-        for (int x = 0; x < image.width(); x++) {
-            if (image.pixel(x, y) != kWhite) {
+    for (int y = 0; y < 40; y++) {
+        for (int x = 0; x < 40; x++) {
+            if (bits[y * 40 + x] != 0) {
                 pixels.insert({x, y});
             }
         }
@@ -224,14 +226,18 @@ TEST(PalettePicture, ThinLinesJoinTheirEndsOnePixelARowOrColumn) {
 }
 
 TEST(PalettePicture, AFullColourTableGivesTheNearestColour) {
-    QImage image(4, 4, QImage::Format_Indexed8);
-    image.setColorCount(0);
+    CPaletteDC dc;
+    ASSERT_TRUE(dc.Create(4, 4));
+    const auto indexOf = [&](COLORREF colour) {
+        dc.FillSolidRect(0, 0, 1, 1, colour);
+        return static_cast<int>(dc.Row(0)[0]);
+    };
     for (int i = 0; i < 256; i++) {
-        EXPECT_EQ(AfxPaletteIndex(image, qRgb(i, i, 0)), static_cast<uint>(i));
+        EXPECT_EQ(indexOf(RGB(i, i, 0)), i);
     }
-    EXPECT_EQ(AfxPaletteIndex(image, qRgb(40, 40, 0)), 40u);  // already there
-    EXPECT_EQ(AfxPaletteIndex(image, qRgb(101, 99, 3)), 100u);
-    EXPECT_EQ(image.colorCount(), 256);
+    EXPECT_EQ(indexOf(RGB(40, 40, 0)), 40);  // already there
+    EXPECT_EQ(indexOf(RGB(101, 99, 3)), 100);
+    EXPECT_EQ(dc.ColourCount(), 256);
 }
 
 }  // namespace

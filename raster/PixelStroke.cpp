@@ -1,30 +1,25 @@
-#include "RasterStroke.h"
+#include "PixelStroke.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-void FillRow(QImage& image, int row, int from, int to, uint pixel) {
+void FillPixelRow(const PixelRows& rows, int row, int from, int to, uint32_t pixel) {
     from = std::max(0, from);
-    to = std::min(image.width() - 1, to);
+    to = std::min(rows.width - 1, to);
     if (from > to) {
         return;
     }
-    if (image.depth() == 8) {
-        uchar* line = image.scanLine(row);
-        std::fill(line + from, line + to + 1, static_cast<uchar>(pixel));
+    unsigned char* line = rows.bits + row * rows.stride;
+    if (rows.bytesPerPixel == 1) {
+        std::fill(line + from, line + to + 1, static_cast<unsigned char>(pixel));
     } else {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        std::fill(line + from, line + to + 1, pixel);
+        uint32_t* wide = reinterpret_cast<uint32_t*>(line);
+        std::fill(wide + from, wide + to + 1, pixel);
     }
 }
 
-}  // namespace
-
-void AfxFillSegment(QImage& image, int ax, int ay, int bx, int by, int width, uint pixel) {
+void FillSegment(const PixelRows& rows, int ax, int ay, int bx, int by, int width, uint32_t pixel) {
     const double dx = bx - ax;
     const double dy = by - ay;
     const double length = std::sqrt(dx * dx + dy * dy);
@@ -36,7 +31,7 @@ void AfxFillSegment(QImage& image, int ax, int ay, int bx, int by, int width, ui
     const double half = width / 2.0;
     const int top = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - half)) - 1);
     const int bottom =
-        std::min(image.height() - 1, static_cast<int>(std::ceil(std::max(ay, by) + half)) + 1);
+        std::min(rows.height - 1, static_cast<int>(std::ceil(std::max(ay, by) + half)) + 1);
     const double wide = 1e9;
     for (int row = top; row <= bottom; row++) {
         // A pixel centre (xc, yc) is inside when its distance along the line
@@ -68,16 +63,16 @@ void AfxFillSegment(QImage& image, int ax, int ay, int bx, int by, int width, ui
             continue;
         }
         // Pixels i whose centres i + 0.5 lie in [lo, hi].
-        FillRow(image, row, static_cast<int>(std::ceil(lo - 0.5)),
-                static_cast<int>(std::floor(hi - 0.5)), pixel);
+        FillPixelRow(rows, row, static_cast<int>(std::ceil(lo - 0.5)),
+                     static_cast<int>(std::floor(hi - 0.5)), pixel);
     }
 }
 
-void AfxStampDisc(QImage& image, int x, int y, int width, uint pixel) {
+void StampDisc(const PixelRows& rows, int x, int y, int width, uint32_t pixel) {
     // Pixel (x + u, y + v) has its centre at (x + u + 0.5, y + v + 0.5): it
     // is inside when (2u + 1)^2 + (2v + 1)^2 <= width^2, all in integers.
     const int w2 = width * width;
-    const int imageHeight = image.height();
+    const int imageHeight = rows.height;
     for (int v = -(width + 1) / 2; v <= width / 2; v++) {
         const int row = y + v;
         const int dv = 2 * v + 1;
@@ -95,13 +90,13 @@ void AfxStampDisc(QImage& image, int x, int y, int width, uint pixel) {
         // -s <= 2u + 1 <= s
         const int uFirst = -((s + 1) / 2);
         const int uLast = s >= 1 ? (s - 1) / 2 : -1;
-        FillRow(image, row, x + uFirst, x + uLast, pixel);
+        FillPixelRow(rows, row, x + uFirst, x + uLast, pixel);
     }
 }
 
-void AfxThinLine(QImage& image, int ax, int ay, int bx, int by, uint pixel) {
-    const int width = image.width();
-    const int height = image.height();
+void ThinLine(const PixelRows& rows, int ax, int ay, int bx, int by, uint32_t pixel) {
+    const int width = rows.width;
+    const int height = rows.height;
     if (std::max(ax, bx) < 0 || std::min(ax, bx) >= width || std::max(ay, by) < 0 ||
         std::min(ay, by) >= height) {
         return;
@@ -113,7 +108,7 @@ void AfxThinLine(QImage& image, int ax, int ay, int bx, int by, uint pixel) {
     int error = dx + dy;
     for (;;) {
         if (ax >= 0 && ax < width && ay >= 0 && ay < height) {
-            FillRow(image, ay, ax, ax, pixel);
+            FillPixelRow(rows, ay, ax, ax, pixel);
         }
         if (ax == bx && ay == by) {
             return;
@@ -128,32 +123,4 @@ void AfxThinLine(QImage& image, int ax, int ay, int bx, int by, uint pixel) {
             ay += sy;
         }
     }
-}
-
-uint AfxPaletteIndex(QImage& image, QRgb colour) {
-    colour |= 0xFF000000u;
-    const int count = image.colorCount();
-    for (int i = 0; i < count; i++) {
-        if (image.color(i) == colour) {
-            return static_cast<uint>(i);
-        }
-    }
-    if (count < 256) {
-        image.setColorCount(count + 1);
-        image.setColor(count, colour);
-        return static_cast<uint>(count);
-    }
-    int nearest = 0;
-    int best = INT_MAX;
-    for (int i = 0; i < count; i++) {
-        const QRgb c = image.color(i);
-        const int r = qRed(c) - qRed(colour), g = qGreen(c) - qGreen(colour),
-                  b = qBlue(c) - qBlue(colour);
-        const int distance = r * r + g * g + b * b;
-        if (distance < best) {
-            best = distance;
-            nearest = i;
-        }
-    }
-    return static_cast<uint>(nearest);
 }

@@ -6,27 +6,27 @@
 #include "MazeDrawing.h"
 
 template <class M>
-void PaintPathStep(const M& maze, int step, CDC* pDC, double ringWidth, double slotAngle,
+void PaintPathStep(const M& maze, int step, CDcBase* pDC, double ringWidth, double slotAngle,
                    CPen* pPenA, CPen* pPenB, int xOff, int yOff) {
     CDcCanvas canvas(pDC, maze.m_nSlots, slotAngle, xOff, yOff);
     DrawRouteStep(canvas, maze, step, ringWidth, {pPenA->m_color, pPenA->m_nWidth},
                   {pPenB->m_color, pPenB->m_nWidth});
 }
 
-void PaintInkedTrail(CDC* pDC, const CMaze& maze, const CMazeTrail& trail, const MazeInk& ink,
+void PaintInkedTrail(CDcBase* pDC, const CMaze& maze, const CMazeTrail& trail, const MazeInk& ink,
                      int xOff, int yOff) {
     CDcCanvas canvas(pDC, maze.m_nSlots, SlotAngle(maze), xOff, yOff);
     DrawInkedTrail(canvas, maze, trail, ink);
 }
 
-void SetScreenMapping(CDC* pDC, int cx, int cy, int side) {
+void SetScreenMapping(CDcBase* pDC, int cx, int cy, int side) {
     pDC->SetMapMode(MM_ISOTROPIC);
     pDC->SetWindowExt(side, side);  // before the viewport: the fit depends on it
     pDC->SetViewportExt(cx, -cy);
     pDC->SetViewportOrg(cx / 2, cy / 2);
 }
 
-void SetPaperMapping(CDC* pDC, int pictureSide) {
+void SetPaperMapping(CDcBase* pDC, int pictureSide) {
     pDC->SetMapMode(MM_LOENGLISH);
     pDC->SetWindowOrg(-400, 525);
     if (pictureSide != kPictureSide) {
@@ -69,7 +69,7 @@ void SetPaperMapping(CDC* pDC, int pictureSide) {
 }
 
 template <class M>
-void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
+void PaintMaze(CDcBase* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
                int yOff, const MazeInk& ink) {
     if (bHaveMaze) {
         CDcCanvas canvas(pDC, maze.m_nSlots, SlotAngle(maze), xOff, yOff);
@@ -78,8 +78,9 @@ void PaintMaze(CDC* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& sho
 }
 
 // The window's maze and a poster's share every drawing.
-template void PaintPathStep(const CMaze&, int, CDC*, double, double, CPen*, CPen*, int, int);
-template void PaintPathStep(const CBigMaze&, int, CDC*, double, double, CPen*, CPen*, int, int);
-template void PaintMaze(CDC*, const CMaze&, BOOL, const SolutionShown&, int, int, const MazeInk&);
-template void PaintMaze(CDC*, const CBigMaze&, BOOL, const SolutionShown&, int, int,
+template void PaintPathStep(const CMaze&, int, CDcBase*, double, double, CPen*, CPen*, int, int);
+template void PaintPathStep(const CBigMaze&, int, CDcBase*, double, double, CPen*, CPen*, int, int);
+template void PaintMaze(CDcBase*, const CMaze&, BOOL, const SolutionShown&, int, int,
+                        const MazeInk&);
+template void PaintMaze(CDcBase*, const CBigMaze&, BOOL, const SolutionShown&, int, int,
                         const MazeInk&);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Dc.h"
+#include "DcBase.h"
 #include "MazeCanvas.h"
 #include "MazeGeometry.h"
 
@@ -14,7 +14,7 @@ class CDcCanvas final : public MazeCanvas {
 public:
     // The maze's centre at (xOff, yOff) in logical units, y up; a ring of
     // `slots` slots, each slotAngle radians.
-    CDcCanvas(CDC* pDC, int slots, double slotAngle, int xOff, int yOff);
+    CDcCanvas(CDcBase* pDC, int slots, double slotAngle, int xOff, int yOff);
     // The context gets back the pen it had.
     ~CDcCanvas() override;
     CDcCanvas(const CDcCanvas&) = delete;
@@ -39,7 +39,7 @@ private:
     void MakeTable();
     CPoint At(double radius, double slot) const;
 
-    CDC* m_pDC;
+    CDcBase* m_pDC;
     CPen* m_pOldPen = nullptr;
     bool m_penSelected = false;
     CPen m_pen;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-CDcCanvas::CDcCanvas(CDC* pDC, int slots, double slotAngle, int xOff, int yOff)
+CDcCanvas::CDcCanvas(CDcBase* pDC, int slots, double slotAngle, int xOff, int yOff)
     : m_pDC(pDC), m_nSlots(slots), m_slotAngle(slotAngle), m_xOff(xOff), m_yOff(yOff) {}
 
 CDcCanvas::~CDcCanvas() {

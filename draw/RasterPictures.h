@@ -1,0 +1,35 @@
+// Pictures of pixels without any window system: the BMP as Save writes it
+// and the PNG of any size, drawn on palette pictures by the one drawing, and
+// the SVG drawing beside them.
+#pragma once
+
+#include <string>
+
+#include "MazeGeometry.h"
+#include "MazePictures.h"
+#include "PaletteDC.h"
+
+// The pictures for one PNG size, each made on first use: a batch draws many
+// pictures on them, and an SVG drawing needs none.
+class RasterCanvas {
+public:
+    explicit RasterCanvas(int pngPixels) : m_pngPixels(pngPixels) {}
+
+    // Draws the maze as shown into a BMP, PNG or SVG file, or a blank picture
+    // when there is no maze on show; false with the reason in error. In place,
+    // or waiting in the group when there is one. Throws std::bad_alloc, as a
+    // failed new, when a picture's memory cannot be had.
+    template <class M>
+    bool Write(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
+               const std::string& path, std::string& error, CAtomicFileGroup* group);
+
+private:
+    CPaletteDC& Picture(CPaletteDC& picture, bool& made, int side);
+
+    int m_pngPixels;
+    bool m_bmpMade = false, m_pngMade = false;
+    CPaletteDC m_bmp, m_png;
+};
+
+// BMP, PNG and SVG; PNG pictures pngPixels across.
+std::unique_ptr<MazePictures> NewRasterPictures(int pngPixels, CAtomicFileGroup* group);

@@ -1,0 +1,44 @@
+// A device context on a picture of at most 256 colours, a byte a pixel, that
+// draws its own lines: a quarter of the memory of a true-colour picture, no
+// window system, and the same pixels as a true-colour bitmap drawn with the
+// same pens (its thin and wide lines are the same ones).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "DcBase.h"
+#include "PixelStroke.h"
+
+class CPaletteDC final : public CDcBase {
+public:
+    // A picture of width x height pixels, its colours still unknown; false
+    // when the memory for it cannot be had.
+    bool Create(int width, int height);
+
+    BOOL LineTo(int x, int y) override;
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) override;
+
+    int Width() const { return m_rows.width; }
+    int Height() const { return m_rows.height; }
+    const unsigned char* Row(int y) const { return m_rows.bits + y * m_rows.stride; }
+    int ColourCount() const { return m_nColours; }
+    COLORREF Colour(int index) const { return m_colours[index]; }
+
+private:
+    // The index of a colour, added on first use; a full table gives the
+    // nearest colour it has.
+    uint8_t IndexOf(COLORREF colour);
+
+    std::unique_ptr<unsigned char[]> m_pixels;
+    PixelRows m_rows{nullptr, 0, 0, 0, 1};
+    COLORREF m_colours[256] = {};
+    int m_nColours = 0;
+    // Where the last wide line ended, and in what: the next line of a
+    // polyline starts there and needs no second disc.
+    struct {
+        CPoint at;
+        uint8_t index = 0;
+        int width = 0;
+    } m_lastEnd;
+};

@@ -1,0 +1,89 @@
+#include "PngFile.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "AtomicFile.h"
+#include "AtomicFileGroup.h"
+#include "PaletteDC.h"
+
+namespace {
+
+struct PngFailure {
+    char message[160] = "";
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+    std::strncpy(failure->message, message, sizeof failure->message - 1);
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Everything between setjmp and the end is plain data: nothing the jump back
+// could skip the cleaning up of.
+bool Encode(png_structp png, png_infop info, const CPaletteDC& picture, bool upsideDown,
+            std::FILE* stream) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_init_io(png, stream);
+    const int colours = picture.ColourCount() > 0 ? picture.ColourCount() : 1;
+    const int depth = colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()),
+                 static_cast<png_uint_32>(picture.Height()), depth, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[256] = {};
+    for (int i = 0; i < picture.ColourCount(); i++) {
+        const COLORREF c = picture.Colour(i);
+        palette[i] = {static_cast<png_byte>(GetRValue(c)), static_cast<png_byte>(GetGValue(c)),
+                      static_cast<png_byte>(GetBValue(c))};
+    }
+    png_set_PLTE(png, info, palette, colours);
+    // A few flat colours: rows compress well unfiltered, and light
+    // compression keeps big batches fast.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    if (depth < 8) {
+        png_set_packing(png);
+    }
+    const int height = picture.Height();
+    for (int y = 0; y < height; y++) {
+        png_write_row(png, picture.Row(upsideDown ? height - 1 - y : y));
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+}  // namespace
+
+bool WritePalettePng(const CPaletteDC& picture, bool upsideDown, const char* path,
+                     std::string& error, CAtomicFileGroup* group) {
+    CAtomicFile file;
+    if (!file.Open(path, error)) {
+        return false;
+    }
+    std::FILE* stream = file.Stream();
+    if (!stream) {
+        error = "The file could not be written";
+        return false;
+    }
+    PngFailure failure;
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool encoded = info && Encode(png, info, picture, upsideDown, stream);
+    png_destroy_write_struct(&png, &info);
+    if (!encoded) {
+        // A full disk or a size limit says so, not the encoder's "Write Error".
+        error = std::ferror(stream)       ? file.WhyCutShort()
+                : failure.message[0] != 0 ? failure.message
+                                          : "the picture could not be encoded";
+        file.Abort();
+        return false;
+    }
+    return FinishFile(file, group, error);
+}
