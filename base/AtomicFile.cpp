@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <new>
 
 #include "AtomicFileGroup.h"
 
@@ -305,8 +306,12 @@ std::FILE* CAtomicFile::Stream() {
     if (!m_stream && m_fd >= 0) {
         m_stream = fdopen(m_fd, "wb");
         if (m_stream) {
-            // Pictures run to megabytes: few large writes, not hundreds.
-            setvbuf(m_stream, nullptr, _IOFBF, 1 << 16);
+            // Pictures run to megabytes: few large writes, not hundreds. The
+            // buffer is given, as the C library takes no size without one.
+            m_buffer.reset(new (std::nothrow) char[kStreamBuffer]);
+            if (m_buffer) {
+                setvbuf(m_stream, m_buffer.get(), _IOFBF, kStreamBuffer);
+            }
         }
         errno = 0;
     }
@@ -425,6 +430,7 @@ void CAtomicFile::Abort() {
     if (m_stream) {
         std::fclose(m_stream);
         m_stream = nullptr;
+        m_buffer.reset();
         m_fd = -1;
     } else if (m_fd >= 0) {
         close(m_fd);

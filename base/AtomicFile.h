@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "AfxTypes.h"
 
@@ -70,6 +71,8 @@ private:
 
     int m_fd = -1;
     int m_dirFd = -1;
+    static constexpr size_t kStreamBuffer = 1 << 16;
+    std::unique_ptr<char[]> m_buffer;  // the stream's; closed with it
     std::FILE* m_stream = nullptr;
     CString m_folder;
     CString m_name;   // the target's name in its folder

@@ -1,5 +1,6 @@
 #include "AtomicFileGroup.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@ bool CAtomicFile::TakeFrom(CAtomicFile& other) {
         m_fd = dup(other.m_fd);
         std::fclose(other.m_stream);
         other.m_stream = nullptr;
+        other.m_buffer.reset();
         other.m_fd = -1;
         if (m_fd < 0) {
             other.Abort();
@@ -43,6 +45,9 @@ BOOL CAtomicFileGroup::Finish(CAtomicFile& file, CString& error) {
     if (!file.Flush(error)) {
         return FALSE;
     }
+    // The disk starts on the bytes now, while the next pictures are drawn:
+    // the group's one sync then has little left to wait for.
+    sync_file_range(file.m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     {
         const std::lock_guard<std::mutex> lock(m_lock);
         if (m_count < kMost) {

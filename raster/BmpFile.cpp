@@ -1,5 +1,7 @@
 #include "BmpFile.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "AtomicFile.h"
@@ -62,28 +64,28 @@ bool WritePaletteBmp(const CPaletteDC& picture, const char* path, std::string& e
         error = "The file could not be written";
         return false;
     }
-    // Each colour's three bytes, blue first, once.
-    unsigned char bgr[256][3] = {};
+    // Each colour's three bytes, blue first, and a nought that the next pixel
+    // overwrites (or the row's padding keeps): a pixel is one four-byte copy.
+    uint32_t bgr[256] = {};
     for (int i = 0; i < picture.ColourCount(); i++) {
         const COLORREF c = picture.Colour(i);
-        bgr[i][0] = static_cast<unsigned char>(GetBValue(c));
-        bgr[i][1] = static_cast<unsigned char>(GetGValue(c));
-        bgr[i][2] = static_cast<unsigned char>(GetRValue(c));
+        const unsigned char bytes[4] = {static_cast<unsigned char>(GetBValue(c)),
+                                        static_cast<unsigned char>(GetGValue(c)),
+                                        static_cast<unsigned char>(GetRValue(c)), 0};
+        std::memcpy(&bgr[i], bytes, 4);
     }
     const int width = picture.Width();
-    std::vector<unsigned char> row(RowBytes(width), 0);
+    const size_t rowBytes = RowBytes(width);
+    std::vector<unsigned char> row(rowBytes + 1, 0);
     flockfile(stream);
     PutBmpHeader(width, picture.Height(), stream);
     for (int y = 0; y < picture.Height(); y++) {
         const unsigned char* pixels = picture.Row(y);
         unsigned char* out = row.data();
         for (int x = 0; x < width; x++, out += 3) {
-            const unsigned char* colour = bgr[pixels[x]];
-            out[0] = colour[0];
-            out[1] = colour[1];
-            out[2] = colour[2];
+            std::memcpy(out, &bgr[pixels[x]], 4);
         }
-        fwrite_unlocked(row.data(), 1, row.size(), stream);
+        fwrite_unlocked(row.data(), 1, rowBytes, stream);
     }
     funlockfile(stream);
     return FinishFile(file, group, error);
