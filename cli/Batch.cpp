@@ -152,10 +152,11 @@ bool CheckRasterFits(const CliOptions& o, std::string& error) {
             return true;
         case PictureFormat::Bmp:
             if (kBitmapSide < smallest) {
-                error = maze +
-                        " does not fit a BMP picture, which is 700 pixels across: write a "
-                        "PNG with --pixels " +
-                        std::to_string(smallest) + " or more, an SVG or a PDF";
+                error = maze + " does not fit a BMP picture, which is 700 pixels across: write " +
+                        (smallest <= kMostPixels
+                             ? "a PNG with --pixels " + std::to_string(smallest) + " or more, "
+                             : std::string()) +
+                        "an SVG or a PDF";
                 return false;
             }
             return true;

@@ -110,7 +110,7 @@ const OptionRow kOptions[] = {
          o.asRings = true;
          return g.rings = true;
      },
-     "--rings takes a whole number of maze rings from 1 to 1000"},
+     "--rings takes a whole number of maze rings from 1 to 3000"},
     {"--count", 0, true,
      [](const char* v, CliOptions& o, Given&) { return ReadWhole(v, 1, kMaxCount, o.count); },
      "--count takes a whole number from 1 to 10000"},
@@ -290,7 +290,7 @@ printable worksheet.
 
 What to make:
   --size N          maze size 1 to 9, as in the window (default 5)
-  --rings N         or the number of maze rings directly, 1 to 1000 (up to 37
+  --rings N         or the number of maze rings directly, 1 to 3000 (up to 37
                     as in the window; more make a poster)
   --count N         how many mazes, 1 to 10000 (default 1)
   --seed S          the first maze's seed; maze k uses S + k - 1, so any maze

@@ -43,7 +43,7 @@ constexpr int SlotsOfGrid(int gridRings) {
 static_assert(SlotsOfGrid(40) == 128 && SlotsOfGrid(41) == 256 && SlotsOfGrid(1003) == 4096);
 
 // The most maze rings a poster's grid is made with.
-constexpr int kMostPosterRings = 1000;
+constexpr int kMostPosterRings = 3000;
 
 // Empties the grid for a new maze of that many maze rings.
 template <class Grid>

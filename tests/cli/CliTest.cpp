@@ -38,7 +38,7 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         {"--count 0 --out a.png", "--count"},
         {"--count 20000 --out a.png", "--count"},
         {"--seed -1 --out a.png", "--seed"},
-        {"--rings 1001 --out a.png", "--rings"},
+        {"--rings 3001 --out a.png", "--rings"},
         {"--rings 0 --out a.png", "--rings"},
         {"--pixels 5 --out a.png", "--pixels"},
         {"--paper a5 --worksheet a.pdf", "--paper"},

@@ -108,4 +108,28 @@ TEST(BigMaze, APostersMazeForASeedStaysTheSame) {
     }
 }
 
+// The largest poster: its slots and rings still fit a route's records, and
+// the route runs through open passages from the entrance to the exit.
+TEST(BigMaze, TheLargestPosterHasItsWholeRoute) {
+    auto m = std::make_unique<CBigMaze>();
+    MakeSolvedMaze(*m, kMostPosterRings, 7);
+    ASSERT_EQ(m->m_nRings, GridRingsOf(kMostPosterRings));
+    const int n = m->m_nPathLen;
+    ASSERT_GE(n, m->m_nRings - 2);
+    EXPECT_EQ(m->m_path[0].slot, m->m_startSlot);
+    EXPECT_EQ(m->m_path[0].ring, m->m_startRing);
+    EXPECT_EQ(m->m_path[n - 2].slot, 0);
+    EXPECT_EQ(m->m_path[n - 2].ring, m->m_nRings - 2);
+    for (int i = 0; i + 2 < n; i++) {
+        const PathStep& a = m->m_path[i];
+        ASSERT_GE(a.slot, 0) << i;
+        ASSERT_LT(a.slot, m->m_nSlots) << i;
+        ASSERT_EQ(m->IsShut(a.slot, a.ring, a.exitDir), 0) << i;
+        int s = a.slot, r = a.ring;
+        m->Step(s, r, a.exitDir);
+        ASSERT_EQ(s, m->m_path[i + 1].slot) << i;
+        ASSERT_EQ(r, m->m_path[i + 1].ring) << i;
+    }
+}
+
 }  // namespace
