@@ -94,35 +94,100 @@ void BM_Poster(benchmark::State& state, const char* name, int rings) {
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// One size-9 SVG drawing, the whole process from start to exit: what a
-// person waits for when they ask for one drawing.
-void BM_OneSvgWholeProcess(benchmark::State& state) {
+// The same 100 pictures as the batch tool itself writes them, without the
+// window system's libraries: what `quenmar-cli --count 100` does.
+void BM_Quick100Size9(benchmark::State& state, const char* name) {
     QTemporaryDir dir;
-    const std::string out = dir.filePath("one.svg").toStdString();
-    const char* argv[] = {QUENMAR_CLI_PATH, "--size", "9",         "--seed", "7",
-                          "--quiet",        "--out",  out.c_str(), nullptr};
+    CliOptions o;
+    o.mazeRings = MazeRingsOfSize(9);
+    o.count = 100;
+    o.seed = 1;
+    o.out = dir.filePath(name).toStdString();
     for (auto _ : state) {
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) !=
-                0 ||
-            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::string error;
+        if (!RunBatch(o, kQuickWriters, nullptr, nullptr, error)) {
+            state.SkipWithError(error.c_str());
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_Quick100Size9, Bmp, "maze.bmp")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Quick100Size9, Png, "maze.png")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+
+// The tool run as a process, start to exit, for one size-9 picture of seed
+// `seed`: what a person waits for when they ask for one.
+bool RunTool(const std::string& out, int seed) {
+    const std::string seedText = std::to_string(seed);
+    const char* argv[] = {QUENMAR_CLI_PATH, "--size", "9",         "--seed", seedText.c_str(),
+                          "--quiet",        "--out",  out.c_str(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) ==
+               0 &&
+           waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_OneWholeProcess(benchmark::State& state, const char* name) {
+    QTemporaryDir dir;
+    const std::string out = dir.filePath(name).toStdString();
+    for (auto _ : state) {
+        if (!RunTool(out, 7)) {
             state.SkipWithError("the tool did not run");
             break;
         }
     }
 }
-BENCHMARK(BM_OneSvgWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OneWholeProcess, Svg, "one.svg")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_OneWholeProcess, Bmp, "one.bmp")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_OneWholeProcess, Png, "one.png")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// 100 pictures as 100 runs of the tool, one after another, as a script that
+// calls it in a loop makes them.
+void BM_HundredProcesses(benchmark::State& state, const char* extension) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        for (int k = 1; k <= 100; k++) {
+            const std::string out =
+                dir.filePath(QString("m%1.%2").arg(k).arg(extension)).toStdString();
+            if (!RunTool(out, k)) {
+                state.SkipWithError("the tool did not run");
+                return;
+            }
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_HundredProcesses, Bmp, "bmp")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_HundredProcesses, Png, "png")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 struct Poster {
     const char* name;
     const char* file;
     int rings;
+    int iterations;
 };
-constexpr Poster kPosters[] = {{"BM_Poster400RingsSvg", "poster.svg", 400},
-                               {"BM_Poster690RingsSvg", "poster.svg", 690},
-                               {"BM_Poster690RingsPng8192", "poster.png", 690},
-                               {"BM_Poster690RingsPdf", "poster.pdf", 690}};
+// 2100 rings: 10.3 million cells, a 200 MB drawing.
+constexpr Poster kPosters[] = {{"BM_Poster400RingsSvg", "poster.svg", 400, 3},
+                               {"BM_Poster690RingsSvg", "poster.svg", 690, 3},
+                               {"BM_Poster690RingsPng8192", "poster.png", 690, 3},
+                               {"BM_Poster690RingsPdf", "poster.pdf", 690, 3},
+                               {"BM_Poster2100RingsSvg", "poster.svg", 2100, 1}};
 
 }  // namespace
 
@@ -131,7 +196,7 @@ int main(int argc, char** argv) {
     for (const Poster& p : kPosters) {
         benchmark::RegisterBenchmark(p.name, BM_Poster, p.file, p.rings)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3)
+            ->Iterations(p.iterations)
             ->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
