@@ -32,6 +32,7 @@ int CDcBase::GetDeviceCaps(int nIndex) const {
 }
 
 int CDcBase::SetMapMode(int nMapMode) {
+    m_nMapping++;
     const int old = m_nMapMode;
     m_nMapMode = nMapMode;
     switch (nMapMode) {
@@ -56,6 +57,7 @@ int CDcBase::SetMapMode(int nMapMode) {
 
 // Extents only count in the isotropic mode; the other modes fix their own.
 CSize CDcBase::SetExtent(CSize& extent, int cx, int cy) {
+    m_nMapping++;
     const CSize old = extent;
     if (m_nMapMode == MM_ISOTROPIC && cx != 0 && cy != 0) {
         extent = {cx, cy};
@@ -88,12 +90,14 @@ void CDcBase::FixIsotropicExtents() {
 }
 
 CPoint CDcBase::SetWindowOrg(int x, int y) {
+    m_nMapping++;
     const CPoint old = m_windowOrg;
     m_windowOrg = {x, y};
     return old;
 }
 
 CPoint CDcBase::SetViewportOrg(int x, int y) {
+    m_nMapping++;
     const CPoint old = m_viewportOrg;
     m_viewportOrg = {x, y};
     return old;

@@ -40,6 +40,8 @@ public:
     CPoint DPtoLP(CPoint pt) const;
     // Device pixels per logical unit along x.
     double ScaleX() const;
+    // Moves on whenever the mapping may have changed.
+    unsigned MappingGeneration() const { return m_nMapping; }
     virtual BOOL IsPrinting() const { return m_bPrinting; }
 
     virtual CPen* SelectObject(CPen* pPen);
@@ -62,6 +64,7 @@ protected:
     // The pen's width in device pixels, at least one.
     int DevicePenWidth() const;
 
+    unsigned m_nMapping = 0;
     int m_nMapMode = MM_TEXT;
     CSize m_windowExt{1, 1};
     CSize m_viewportExt{1, 1};

@@ -139,7 +139,7 @@ const OptionRow kOptions[] = {
      [](const char* v, CliOptions& o, Given&) {
          return o.pixelsGiven = ReadWhole(v, kFewestPixels, kMostPixels, o.pixels);
      },
-     "--pixels takes a whole number from 16 to 8192"},
+     "--pixels takes a whole number from 16 to 32768"},
     {"--paper", 0, true,
      [](const char* v, CliOptions& o, Given&) { return ReadWord(v, kPapers, o.paper); },
      "--paper takes a4 or letter"},
@@ -305,7 +305,7 @@ Where to write:
   --out - --format png|svg|pdf|bmp
                     one picture to the standard output, for a pipe; the
                     seed then goes to the standard error
-  --pixels N        the size of a PNG picture, 16 to 8192 (default 700,
+  --pixels N        the size of a PNG picture, 16 to 32768 (default 700,
                     or as large as a big maze needs)
   --worksheet FILE.pdf
                     all mazes in one PDF, a maze a page, placed as the window

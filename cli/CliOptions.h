@@ -39,7 +39,7 @@ constexpr const char* kStandardOutput = "-";
 constexpr double kThinnestWalls = 0.05;
 constexpr double kBoldestWalls = 0.5;
 constexpr int kFewestPixels = 16;
-constexpr int kMostPixels = 8192;
+constexpr int kMostPixels = 32768;
 constexpr int kMinMazeRings = 1;
 constexpr int kMaxMazeRings = kMostPosterRings;
 

@@ -91,6 +91,15 @@ void DrawStepSegments(Canvas& canvas, const M& maze, const PathStep& rec, double
     }
 }
 
+inline bool ShowsTrail(const SolutionShown& shown) {
+    return shown.pTrail && shown.pTrail->Length() > 0;
+}
+
+template <class M>
+bool ShowsRoute(const M& maze, const SolutionShown& shown) {
+    return shown.bSolved && shown.state != SolveState::Hidden && maze.m_nPathLen > 0;
+}
+
 template <class Canvas>
 void DrawTrail(Canvas& canvas, const CMaze& maze, const CMazeTrail& trail, const Pen& pen) {
     canvas.SetPen(pen);
@@ -145,11 +154,11 @@ void DrawMazePicture(Canvas& canvas, const M& maze, const SolutionShown& shown,
     drawing::DrawRingWalls(canvas, maze);
     drawing::DrawRadialWalls(canvas, maze);
     if constexpr (std::is_same_v<M, CMaze>) {
-        if (shown.pTrail && shown.pTrail->Length() > 0) {
+        if (drawing::ShowsTrail(shown)) {
             DrawInkedTrail(canvas, maze, *shown.pTrail, ink);
         }
     }
-    if (!shown.bSolved || shown.state == SolveState::Hidden || maze.m_nPathLen <= 0) {
+    if (!drawing::ShowsRoute(maze, shown)) {
         return;
     }
     const int last = shown.step < maze.m_nPathLen ? shown.step : maze.m_nPathLen - 1;
@@ -168,4 +177,31 @@ void DrawMazePicture(Canvas& canvas, const M& maze, const SolutionShown& shown,
             drawing::DrawStepSegments(canvas, maze, maze.m_path[i], w, parity);
         }
     }
+}
+
+// The colours the whole picture may have, the paper's white first: the
+// colour table of a picture that must name them before it is drawn. Returns
+// how many.
+template <class M>
+int PictureColours(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
+                   COLORREF colours[6]) {
+    int n = 0;
+    colours[n++] = RGB(255, 255, 255);
+    if (!bHaveMaze) {
+        return n;
+    }
+    colours[n++] = ink.wall;
+    if constexpr (std::is_same_v<M, CMaze>) {
+        if (drawing::ShowsTrail(shown)) {
+            if (ink.casedTrail) {
+                colours[n++] = kTrailCasingColour;
+            }
+            colours[n++] = ink.trail;
+        }
+    }
+    if (drawing::ShowsRoute(maze, shown)) {
+        colours[n++] = ink.pathA;
+        colours[n++] = ink.pathB;
+    }
+    return n;
 }

@@ -24,7 +24,11 @@ public:
                const std::string& path, std::string& error, CAtomicFileGroup* group);
 
 private:
-    CPaletteDC& Picture(CPaletteDC& picture, bool& made, int side);
+    // A PNG is drawn in bands of this many bytes, or of a sixteenth of its
+    // rows when that is more.
+    static constexpr int kBandBytes = 4 << 20;
+
+    CPaletteDC& Picture(CPaletteDC& picture, bool& made, int width, int height);
 
     int m_pngPixels;
     bool m_bmpMade = false, m_pngMade = false;

@@ -46,14 +46,34 @@ uint8_t CPaletteDC::IndexOf(COLORREF colour) {
     return static_cast<uint8_t>(nearest);
 }
 
+bool CPaletteDC::MissesEveryRow(int y1, int y2, int width) {
+    auto& map = m_rowMapping;
+    if (map.generation != MappingGeneration()) {
+        map.generation = MappingGeneration();
+        map.scale = static_cast<double>(m_viewportExt.cy) / m_windowExt.cy;
+        map.origin = m_viewportOrg.y - m_windowOrg.y * map.scale;
+    }
+    const double a = y1 * map.scale + map.origin;
+    const double b = y2 * map.scale + map.origin;
+    // Rounding moves a point under a pixel; a line reaches half its width
+    // and a pixel beyond.
+    const double reach = width / 2.0 + 2;
+    return std::max(a, b) < -reach || std::min(a, b) > m_rows.height + reach;
+}
+
 BOOL CPaletteDC::LineTo(int x, int y) {
     if (!m_pixels) {
         m_pos = {x, y};
         return FALSE;
     }
+    const int width = DevicePenWidth();
+    if (MissesEveryRow(m_pos.y, y, width)) {
+        m_pos = {x, y};
+        m_lastEnd.width = 0;
+        return TRUE;
+    }
     const CPoint a = LPtoDP(m_pos);
     const CPoint b = LPtoDP({x, y});
-    const int width = DevicePenWidth();
     const uint8_t index = IndexOf(m_pPen->m_color);
     if (width == 1) {
         ThinLine(m_rows, a.x, a.y, b.x, b.y, index);

@@ -19,6 +19,9 @@ public:
     BOOL LineTo(int x, int y) override;
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) override;
 
+    // A colour the picture will have, given its place in the table now.
+    void AddColour(COLORREF colour) { IndexOf(colour); }
+
     int Width() const { return m_rows.width; }
     int Height() const { return m_rows.height; }
     const unsigned char* Row(int y) const { return m_rows.bits + y * m_rows.stride; }
@@ -26,6 +29,11 @@ public:
     COLORREF Colour(int index) const { return m_colours[index]; }
 
 private:
+    // Whether a line between these logical heights, this many pixels wide,
+    // misses every row of the picture: a band of a poster skips most of the
+    // drawing at the cost of a multiplication.
+    bool MissesEveryRow(int y1, int y2, int width);
+
     // The index of a colour, added on first use; a full table gives the
     // nearest colour it has.
     uint8_t IndexOf(COLORREF colour);
@@ -34,6 +42,12 @@ private:
     PixelRows m_rows{nullptr, 0, 0, 0, 1};
     COLORREF m_colours[256] = {};
     int m_nColours = 0;
+    // Device rows per logical unit and the row of logical 0, roughly, for the
+    // mapping of this generation.
+    struct {
+        unsigned generation = ~0u;
+        double scale = 0, origin = 0;
+    } m_rowMapping;
     // Where the last wide line ended, and in what: the next line of a
     // polyline starts there and needs no second disc.
     struct {

@@ -6,7 +6,6 @@
 
 #include "AtomicFile.h"
 #include "AtomicFileGroup.h"
-#include "PaletteDC.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ void OnPngWarning(png_structp, png_const_charp) {}
 
 // Everything between setjmp and the end is plain data: nothing the jump back
 // could skip the cleaning up of.
-bool Encode(png_structp png, png_infop info, const CPaletteDC& picture, bool upsideDown,
-            std::FILE* stream) {
+bool Encode(png_structp png, png_infop info, PaletteRows& picture, std::FILE* stream) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
@@ -52,7 +50,7 @@ bool Encode(png_structp png, png_infop info, const CPaletteDC& picture, bool ups
     }
     const int height = picture.Height();
     for (int y = 0; y < height; y++) {
-        png_write_row(png, picture.Row(upsideDown ? height - 1 - y : y));
+        png_write_row(png, picture.Row(y));
     }
     png_write_end(png, info);
     return true;
@@ -60,8 +58,8 @@ bool Encode(png_structp png, png_infop info, const CPaletteDC& picture, bool ups
 
 }  // namespace
 
-bool WritePalettePng(const CPaletteDC& picture, bool upsideDown, const char* path,
-                     std::string& error, CAtomicFileGroup* group) {
+bool WritePalettePng(PaletteRows& picture, const char* path, std::string& error,
+                     CAtomicFileGroup* group) {
     CAtomicFile file;
     if (!file.Open(path, error)) {
         return false;
@@ -72,11 +70,15 @@ bool WritePalettePng(const CPaletteDC& picture, bool upsideDown, const char* pat
         return false;
     }
     PngFailure failure;
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool encoded = info && Encode(png, info, picture, upsideDown, stream);
-    png_destroy_write_struct(&png, &info);
+    // The encoder's state goes however the encoding ends, a row that could
+    // not be drawn included.
+    struct Encoder {
+        png_structp png;
+        png_infop info = nullptr;
+        ~Encoder() { png_destroy_write_struct(&png, &info); }
+    } encoder{png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning)};
+    encoder.info = encoder.png ? png_create_info_struct(encoder.png) : nullptr;
+    const bool encoded = encoder.info && Encode(encoder.png, encoder.info, picture, stream);
     if (!encoded) {
         // A full disk or a size limit says so, not the encoder's "Write Error".
         error = std::ferror(stream)       ? file.WhyCutShort()

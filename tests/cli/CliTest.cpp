@@ -41,6 +41,7 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         {"--rings 3001 --out a.png", "--rings"},
         {"--rings 0 --out a.png", "--rings"},
         {"--pixels 5 --out a.png", "--pixels"},
+        {"--pixels 32769 --out a.png", "--pixels"},
         {"--paper a5 --worksheet a.pdf", "--paper"},
         {"--ink blue --out a.png", "--ink"},
         {"--size 3 --rings 5 --out a.png", "either"},
