@@ -318,6 +318,17 @@ std::FILE* CAtomicFile::Stream() {
     return m_stream;
 }
 
+std::FILE* CAtomicFile::OpenStream(const char* lpszPathName, CString& error) {
+    if (!Open(lpszPathName, error)) {
+        return nullptr;
+    }
+    std::FILE* stream = Stream();
+    if (!stream) {
+        error = "The file could not be written";
+    }
+    return stream;
+}
+
 CString CAtomicFile::TemporaryPath() const {
     if (!m_temp.empty()) {
         return m_folder + "/" + m_temp;

@@ -35,6 +35,8 @@ public:
     // The open file, to write through.
     int Handle() const { return m_fd; }
     std::FILE* Stream();
+    // Open, then the stream to write through; null with the reason in error.
+    std::FILE* OpenStream(const char* lpszPathName, CString& error);
     // A path that opens the new file, for writers that want a name.
     CString TemporaryPath() const;
     // Whether the new file ends with these bytes, as a format's last write

@@ -35,12 +35,8 @@ bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, con
                   const char* lpszPathName, const char* lpszTitle, std::string& error,
                   CAtomicFileGroup* group) {
     CAtomicFile file;
-    if (!file.Open(lpszPathName, error)) {
-        return false;
-    }
-    std::FILE* out = file.Stream();
+    std::FILE* out = file.OpenStream(lpszPathName, error);
     if (!out) {
-        error = "The file could not be written";
         return false;
     }
     // Shown 700 across, as the window's picture; a poster's units are finer.

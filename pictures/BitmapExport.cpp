@@ -13,12 +13,8 @@ BOOL WriteMazeBitmap(CDC* pMemDC, const CMaze& maze, BOOL bHaveMaze, const Solut
 BOOL WriteBitmapPixels(CDC* pMemDC, const char* lpszPathName, CString& error,
                        CAtomicFileGroup* group) {
     CAtomicFile file;
-    if (!file.Open(lpszPathName, error)) {
-        return FALSE;
-    }
-    std::FILE* stream = file.Stream();
+    std::FILE* stream = file.OpenStream(lpszPathName, error);
     if (!stream) {
-        error = "The file could not be written";
         return FALSE;
     }
     flockfile(stream);

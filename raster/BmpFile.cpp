@@ -56,12 +56,8 @@ void PutBmpHeader(int width, int height, std::FILE* stream) {
 bool WritePaletteBmp(const CPaletteDC& picture, const char* path, std::string& error,
                      CAtomicFileGroup* group) {
     CAtomicFile file;
-    if (!file.Open(path, error)) {
-        return false;
-    }
-    std::FILE* stream = file.Stream();
+    std::FILE* stream = file.OpenStream(path, error);
     if (!stream) {
-        error = "The file could not be written";
         return false;
     }
     // Each colour's three bytes, blue first, and a nought that the next pixel

@@ -61,12 +61,8 @@ bool Encode(png_structp png, png_infop info, PaletteRows& picture, std::FILE* st
 bool WritePalettePng(PaletteRows& picture, const char* path, std::string& error,
                      CAtomicFileGroup* group) {
     CAtomicFile file;
-    if (!file.Open(path, error)) {
-        return false;
-    }
-    std::FILE* stream = file.Stream();
+    std::FILE* stream = file.OpenStream(path, error);
     if (!stream) {
-        error = "The file could not be written";
         return false;
     }
     PngFailure failure;
