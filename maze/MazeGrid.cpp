@@ -35,8 +35,14 @@ void BasicMaze<Grid>::SizeGrid(int nRings, int nSlots) {
         m_frontier.assign(static_cast<size_t>(nRings) * nSlots / 64 + 1, 0);
         m_frontierWords.assign(m_frontier.size() / 64 + 1, 0);
         // The route never holds a cell twice: at most every cell, and the
-        // boundary's record after them.
-        m_path.assign(static_cast<size_t>(nRings) * nSlots + 2, PathStep{});
+        // boundary's record after them. Cells, not the grid's slots: inner
+        // rings' cells span many slots, and a big poster's route table would
+        // otherwise be most of its memory.
+        size_t cells = 0;
+        for (int r = 0; r < nRings; r++) {
+            cells += static_cast<size_t>(nSlots >> SpanExponent(nSlots, r));
+        }
+        m_path.assign(cells + 2, PathStep{});
     }
     m_nRings = nRings;
     m_nSlots = nSlots;
