@@ -117,14 +117,15 @@ bool RasterCanvas::Write(const M& maze, BOOL bHaveMaze, const SolutionShown& sho
             return WritePaletteBmp(dc, path.c_str(), error, group);
         }
         case PictureFormat::Png: {
-            // At the BMP's size drawn as the BMP is, upside down as its rows
-            // are stored: one maze, one picture, one-pixel lines too.
             const int side = m_pngPixels;
             // Bands of a few megabytes, and never more than a sixteenth of
             // the picture's rows, each drawing the whole maze again.
             const int bandRows = std::min(side, std::max({1, kBandBytes / side, (side + 15) / 16}));
+            // At the BMP's size drawn as the BMP is, upside down as its rows
+            // are stored: one maze, one picture, one-pixel lines too.
+            const bool asBitmap = side == kBitmapSide && windowMaze;
             PngBands<M> bands(Picture(m_png, m_pngMade, side, bandRows), side, maze, bHaveMaze,
-                              shown, ink, side == kBitmapSide && windowMaze);
+                              shown, ink, asBitmap);
             return WritePalettePng(bands, path.c_str(), error, group);
         }
         case PictureFormat::Svg:

@@ -48,7 +48,8 @@ uint8_t CPaletteDC::IndexOf(COLORREF colour) {
 
 bool CPaletteDC::MissesEveryRow(int y1, int y2, int width) {
     auto& map = m_rowMapping;
-    if (map.generation != MappingGeneration()) {
+    if (!map.known || map.generation != MappingGeneration()) {
+        map.known = true;
         map.generation = MappingGeneration();
         map.scale = static_cast<double>(m_viewportExt.cy) / m_windowExt.cy;
         map.origin = m_viewportOrg.y - m_windowOrg.y * map.scale;

@@ -45,7 +45,8 @@ private:
     // Device rows per logical unit and the row of logical 0, roughly, for the
     // mapping of this generation.
     struct {
-        unsigned generation = ~0u;
+        bool known = false;
+        unsigned generation = 0;
         double scale = 0, origin = 0;
     } m_rowMapping;
     // Where the last wide line ended, and in what: the next line of a
