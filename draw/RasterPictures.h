@@ -26,7 +26,7 @@ public:
 private:
     // A PNG is drawn in bands of this many bytes, or of a sixteenth of its
     // rows when that is more.
-    static constexpr int kBandBytes = 4 << 20;
+    static constexpr int kBandBytes = 8 << 20;
 
     CPaletteDC& Picture(CPaletteDC& picture, bool& made, int width, int height);
 

@@ -62,12 +62,20 @@ bool CPaletteDC::MissesEveryRow(int y1, int y2, int width) {
     return std::max(a, b) < -reach || std::min(a, b) > m_rows.height + reach;
 }
 
+int CPaletteDC::PenPixels() {
+    auto& w = m_width;
+    if (!w.known || w.generation != MappingGeneration() || w.penWidth != m_pPen->m_nWidth) {
+        w = {true, MappingGeneration(), m_pPen->m_nWidth, DevicePenWidth()};
+    }
+    return w.pixels;
+}
+
 BOOL CPaletteDC::LineTo(int x, int y) {
     if (!m_pixels) {
         m_pos = {x, y};
         return FALSE;
     }
-    const int width = DevicePenWidth();
+    const int width = PenPixels();
     if (MissesEveryRow(m_pos.y, y, width)) {
         m_pos = {x, y};
         m_lastEnd.width = 0;

@@ -33,6 +33,7 @@ private:
     // misses every row of the picture: a band of a poster skips most of the
     // drawing at the cost of a multiplication.
     bool MissesEveryRow(int y1, int y2, int width);
+    int PenPixels();
 
     // The index of a colour, added on first use; a full table gives the
     // nearest colour it has.
@@ -49,6 +50,13 @@ private:
         unsigned generation = 0;
         double scale = 0, origin = 0;
     } m_rowMapping;
+    // The pen's width in pixels, for the pen width and mapping it was found
+    // for: a band of a poster asks for it a few million times.
+    struct {
+        bool known = false;
+        unsigned generation = 0;
+        int penWidth = 0, pixels = 0;
+    } m_width;
     // Where the last wide line ended, and in what: the next line of a
     // polyline starts there and needs no second disc.
     struct {
