@@ -1,6 +1,6 @@
-// Device contexts, pens and bitmaps with the mapping rules of the original
-// drawing interface: logical units mapped to device pixels, y up or down,
-// pens whose width is in logical units, no antialiasing.
+// Device contexts and bitmaps on Qt's devices: the window, the printer, PDF
+// and the window's true-colour bitmap, with the mapping and pens every
+// context shares (DcBase.h); no antialiasing.
 #pragma once
 
 #include <memory>
