@@ -29,16 +29,20 @@ void BM_Solve(benchmark::State& state) {
 }
 BENCHMARK(BM_Solve)->Arg(1)->Arg(5)->Arg(9);
 
-// A poster's maze, generated and solved: 690 maze rings are about a million
-// cells (target: under 0.3 s).
+// A poster's maze, generated and solved as the batch tool makes it: 690
+// maze rings are about a million cells (target: 50 ns a cell).
 void BM_GenerateAndSolvePoster(benchmark::State& state) {
     auto maze = std::make_unique<CBigMaze>();
+    maze->UseOwnRandom(true);
     uint32_t seed = 1;
     for (auto _ : state) {
         MakeSolvedMaze(*maze, static_cast<int>(state.range(0)), seed++);
         benchmark::DoNotOptimize(maze->m_nPathLen);
     }
     state.counters["cells"] = maze->m_nCellsToVisit;
+    state.counters["ns/cell"] = benchmark::Counter(
+        static_cast<double>(maze->m_nCellsToVisit) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GenerateAndSolvePoster)
     ->Arg(100)

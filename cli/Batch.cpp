@@ -27,7 +27,6 @@
 #include "Maze.h"
 #include "MazeGeometry.h"
 #include "MazeSizes.h"
-#include "OwnRandom.h"
 #include "Progress.h"
 #include "RasterPictures.h"
 
@@ -401,8 +400,7 @@ private:
     // hand, for one that runs out of memory to give back.
     void Draw(int& k) {
         auto maze = std::make_unique<M>();
-        COwnRandom random;  // rand's draws, not shared with the other threads
-        maze->SetRandomSource(&random);
+        maze->UseOwnRandom(true);  // rand's draws, not shared with the other threads
         const std::unique_ptr<MazePictures> pictures =
             m_writers.newPictures(m_o.pixels, m_groups.Files());
         auto fail = [this](int at, const std::string& why) { Fail(at, why); };

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "OwnRandom.h"
+
 constexpr int MAZE_MAX_RINGS = 40;
 constexpr int MAZE_MAX_SLOTS = 128;
 constexpr int MAZE_MAX_STEPS = MAZE_MAX_RINGS * MAZE_MAX_SLOTS;  // 5120
@@ -81,8 +83,9 @@ struct FixedGrid {
     using Cells = uint32_t[MAZE_MAX_RINGS][MAZE_MAX_SLOTS];
     using Spans = int32_t[MAZE_MAX_RINGS];
     using Path = PathStep[MAZE_MAX_STEPS];
-    using OpenDirs = uint8_t[MAZE_MAX_RINGS][MAZE_MAX_SLOTS];
-    using Frontier = uint64_t[MAZE_MAX_RINGS * MAZE_MAX_SLOTS / 64];
+    // A bit a cell; no grid has more cells than slots.
+    using CellBits = uint64_t[MAZE_MAX_STEPS / 64];
+    using CellBytes = uint8_t[MAZE_MAX_STEPS];
 };
 
 // Rows of a grid in one block, indexed as the fixed tables are: [ring][slot].
@@ -108,8 +111,8 @@ struct GrowingGrid {
     using Cells = GridRows<uint32_t>;
     using Spans = std::vector<int32_t>;
     using Path = std::vector<PathStep>;
-    using OpenDirs = GridRows<uint8_t>;
-    using Frontier = std::vector<uint64_t>;
+    using CellBits = std::vector<uint64_t>;
+    using CellBytes = std::vector<uint8_t>;
 };
 
 template <class Grid>
@@ -165,6 +168,10 @@ public:
     void Generate();
     void GenerateFromSeed(uint32_t seed);
     void SetRandomSource(CMazeRandom* pRandom) { m_pRandom = pRandom; }
+    // Draws rand's numbers from a state of the maze's own instead of the
+    // shared one srand seeds: the same maze for a seed, and mazes can be
+    // made on several threads at once.
+    void UseOwnRandom(bool own) { m_bOwnRandom = own; }
     // The seed the last generation used.
     uint32_t LastSeed() const { return m_lastSeed; }
 
@@ -187,48 +194,47 @@ public:
 private:
     void Neighbours(int slot, int ring, int slots[5], int rings[5]) const;
     void MarkVisited(int slot, int ring);
-    void SetFrontier(int slot, int ring, bool on);
 
     void Build();
     void InitBoard();
     void Hunt(int& slot, int& ring);
     void Walk(int& slot, int& ring);
-    void ChooseDirection(int slot, int ring, int& dir);
+    int ChooseDirection(unsigned open);
     void Carve(int& slot, int& ring, int dir);
-    int Draw() const;
+    void OpenCarvedPassages();
+    void OpenPassage(int c, int r, int dir);
+    int Draw();
 
     CMazeRandom* m_pRandom = nullptr;
+    bool m_bOwnRandom = false;
+    COwnRandom m_ownRandom;
     uint32_t m_lastSeed = 0;
 
-    // While generating: for each visited cell, the directions that lead into
-    // unvisited cells, a bit each, and a bit per visited cell where there is
-    // any (the cells a hunt looks for).
-    typename Grid::OpenDirs m_openDirs = {};
-    typename Grid::Frontier m_frontier = {};
-    // A poster's frontier is long and mostly empty: a bit per frontier word
-    // that has any bit set lets a hunt skip 64 empty words at a time. The
-    // fixed grid's frontier is short, and keeps none.
-    std::vector<uint64_t> m_frontierWords;
-    void NoteFrontierWord(int word) {
-        if constexpr (!Grid::kFixed) {
-            const uint64_t bit = uint64_t{1} << (word % 64);
-            uint64_t& w = m_frontierWords[static_cast<size_t>(word / 64)];
-            w = m_frontier[static_cast<size_t>(word)] ? (w | bit) : (w & ~bit);
-        }
-    }
-    // The first frontier word from `word` on, below `limit`, with a bit
-    // set; -1 if none.
-    int NextFrontierWord(int word, int limit) const;
+    // While generating, a bit a cell, numbered ring by ring outward and
+    // clockwise within a ring (the order a hunt scans in): the cells visited
+    // (the centre disc and the boundary count as visited), and the frontier,
+    // the visited cells that may still have a way into an unvisited one.
+    // A frontier cell found to have none is taken off when a hunt meets it.
+    typename Grid::Spans m_firstCell = {};  // the number of the ring's first cell
+    typename Grid::CellBits m_visited = {};
+    // The directions the walk carved from each cell, a bit each.
+    typename Grid::CellBytes m_carved = {};
+    typename Grid::CellBits m_frontier = {};
+    // A bit per frontier word that has any bit set, so a hunt over a long,
+    // mostly empty frontier skips 64 words at a time.
+    typename Grid::CellBits m_frontierWords = {};
 
-    // The frontier's bits run ring by ring, this many a ring; a fixed grid's
-    // stride is a constant, so its arithmetic stays shifts and masks.
-    int Stride() const {
-        if constexpr (Grid::kFixed) {
-            return MAZE_MAX_SLOTS;
-        } else {
-            return m_nStride;
-        }
+    int CellOf(int slot, int ring) const {
+        return m_firstCell[ring] + (slot >> __builtin_ctz(static_cast<unsigned>(m_span[ring])));
     }
+    bool IsVisited(int cell) const { return (m_visited[cell / 64] >> (cell % 64)) & 1; }
+    // The directions from a visited cell into unvisited ones, a bit each:
+    // CanMove for every direction, from the visited cells.
+    unsigned OpenDirs(int slot, int ring) const;
+    void SetFrontier(int cell, bool on);
+    // The first frontier cell from `cell` on, below `end`; -1 if none.
+    int NextFrontierCell(int cell, int end) const;
+
     int PathCapacity() const {
         if constexpr (Grid::kFixed) {
             return MAZE_MAX_STEPS;
@@ -236,7 +242,6 @@ private:
             return static_cast<int>(m_path.size());
         }
     }
-    int m_nStride = MAZE_MAX_SLOTS;
 };
 
 // The window's maze: the fixed grid, as it has always been.

@@ -1,5 +1,6 @@
 // Hunt-and-walk generation: a random walk carves until it is stuck, then a
 // scan from a random cell finds where to walk on.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
@@ -28,6 +29,8 @@ void BasicMaze<Grid>::GenerateFromSeed(uint32_t seed) {
     m_lastSeed = seed;
     if (m_pRandom) {
         m_pRandom->Seed(seed);
+    } else if (m_bOwnRandom) {
+        m_ownRandom.Seed(seed);
     } else {
         std::srand(seed);
     }
@@ -35,8 +38,11 @@ void BasicMaze<Grid>::GenerateFromSeed(uint32_t seed) {
 }
 
 template <class Grid>
-int BasicMaze<Grid>::Draw() const {
-    return m_pRandom ? m_pRandom->Next() : std::rand();
+int BasicMaze<Grid>::Draw() {
+    if (m_pRandom) {
+        return m_pRandom->Next();
+    }
+    return m_bOwnRandom ? m_ownRandom.Next() : std::rand();
 }
 
 template <class Grid>
@@ -57,6 +63,7 @@ void BasicMaze<Grid>::Build() {
             Walk(slot, ring);
         } while (m_nVisited < m_nCellsToVisit);
     }
+    OpenCarvedPassages();
 
     // Entrance from the centre disc, drawn after the maze is complete.
     const int s = (Draw() & 0x7fff) % m_nSlots;
@@ -93,11 +100,26 @@ void BasicMaze<Grid>::InitBoard() {
         m_cell[1][s] = WALL_OUT;
         m_cell[m_nRings - 1][s] = WALL_IN;
     }
+    for (uint64_t& word : m_visited) {
+        word = 0;
+    }
+    for (uint8_t& dirs : m_carved) {
+        dirs = 0;
+    }
     for (uint64_t& word : m_frontier) {
         word = 0;
     }
     for (uint64_t& word : m_frontierWords) {
         word = 0;
+    }
+    // The centre disc and the boundary are never entered: to the walk they
+    // are visited already.
+    const int boundary = m_nRings - 1;
+    const int cells = m_firstCell[boundary] + m_nSlots / m_span[boundary];
+    for (int c = 0; c < cells; c++) {
+        if (c < m_firstCell[2] || c >= m_firstCell[boundary]) {
+            m_visited[c / 64] |= uint64_t{1} << (c % 64);
+        }
     }
 }
 
@@ -115,44 +137,64 @@ void BasicMaze<Grid>::Neighbours(int slot, int ring, int slots[5], int rings[5])
 }
 
 template <class Grid>
-void BasicMaze<Grid>::SetFrontier(int slot, int ring, bool on) {
-    const unsigned bit = static_cast<unsigned>(ring * Stride() + slot);
-    const uint64_t mask = uint64_t{1} << (bit % 64);
-    m_frontier[bit / 64] = on ? (m_frontier[bit / 64] | mask) : (m_frontier[bit / 64] & ~mask);
-    NoteFrontierWord(static_cast<int>(bit / 64));
+void BasicMaze<Grid>::SetFrontier(int cell, bool on) {
+    uint64_t& word = m_frontier[cell / 64];
+    const uint64_t bit = uint64_t{1} << (cell % 64);
+    word = on ? (word | bit) : (word & ~bit);
+    uint64_t& any = m_frontierWords[cell / 64 / 64];
+    const uint64_t wordBit = uint64_t{1} << (cell / 64 % 64);
+    any = word ? (any | wordBit) : (any & ~wordBit);
 }
 
-// Keeps every visited cell's open directions (CanMove, one bit each) and the
-// hunt's cells true once a cell has been entered: the cell notes its own ways
-// on, and every visited neighbour loses the one way that led into it.
+// A cell entered: visited, and on the frontier until a walk or a hunt finds
+// it has no way on.
 template <class Grid>
 void BasicMaze<Grid>::MarkVisited(int slot, int ring) {
+    const int cell = CellOf(slot, ring);
+    m_visited[cell / 64] |= uint64_t{1} << (cell % 64);
+    SetFrontier(cell, true);
+}
+
+template <class Grid>
+unsigned BasicMaze<Grid>::OpenDirs(int slot, int ring) const {
     int slots[5], rings[5];
     Neighbours(slot, ring, slots, rings);
     // From a plain cell both outward directions name one cell, which only
     // DIR_OUT_CCW reaches.
-    const bool plain = m_span[ring] == m_span[ring + 1];
-    const int back[5] = {DIR_CCW, DIR_IN, DIR_IN, DIR_CW,
-                         slots[DIR_IN] == slot ? DIR_OUT_CCW : DIR_OUT_CW};
+    const unsigned plain = m_span[ring] == m_span[ring + 1];
     unsigned open = 0;
     for (int d = 0; d < 5; d++) {
-        if (d == DIR_OUT_CW && plain) {
-            continue;
-        }
-        const int s = slots[d];
-        const int r = rings[d];
         // Without branches: whether a neighbour was visited is a coin toss.
-        const unsigned unvisited = (m_cell[r][s] & UNVISITED) >> 4;
-        const unsigned visitedMazeCell = (1 - unvisited) & (r >= 2) & (r <= m_nRings - 2);
-        open |= unvisited << d;
-        m_openDirs[r][s] = static_cast<uint8_t>(m_openDirs[r][s] & ~(visitedMazeCell << back[d]));
-        const unsigned bit = static_cast<unsigned>(r * Stride() + s);
-        const uint64_t done = visitedMazeCell & (m_openDirs[r][s] == 0);
-        m_frontier[bit / 64] &= ~(done << (bit % 64));
-        NoteFrontierWord(static_cast<int>(bit / 64));
+        open |= static_cast<unsigned>(!IsVisited(CellOf(slots[d], rings[d]))) << d;
     }
-    m_openDirs[ring][slot] = static_cast<uint8_t>(open);
-    SetFrontier(slot, ring, open != 0);
+    return open & ~(plain << DIR_OUT_CW);
+}
+
+template <class Grid>
+int BasicMaze<Grid>::NextFrontierCell(int cell, int end) const {
+    const int endWord = (end + 63) / 64;
+    int word = cell / 64;
+    uint64_t bits = m_frontier[word] & (~uint64_t{0} << (cell % 64));
+    while (bits == 0) {
+        // The next word with a bit set, 64 words at a time.
+        word++;
+        int group = word / 64;
+        uint64_t any = m_frontierWords[group] & (~uint64_t{0} << (word % 64));
+        while (any == 0) {
+            group++;
+            if (group * 64 >= endWord) {
+                return -1;
+            }
+            any = m_frontierWords[group];
+        }
+        word = group * 64 + __builtin_ctzll(any);
+        if (word >= endWord) {
+            return -1;
+        }
+        bits = m_frontier[word];
+    }
+    const int found = word * 64 + __builtin_ctzll(bits);
+    return found < end ? found : -1;
 }
 
 template <class Grid>
@@ -163,95 +205,93 @@ void BasicMaze<Grid>::Hunt(int& slot, int& ring) {
 
     // The first visited cell with a way into an unvisited one, scanning
     // clockwise ring by ring outward from here and wrapping to ring 2: in
-    // bit order from here, then from the first maze ring.
-    const int first = 2 * Stride();
-    const int end = (m_nRings - 1) * Stride();
-    const int endWord = (end + 63) / 64;
-    for (int from : {ring * Stride() + slot, first}) {
-        for (int word = from / 64; word < endWord; word++) {
-            if constexpr (!Grid::kFixed) {
-                if (word > from / 64) {
-                    word = NextFrontierWord(word, endWord);
-                    if (word < 0) {
-                        break;
-                    }
-                }
-            }
-            uint64_t bits = m_frontier[word];
-            if (word == from / 64) {
-                bits &= ~uint64_t{0} << (from % 64);
-            }
-            if (bits) {
-                const int bit = word * 64 + __builtin_ctzll(bits);
-                slot = bit % Stride();
-                ring = bit / Stride();
+    // cell order from here, then from the first maze ring.
+    const int end = m_firstCell[m_nRings - 1];
+    for (int from : {CellOf(slot, ring), m_firstCell[2]}) {
+        for (int cell = NextFrontierCell(from, end); cell >= 0;
+             cell = NextFrontierCell(cell + 1, end)) {
+            const int* const firstCells = &m_firstCell[0];
+            const int r =
+                static_cast<int>(std::upper_bound(firstCells, firstCells + m_nRings, cell) -
+                                 firstCells) -
+                1;
+            const int s = (cell - m_firstCell[r]) * m_span[r];
+            if (OpenDirs(s, r)) {
+                slot = s;
+                ring = r;
                 return;
             }
+            SetFrontier(cell, false);
         }
-    }
-}
-
-template <class Grid>
-int BasicMaze<Grid>::NextFrontierWord(int word, int limit) const {
-    if constexpr (Grid::kFixed) {
-        return word < limit ? word : -1;
-    } else {
-        int group = word / 64;
-        uint64_t bits = m_frontierWords[static_cast<size_t>(group)] & (~uint64_t{0} << (word % 64));
-        while (bits == 0) {
-            group++;
-            if (group * 64 >= limit) {
-                return -1;
-            }
-            bits = m_frontierWords[static_cast<size_t>(group)];
-        }
-        const int found = group * 64 + __builtin_ctzll(bits);
-        return found < limit ? found : -1;
     }
 }
 
 template <class Grid>
 void BasicMaze<Grid>::Walk(int& slot, int& ring) {
-    // A visited cell's open directions are HasMove, kept up to date.
-    while (m_openDirs[ring][slot] != 0) {
-        int dir = 0;
-        ChooseDirection(slot, ring, dir);
-        Carve(slot, ring, dir);
+    for (;;) {
+        const unsigned open = OpenDirs(slot, ring);
+        if (!open) {
+            SetFrontier(CellOf(slot, ring), false);
+            return;
+        }
+        Carve(slot, ring, ChooseDirection(open));
         m_nVisited++;
     }
 }
 
 template <class Grid>
-void BasicMaze<Grid>::ChooseDirection(int slot, int ring, int& dir) {
-    dir = kDirectionForDraw[Draw() % 10];
+int BasicMaze<Grid>::ChooseDirection(unsigned open) {
+    const int dir = kDirectionForDraw[Draw() % 10];
     // The first open direction from the drawn one on, in the order 0, 1, 2,
     // 3, 4, 0, ...: rotate the mask so the drawn direction is bit 0.
-    const unsigned open = m_openDirs[ring][slot];
     const unsigned rotated = ((open >> dir) | (open << (5 - dir))) & 0x1f;
-    if (rotated) {
-        dir = (dir + __builtin_ctz(rotated)) % 5;
+    return (dir + __builtin_ctz(rotated)) % 5;
+}
+
+// Inlined into the walk, its only caller: the walk notes the passage in the
+// cell it leaves and enters the next; the walls come down once the maze is
+// complete, ring by ring, where the grid's rows are read in order.
+template <class Grid>
+[[gnu::always_inline]] inline void BasicMaze<Grid>::Carve(int& slot, int& ring, int dir) {
+    m_carved[CellOf(slot, ring)] |= static_cast<uint8_t>(1u << dir);
+    Step(slot, ring, dir);
+    MarkVisited(slot, ring);
+}
+
+template <class Grid>
+void BasicMaze<Grid>::OpenCarvedPassages() {
+    for (int r = 2; r <= m_nRings - 2; r++) {
+        const int sp = m_span[r];
+        for (int c = 0; c < m_nSlots; c += sp) {
+            const int cell = CellOf(c, r);
+            if (IsVisited(cell)) {
+                for (int j = c; j < c + sp; j++) {
+                    m_cell[r][j] &= ~UNVISITED;
+                }
+            }
+            for (unsigned dirs = m_carved[cell]; dirs; dirs &= dirs - 1) {
+                OpenPassage(c, r, __builtin_ctz(dirs));
+            }
+        }
     }
 }
 
-// Inlined into the walk, its only caller, as it was before it used Step.
+// Takes down the walls between the cell whose first slot this is and its
+// neighbour in `dir`, and marks the way open from both sides.
 template <class Grid>
-[[gnu::always_inline]] inline void BasicMaze<Grid>::Carve(int& slot, int& ring, int dir) {
-    const int r = ring;
+void BasicMaze<Grid>::OpenPassage(int c, int r, int dir) {
     const int sp = m_span[r];
-    const int c = slot - slot % sp;
     int next = c;
     int nextRing = r;
-    // The next cell by Step, in each case with the direction a constant.
+    Step(next, nextRing, dir);
     switch (dir) {
         case DIR_CW:
-            Step(next, nextRing, DIR_CW);
             m_cell[r][c] &= ~SHUT_CW;
             m_cell[r][c + sp - 1] &= ~WALL_CW;
             m_cell[r][next] &= ~(WALL_CCW | SHUT_CCW);
             break;
         case DIR_OUT_CW:
-        case DIR_OUT_CCW: {
-            Step(next, nextRing, dir == DIR_OUT_CW ? DIR_OUT_CW : DIR_OUT_CCW);
+        case DIR_OUT_CCW:
             m_cell[r][c] &= ~(dir == DIR_OUT_CW ? SHUT_OUT_CW : SHUT_OUT_CCW);
             m_cell[nextRing][next] &= ~SHUT_IN;
             for (int j = next; j < next + m_span[nextRing]; j++) {
@@ -259,15 +299,12 @@ template <class Grid>
                 m_cell[r][j] &= ~WALL_OUT;
             }
             break;
-        }
         case DIR_CCW:
-            Step(next, nextRing, DIR_CCW);
             m_cell[r][c] &= ~(SHUT_CCW | WALL_CCW);
             m_cell[r][next] &= ~SHUT_CW;
             m_cell[r][next + sp - 1] &= ~WALL_CW;
             break;
         case DIR_IN:
-            Step(next, nextRing, DIR_IN);
             m_cell[r][c] &= ~SHUT_IN;
             for (int j = c; j < c + sp; j++) {
                 m_cell[r][j] &= ~WALL_IN;
@@ -276,13 +313,6 @@ template <class Grid>
             m_cell[nextRing][next] &= ~(next != c ? SHUT_OUT_CW : SHUT_OUT_CCW);
             break;
     }
-
-    for (int j = next; j < next + m_span[nextRing]; j++) {
-        m_cell[nextRing][j] &= ~UNVISITED;
-    }
-    MarkVisited(next, nextRing);
-    slot = next;
-    ring = nextRing;
 }
 
 template class BasicMaze<FixedGrid>;

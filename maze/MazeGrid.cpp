@@ -28,20 +28,21 @@ BasicMaze<Grid>::~BasicMaze() = default;
 template <class Grid>
 void BasicMaze<Grid>::SizeGrid(int nRings, int nSlots) {
     if constexpr (!Grid::kFixed) {
-        m_nStride = nSlots;
         m_cell.Resize(nRings, nSlots);
-        m_openDirs.Resize(nRings, nSlots);
         m_span.assign(static_cast<size_t>(nRings), 0);
-        m_frontier.assign(static_cast<size_t>(nRings) * nSlots / 64 + 1, 0);
+        m_firstCell.assign(static_cast<size_t>(nRings), 0);
+        size_t cells = 0;
+        for (int r = 0; r < nRings; r++) {
+            cells += static_cast<size_t>(nSlots >> SpanExponent(nSlots, r));
+        }
+        m_visited.assign(cells / 64 + 1, 0);
+        m_carved.assign(cells, 0);
+        m_frontier.assign(cells / 64 + 1, 0);
         m_frontierWords.assign(m_frontier.size() / 64 + 1, 0);
         // The route never holds a cell twice: at most every cell, and the
         // boundary's record after them. Cells, not the grid's slots: inner
         // rings' cells span many slots, and a big poster's route table would
         // otherwise be most of its memory.
-        size_t cells = 0;
-        for (int r = 0; r < nRings; r++) {
-            cells += static_cast<size_t>(nSlots >> SpanExponent(nSlots, r));
-        }
         m_path.assign(cells + 2, PathStep{});
     }
     m_nRings = nRings;
@@ -60,8 +61,11 @@ int BasicMaze<Grid>::SpanExponent(int nSlots, int ring) {
 
 template <class Grid>
 void BasicMaze<Grid>::InitSpans() {
+    int cells = 0;
     for (int r = 0; r < m_nRings; r++) {
         m_span[r] = 1 << SpanExponent(m_nSlots, r);
+        m_firstCell[r] = cells;
+        cells += m_nSlots / m_span[r];
     }
 
     m_nCellsToVisit = 0;

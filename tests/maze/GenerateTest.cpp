@@ -199,10 +199,13 @@ TEST(Generate, AZeroRandomSourceStillCompletes) {
 
 namespace {
 
-// A maze made with a random source of its own is the maze srand and rand
-// make for the same seed, flag for flag.
+// rand's draws from a state of the maze's own are rand's draws, for seeds
+// on both sides of 2^31 (rand takes its seed as a signed number), and a
+// maze drawing them is the maze srand and rand make for the seed, flag for
+// flag.
 TEST(OwnRandom, DrawsWhatRandDrawsForEverySeed) {
-    for (uint32_t seed : {0u, 1u, 77u, 1734270912u, 4294967295u}) {
+    for (uint32_t seed :
+         {0u, 1u, 77u, 127773u, 1734270912u, 2147483647u, 2147483648u, 3000000000u, 4294967295u}) {
         COwnRandom own;
         own.Seed(seed);
         std::srand(seed);
@@ -211,7 +214,7 @@ TEST(OwnRandom, DrawsWhatRandDrawsForEverySeed) {
         }
         auto shared = std::make_unique<CMaze>();
         auto separate = std::make_unique<CMaze>();
-        separate->SetRandomSource(&own);
+        separate->UseOwnRandom(true);
         MakeSolvedMaze(*shared, 20, seed);
         MakeSolvedMaze(*separate, 20, seed);
         EXPECT_EQ(std::memcmp(shared->m_cell, separate->m_cell, sizeof shared->m_cell), 0);
