@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CellSet.h"
 #include "OwnRandom.h"
 
 constexpr int MAZE_MAX_RINGS = 40;
@@ -86,6 +87,7 @@ struct FixedGrid {
     // A bit a cell; no grid has more cells than slots.
     using CellBits = uint64_t[MAZE_MAX_STEPS / 64];
     using CellBytes = uint8_t[MAZE_MAX_STEPS];
+    using CellSet = ::CellSet<CellBits>;
 };
 
 // Rows of a grid in one block, indexed as the fixed tables are: [ring][slot].
@@ -98,7 +100,7 @@ public:
     }
     void Resize(int rows, int stride) {
         m_stride = static_cast<size_t>(stride);
-        m_data.assign(static_cast<size_t>(rows) * m_stride, T{});
+        m_data.resize(static_cast<size_t>(rows) * m_stride);
     }
 
 private:
@@ -113,6 +115,7 @@ struct GrowingGrid {
     using Path = std::vector<PathStep>;
     using CellBits = std::vector<uint64_t>;
     using CellBytes = std::vector<uint8_t>;
+    using CellSet = ::CellSet<CellBits>;
 };
 
 template <class Grid>
@@ -192,7 +195,6 @@ public:
     static int32_t s_nGenerations;
 
 private:
-    void Neighbours(int slot, int ring, int slots[5], int rings[5]) const;
     void MarkVisited(int slot, int ring);
 
     void Build();
@@ -200,9 +202,7 @@ private:
     void Hunt(int& slot, int& ring);
     void Walk(int& slot, int& ring);
     int ChooseDirection(unsigned open);
-    void Carve(int& slot, int& ring, int dir);
-    void OpenCarvedPassages();
-    void OpenPassage(int c, int r, int dir);
+    void BuildWalls();
     int Draw();
 
     CMazeRandom* m_pRandom = nullptr;
@@ -217,23 +217,21 @@ private:
     // A frontier cell found to have none is taken off when a hunt meets it.
     typename Grid::Spans m_firstCell = {};  // the number of the ring's first cell
     typename Grid::CellBits m_visited = {};
-    // The directions the walk carved from each cell, a bit each.
-    typename Grid::CellBytes m_carved = {};
-    typename Grid::CellBits m_frontier = {};
-    // A bit per frontier word that has any bit set, so a hunt over a long,
-    // mostly empty frontier skips 64 words at a time.
-    typename Grid::CellBits m_frontierWords = {};
+    // The passages the walk carved, noted by the cell each belongs to.
+    typename Grid::CellBytes m_passages = {};
+    typename Grid::CellSet m_frontier;
 
     int CellOf(int slot, int ring) const {
         return m_firstCell[ring] + (slot >> __builtin_ctz(static_cast<unsigned>(m_span[ring])));
     }
-    bool IsVisited(int cell) const { return (m_visited[cell / 64] >> (cell % 64)) & 1; }
+    bool IsVisited(unsigned cell) const { return (m_visited[cell / 64] >> (cell % 64)) & 1; }
+    void SetVisited(unsigned cell) { m_visited[cell / 64] |= uint64_t{1} << (cell % 64); }
+    // The numbers of a cell's five neighbours, by its first slot, as Step
+    // finds them.
+    void NextTo(int slot, int ring, int cells[5]) const;
     // The directions from a visited cell into unvisited ones, a bit each:
     // CanMove for every direction, from the visited cells.
-    unsigned OpenDirs(int slot, int ring) const;
-    void SetFrontier(int cell, bool on);
-    // The first frontier cell from `cell` on, below `end`; -1 if none.
-    int NextFrontierCell(int cell, int end) const;
+    unsigned OpenDirs(const int cells[5], int ring) const;
 
     int PathCapacity() const {
         if constexpr (Grid::kFixed) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <initializer_list>
 
 #include "Maze.h"
 
@@ -13,6 +12,16 @@ namespace {
 // ten, between rings four times in ten.
 constexpr int kDirectionForDraw[10] = {DIR_CW, DIR_OUT_CW, DIR_OUT_CCW, DIR_CCW, DIR_IN,
                                        DIR_CW, DIR_CW,     DIR_CCW,     DIR_CCW, DIR_IN};
+
+// Every passage belongs to one cell: the way clockwise to the next cell in
+// its ring, or the way in to the ring inside. The cell the walk leaves or
+// the one it enters, by the direction it carves.
+enum : uint8_t { PASSAGE_CW = 1, PASSAGE_IN = 2 };
+constexpr bool kPassageIsHere[5] = {true, false, false, false, true};
+constexpr uint8_t kPassageFor[5] = {PASSAGE_CW, PASSAGE_IN, PASSAGE_IN, PASSAGE_CW, PASSAGE_IN};
+
+// The ring a step in each direction reaches, from the ring it leaves.
+constexpr int kRingStep[5] = {0, 1, 1, 0, -1};
 
 }  // namespace
 
@@ -51,9 +60,6 @@ void BasicMaze<Grid>::Build() {
 
     int slot = 0;
     int ring = 2;
-    for (int j = 0; j < m_span[2]; j++) {
-        m_cell[2][j] &= ~UNVISITED;
-    }
     MarkVisited(0, 2);
     m_nVisited = 1;
 
@@ -63,7 +69,7 @@ void BasicMaze<Grid>::Build() {
             Walk(slot, ring);
         } while (m_nVisited < m_nCellsToVisit);
     }
-    OpenCarvedPassages();
+    BuildWalls();
 
     // Entrance from the centre disc, drawn after the maze is complete.
     const int s = (Draw() & 0x7fff) % m_nSlots;
@@ -84,144 +90,100 @@ void BasicMaze<Grid>::Build() {
 
 template <class Grid>
 void BasicMaze<Grid>::InitBoard() {
+    // The grid's flags are laid out once the walk is done (BuildWalls).
     InitSpans();
-    for (int r = 0; r < m_nRings; r++) {
-        const int sp = m_span[r];
-        for (int c = 0; c < m_nSlots; c += sp) {
-            for (int j = c; j < c + sp; j++) {
-                m_cell[r][j] = WALL_IN | WALL_OUT | UNVISITED;
-            }
-            m_cell[r][c] |= WALL_CCW | SHUT_CW | SHUT_OUT_CW | SHUT_OUT_CCW | SHUT_CCW | SHUT_IN;
-            m_cell[r][c + sp - 1] |= WALL_CW;
-        }
-    }
-    for (int s = 0; s < m_nSlots; s++) {
-        m_cell[0][s] = WALL_OUT;
-        m_cell[1][s] = WALL_OUT;
-        m_cell[m_nRings - 1][s] = WALL_IN;
-    }
     for (uint64_t& word : m_visited) {
         word = 0;
     }
-    for (uint8_t& dirs : m_carved) {
-        dirs = 0;
+    for (uint8_t& passages : m_passages) {
+        passages = 0;
     }
-    for (uint64_t& word : m_frontier) {
-        word = 0;
-    }
-    for (uint64_t& word : m_frontierWords) {
-        word = 0;
-    }
+    m_frontier.Empty();
     // The centre disc and the boundary are never entered: to the walk they
     // are visited already.
     const int boundary = m_nRings - 1;
-    const int cells = m_firstCell[boundary] + m_nSlots / m_span[boundary];
-    for (int c = 0; c < cells; c++) {
-        if (c < m_firstCell[2] || c >= m_firstCell[boundary]) {
-            m_visited[c / 64] |= uint64_t{1} << (c % 64);
-        }
+    for (int c = 0; c < m_firstCell[2]; c++) {
+        SetVisited(static_cast<unsigned>(c));
     }
-}
-
-// The five neighbours of a cell's first slot, by Step: unrolled, each
-// direction is a constant and its branch folds away, so the walk (whose
-// directions are random) pays no mispredicted branch for it.
-template <class Grid>
-void BasicMaze<Grid>::Neighbours(int slot, int ring, int slots[5], int rings[5]) const {
-#pragma GCC unroll 5
-    for (int d = 0; d < 5; d++) {
-        slots[d] = slot;
-        rings[d] = ring;
-        Step(slots[d], rings[d], d);
+    for (int c = m_firstCell[boundary]; c < m_firstCell[boundary] + m_nSlots / m_span[boundary];
+         c++) {
+        SetVisited(static_cast<unsigned>(c));
     }
-}
-
-template <class Grid>
-void BasicMaze<Grid>::SetFrontier(int cell, bool on) {
-    uint64_t& word = m_frontier[cell / 64];
-    const uint64_t bit = uint64_t{1} << (cell % 64);
-    word = on ? (word | bit) : (word & ~bit);
-    uint64_t& any = m_frontierWords[cell / 64 / 64];
-    const uint64_t wordBit = uint64_t{1} << (cell / 64 % 64);
-    any = word ? (any | wordBit) : (any & ~wordBit);
 }
 
 // A cell entered: visited, and on the frontier until a walk or a hunt finds
 // it has no way on.
 template <class Grid>
 void BasicMaze<Grid>::MarkVisited(int slot, int ring) {
-    const int cell = CellOf(slot, ring);
-    m_visited[cell / 64] |= uint64_t{1} << (cell % 64);
-    SetFrontier(cell, true);
+    const unsigned cell = static_cast<unsigned>(CellOf(slot, ring));
+    SetVisited(cell);
+    m_frontier.Insert(cell);
 }
 
 template <class Grid>
-unsigned BasicMaze<Grid>::OpenDirs(int slot, int ring) const {
-    int slots[5], rings[5];
-    Neighbours(slot, ring, slots, rings);
-    // From a plain cell both outward directions name one cell, which only
-    // DIR_OUT_CCW reaches.
-    const unsigned plain = m_span[ring] == m_span[ring + 1];
+[[gnu::always_inline]] inline void BasicMaze<Grid>::NextTo(int slot, int ring, int cells[5]) const {
+    const int sp = m_span[ring];
+    const int shift = __builtin_ctz(static_cast<unsigned>(sp));
+    const int k = slot >> shift;
+    const int last = (m_nSlots >> shift) - 1;
+    const int inShift = __builtin_ctz(static_cast<unsigned>(m_span[ring - 1]));
+    const int outShift = __builtin_ctz(static_cast<unsigned>(m_span[ring + 1]));
+    cells[DIR_CW] = m_firstCell[ring] + (k == last ? 0 : k + 1);
+    cells[DIR_OUT_CW] = m_firstCell[ring + 1] + ((slot + sp - 1) >> outShift);
+    cells[DIR_OUT_CCW] = m_firstCell[ring + 1] + (slot >> outShift);
+    cells[DIR_CCW] = m_firstCell[ring] + (k == 0 ? last : k - 1);
+    cells[DIR_IN] = m_firstCell[ring - 1] + (slot >> inShift);
+}
+
+template <class Grid>
+[[gnu::always_inline]] inline unsigned BasicMaze<Grid>::OpenDirs(const int cells[5],
+                                                                 int ring) const {
     unsigned open = 0;
     for (int d = 0; d < 5; d++) {
         // Without branches: whether a neighbour was visited is a coin toss.
-        open |= static_cast<unsigned>(!IsVisited(CellOf(slots[d], rings[d]))) << d;
+        open |= static_cast<unsigned>(!IsVisited(static_cast<unsigned>(cells[d]))) << d;
     }
+    // From a plain cell both outward directions name one cell, which only
+    // DIR_OUT_CCW reaches.
+    const unsigned plain = m_span[ring] == m_span[ring + 1];
     return open & ~(plain << DIR_OUT_CW);
 }
 
 template <class Grid>
-int BasicMaze<Grid>::NextFrontierCell(int cell, int end) const {
-    const int endWord = (end + 63) / 64;
-    int word = cell / 64;
-    uint64_t bits = m_frontier[word] & (~uint64_t{0} << (cell % 64));
-    while (bits == 0) {
-        // The next word with a bit set, 64 words at a time.
-        word++;
-        int group = word / 64;
-        uint64_t any = m_frontierWords[group] & (~uint64_t{0} << (word % 64));
-        while (any == 0) {
-            group++;
-            if (group * 64 >= endWord) {
-                return -1;
-            }
-            any = m_frontierWords[group];
-        }
-        word = group * 64 + __builtin_ctzll(any);
-        if (word >= endWord) {
-            return -1;
-        }
-        bits = m_frontier[word];
-    }
-    const int found = word * 64 + __builtin_ctzll(bits);
-    return found < end ? found : -1;
-}
-
-template <class Grid>
 void BasicMaze<Grid>::Hunt(int& slot, int& ring) {
-    slot = (Draw() & 0x7fff) % m_nSlots;
+    // Slots and spans are powers of two: a mask is their remainder.
+    const int slots = m_nSlots;
+    const int draw = Draw() & 0x7fff;
+    slot = (slots & (slots - 1)) == 0 ? draw & (slots - 1) : draw % slots;
     ring = (Draw() & 0x7fff) % (m_nRings - 3) + 2;
-    slot -= slot % m_span[ring];
+    slot &= -m_span[ring];
 
     // The first visited cell with a way into an unvisited one, scanning
     // clockwise ring by ring outward from here and wrapping to ring 2: in
     // cell order from here, then from the first maze ring.
-    const int end = m_firstCell[m_nRings - 1];
-    for (int from : {CellOf(slot, ring), m_firstCell[2]}) {
-        for (int cell = NextFrontierCell(from, end); cell >= 0;
-             cell = NextFrontierCell(cell + 1, end)) {
-            const int* const firstCells = &m_firstCell[0];
-            const int r =
-                static_cast<int>(std::upper_bound(firstCells, firstCells + m_nRings, cell) -
-                                 firstCells) -
-                1;
+    const unsigned end = static_cast<unsigned>(m_firstCell[m_nRings - 1]);
+    for (int pass = 0; pass < 2; pass++) {
+        int r = pass == 0 ? ring : 2;
+        const int from = pass == 0 ? CellOf(slot, ring) : m_firstCell[2];
+        for (int cell = m_frontier.Next(static_cast<unsigned>(from), end); cell >= 0;
+             cell = m_frontier.Next(static_cast<unsigned>(cell) + 1, end)) {
+            if (cell >= m_firstCell[r + 1]) {
+                // The hunt runs outward: the ring is this one or beyond.
+                const int* const firstCells = &m_firstCell[0];
+                r = static_cast<int>(
+                        std::upper_bound(firstCells + r + 1, firstCells + m_nRings - 1, cell) -
+                        firstCells) -
+                    1;
+            }
             const int s = (cell - m_firstCell[r]) * m_span[r];
-            if (OpenDirs(s, r)) {
+            int cells[5];
+            NextTo(s, r, cells);
+            if (OpenDirs(cells, r)) {
                 slot = s;
                 ring = r;
                 return;
             }
-            SetFrontier(cell, false);
+            m_frontier.Erase(static_cast<unsigned>(cell));
         }
     }
 }
@@ -229,12 +191,31 @@ void BasicMaze<Grid>::Hunt(int& slot, int& ring) {
 template <class Grid>
 void BasicMaze<Grid>::Walk(int& slot, int& ring) {
     for (;;) {
-        const unsigned open = OpenDirs(slot, ring);
+        int cells[5];
+        NextTo(slot, ring, cells);
+        const unsigned open = OpenDirs(cells, ring);
+        const int here = CellOf(slot, ring);
         if (!open) {
-            SetFrontier(CellOf(slot, ring), false);
+            m_frontier.Erase(static_cast<unsigned>(here));
             return;
         }
-        Carve(slot, ring, ChooseDirection(open));
+        // The walk notes the passage it carves; the walls come down once the
+        // maze is complete (BuildWalls).
+        const int dir = ChooseDirection(open);
+        const int next = cells[dir];
+        const int owner = next ^ ((here ^ next) & -static_cast<int>(kPassageIsHere[dir]));
+        m_passages[static_cast<size_t>(owner)] |= kPassageFor[dir];
+        // A cell whose last way on the walk takes leaves the frontier now,
+        // sparing a hunt the look at it. No other open direction leads to
+        // the same cell: a maze ring has at least 16 cells, and from a plain
+        // cell only DIR_OUT_CCW leads out.
+        if ((open & ~(1u << dir)) == 0) {
+            m_frontier.Erase(static_cast<unsigned>(here));
+        }
+        ring += kRingStep[dir];
+        slot = (next - m_firstCell[ring]) * m_span[ring];
+        SetVisited(static_cast<unsigned>(next));
+        m_frontier.Insert(static_cast<unsigned>(next));
         m_nVisited++;
     }
 }
@@ -248,70 +229,44 @@ int BasicMaze<Grid>::ChooseDirection(unsigned open) {
     return (dir + __builtin_ctz(rotated)) % 5;
 }
 
-// Inlined into the walk, its only caller: the walk notes the passage in the
-// cell it leaves and enters the next; the walls come down once the maze is
-// complete, ring by ring, where the grid's rows are read in order.
+// Lays out every ring's walls and flags, a ring at a time, from the passages
+// the walk noted: each cell walled all round and unvisited, then every
+// passage's walls taken down and flags cleared as carving it step by step
+// would have, without a branch on which passages are open. A ring's
+// passages inward reach into the ring inside, laid out just before.
 template <class Grid>
-[[gnu::always_inline]] inline void BasicMaze<Grid>::Carve(int& slot, int& ring, int dir) {
-    m_carved[CellOf(slot, ring)] |= static_cast<uint8_t>(1u << dir);
-    Step(slot, ring, dir);
-    MarkVisited(slot, ring);
-}
-
-template <class Grid>
-void BasicMaze<Grid>::OpenCarvedPassages() {
-    for (int r = 2; r <= m_nRings - 2; r++) {
-        const int sp = m_span[r];
-        for (int c = 0; c < m_nSlots; c += sp) {
-            const int cell = CellOf(c, r);
-            if (IsVisited(cell)) {
-                for (int j = c; j < c + sp; j++) {
-                    m_cell[r][j] &= ~UNVISITED;
-                }
-            }
-            for (unsigned dirs = m_carved[cell]; dirs; dirs &= dirs - 1) {
-                OpenPassage(c, r, __builtin_ctz(dirs));
-            }
+void BasicMaze<Grid>::BuildWalls() {
+    for (int r = 0; r < m_nRings; r++) {
+        uint32_t* const row = m_cell[r];
+        if (r < 2 || r == m_nRings - 1) {
+            std::fill(row, row + m_nSlots, r < 2 ? WALL_OUT : WALL_IN);
+            continue;
         }
-    }
-}
-
-// Takes down the walls between the cell whose first slot this is and its
-// neighbour in `dir`, and marks the way open from both sides.
-template <class Grid>
-void BasicMaze<Grid>::OpenPassage(int c, int r, int dir) {
-    const int sp = m_span[r];
-    int next = c;
-    int nextRing = r;
-    Step(next, nextRing, dir);
-    switch (dir) {
-        case DIR_CW:
-            m_cell[r][c] &= ~SHUT_CW;
-            m_cell[r][c + sp - 1] &= ~WALL_CW;
-            m_cell[r][next] &= ~(WALL_CCW | SHUT_CCW);
-            break;
-        case DIR_OUT_CW:
-        case DIR_OUT_CCW:
-            m_cell[r][c] &= ~(dir == DIR_OUT_CW ? SHUT_OUT_CW : SHUT_OUT_CCW);
-            m_cell[nextRing][next] &= ~SHUT_IN;
-            for (int j = next; j < next + m_span[nextRing]; j++) {
-                m_cell[nextRing][j] &= ~WALL_IN;
-                m_cell[r][j] &= ~WALL_OUT;
-            }
-            break;
-        case DIR_CCW:
-            m_cell[r][c] &= ~(SHUT_CCW | WALL_CCW);
-            m_cell[r][next] &= ~SHUT_CW;
-            m_cell[r][next + sp - 1] &= ~WALL_CW;
-            break;
-        case DIR_IN:
-            m_cell[r][c] &= ~SHUT_IN;
+        const int sp = m_span[r];
+        const int innerMask = -m_span[r - 1];
+        uint32_t* const inner = m_cell[r - 1];
+        std::fill(row, row + m_nSlots, WALL_IN | WALL_OUT | UNVISITED);
+        for (int c = 0; c < m_nSlots; c += sp) {
+            row[c] |= WALL_CCW | SHUT_CW | SHUT_OUT_CW | SHUT_OUT_CCW | SHUT_CCW | SHUT_IN;
+            row[c + sp - 1] |= WALL_CW;
+        }
+        unsigned cell = static_cast<unsigned>(m_firstCell[r]);
+        for (int c = 0; c < m_nSlots; c += sp, cell++) {
+            const unsigned passages = m_passages[cell];
+            const uint32_t cw = 0u - (passages & PASSAGE_CW);
+            const uint32_t in = 0u - ((passages & PASSAGE_IN) >> 1);
+            const uint32_t seen = 0u - static_cast<uint32_t>(IsVisited(cell));
+            const int next = c + sp == m_nSlots ? 0 : c + sp;
+            const int innerFirst = c & innerMask;
+            row[c] &= ~((cw & SHUT_CW) | (in & SHUT_IN));
+            row[c + sp - 1] &= ~(cw & WALL_CW);
+            row[next] &= ~(cw & (WALL_CCW | SHUT_CCW));
             for (int j = c; j < c + sp; j++) {
-                m_cell[r][j] &= ~WALL_IN;
-                m_cell[r - 1][j] &= ~WALL_OUT;
+                row[j] &= ~((in & WALL_IN) | (seen & UNVISITED));
+                inner[j] &= ~(in & WALL_OUT);
             }
-            m_cell[nextRing][next] &= ~(next != c ? SHUT_OUT_CW : SHUT_OUT_CCW);
-            break;
+            inner[innerFirst] &= ~(in & (innerFirst != c ? SHUT_OUT_CW : SHUT_OUT_CCW));
+        }
     }
 }
 

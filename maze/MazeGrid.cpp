@@ -27,6 +27,8 @@ BasicMaze<Grid>::~BasicMaze() = default;
 
 template <class Grid>
 void BasicMaze<Grid>::SizeGrid(int nRings, int nSlots) {
+    // Sized, not emptied: emptying the board or generating a maze writes
+    // every entry before anything reads it.
     if constexpr (!Grid::kFixed) {
         m_cell.Resize(nRings, nSlots);
         m_span.assign(static_cast<size_t>(nRings), 0);
@@ -35,15 +37,14 @@ void BasicMaze<Grid>::SizeGrid(int nRings, int nSlots) {
         for (int r = 0; r < nRings; r++) {
             cells += static_cast<size_t>(nSlots >> SpanExponent(nSlots, r));
         }
-        m_visited.assign(cells / 64 + 1, 0);
-        m_carved.assign(cells, 0);
-        m_frontier.assign(cells / 64 + 1, 0);
-        m_frontierWords.assign(m_frontier.size() / 64 + 1, 0);
+        m_visited.resize(cells / 64 + 1);
+        m_passages.resize(cells);
+        m_frontier.Resize(cells);
         // The route never holds a cell twice: at most every cell, and the
         // boundary's record after them. Cells, not the grid's slots: inner
         // rings' cells span many slots, and a big poster's route table would
         // otherwise be most of its memory.
-        m_path.assign(cells + 2, PathStep{});
+        m_path.resize(cells + 2);
     }
     m_nRings = nRings;
     m_nSlots = nSlots;

@@ -56,7 +56,9 @@ void SetUpGrid(BasicMaze<Grid>& maze, int mazeRings) {
 // The maze a seed gives, solved: the same seed, the same maze and route.
 template <class Grid>
 void MakeSolvedMaze(BasicMaze<Grid>& maze, int mazeRings, uint32_t seed) {
-    SetUpGrid(maze, mazeRings);
+    // Generating lays out the whole board itself: no need to empty it first.
+    const int rings = GridRingsOf(mazeRings);
+    maze.SizeGrid(rings, SlotsOfGrid(rings));
     maze.GenerateFromSeed(seed);
     maze.Solve();
 }

@@ -1,0 +1,84 @@
+// A set of a grid's cells by number, a bit each, with a bit for every word
+// of 64 that holds any and one for every 64 of those: the next member after
+// a long empty stretch is found in a few steps, however big the grid.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+template <class Words>
+class CellSet {
+public:
+    // Room for this many cells, to be emptied before use; a fixed table has
+    // its room already.
+    void Resize(size_t cells) {
+        if constexpr (!std::is_array_v<Words>) {
+            m_bits.resize(cells / 64 + 1);
+            m_words.resize(m_bits.size() / 64 + 1);
+            m_groups.resize(m_words.size() / 64 + 1);
+        }
+    }
+
+    void Empty() {
+        for (Words* words : {&m_bits, &m_words, &m_groups}) {
+            for (uint64_t& word : *words) {
+                word = 0;
+            }
+        }
+    }
+
+    void Insert(unsigned cell) {
+        m_bits[cell / 64] |= Bit(cell);
+        m_words[cell / 64 / 64] |= Bit(cell / 64);
+        m_groups[cell / 64 / 64 / 64] |= Bit(cell / 64 / 64);
+    }
+
+    void Erase(unsigned cell) {
+        if ((m_bits[cell / 64] &= ~Bit(cell)) != 0) {
+            return;
+        }
+        if ((m_words[cell / 64 / 64] &= ~Bit(cell / 64)) != 0) {
+            return;
+        }
+        m_groups[cell / 64 / 64 / 64] &= ~Bit(cell / 64 / 64);
+    }
+
+    // The first member from `from` on and below `end`; -1 if there is none.
+    int Next(unsigned from, unsigned end) const {
+        unsigned word = from / 64;
+        uint64_t bits = m_bits[word] & (~uint64_t{0} << (from % 64));
+        if (bits == 0) {
+            // The next word with a member: in this word's group, or in the
+            // next group that has one.
+            unsigned group = word / 64;
+            uint64_t words = m_words[group] & Above(word % 64);
+            if (words == 0) {
+                unsigned top = group / 64;
+                uint64_t groups = m_groups[top] & Above(group % 64);
+                while (groups == 0) {
+                    if (++top * 64 * 64 * 64 >= end) {
+                        return -1;
+                    }
+                    groups = m_groups[top];
+                }
+                group = top * 64 + static_cast<unsigned>(__builtin_ctzll(groups));
+                words = m_words[group];
+            }
+            word = group * 64 + static_cast<unsigned>(__builtin_ctzll(words));
+            bits = m_bits[word];
+        }
+        const unsigned found = word * 64 + static_cast<unsigned>(__builtin_ctzll(bits));
+        return found < end ? static_cast<int>(found) : -1;
+    }
+
+private:
+    static uint64_t Bit(unsigned n) { return uint64_t{1} << (n % 64); }
+    // The bits above bit n of a word.
+    static uint64_t Above(unsigned n) { return n == 63 ? 0 : ~uint64_t{0} << (n + 1); }
+
+    Words m_bits{};
+    Words m_words{};
+    Words m_groups{};
+};
