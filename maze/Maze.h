@@ -27,6 +27,14 @@ enum : uint32_t {
     SHUT_IN = 0x200,
 };
 
+// What the generator notes of a cell: the passages that belong to it, and
+// above them the way back to the cell it was entered from, plus one.
+enum : uint8_t {
+    PASSAGE_CW = 0x01,  // the way clockwise, to the next cell in the ring
+    PASSAGE_IN = 0x02,  // the way in, to the ring inside
+    PARENT_SHIFT = 2,
+};
+
 enum : int {
     DIR_CW = 0,
     DIR_OUT_CW = 1,
@@ -179,6 +187,10 @@ public:
     uint32_t LastSeed() const { return m_lastSeed; }
 
     void Solve();
+    // The route through a maze just generated, read from the tree the walk
+    // grew instead of searched for: the very records Solve gives, as a
+    // generated maze has one route.
+    void SolveGenerated();
 
     int32_t m_nSlots;
     int32_t m_nRings;
@@ -217,9 +229,13 @@ private:
     // A frontier cell found to have none is taken off when a hunt meets it.
     typename Grid::Spans m_firstCell = {};  // the number of the ring's first cell
     typename Grid::CellBits m_visited = {};
-    // The passages the walk carved, noted by the cell each belongs to.
+    // What the walk noted of each cell: the passages it carved that belong
+    // to the cell, and the way back to the cell it was entered from.
     typename Grid::CellBytes m_passages = {};
     typename Grid::CellSet m_frontier;
+    // The cell the walk entered this one from, and the way to it; false
+    // for the cell the maze grew from.
+    bool Parent(int& slot, int& ring, int& dir) const;
 
     int CellOf(int slot, int ring) const {
         return m_firstCell[ring] + (slot >> __builtin_ctz(static_cast<unsigned>(m_span[ring])));

@@ -60,5 +60,5 @@ void MakeSolvedMaze(BasicMaze<Grid>& maze, int mazeRings, uint32_t seed) {
     const int rings = GridRingsOf(mazeRings);
     maze.SizeGrid(rings, SlotsOfGrid(rings));
     maze.GenerateFromSeed(seed);
-    maze.Solve();
+    maze.SolveGenerated();
 }

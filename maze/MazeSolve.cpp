@@ -1,4 +1,5 @@
-// Depth-first search from the entrance to the exit, using m_path as its stack.
+// The route from the entrance to the exit: a depth-first search using m_path
+// as its stack, or, for a maze just generated, read from the tree it grew.
 #include "Maze.h"
 
 namespace {
@@ -58,6 +59,83 @@ void BasicMaze<Grid>::Solve() {
     }
 
     m_path[n].exitDir = DIR_OUT_CCW;
+    m_path[n + 1] = MakeStep(0, m_nRings - 1, DIR_NONE, DIR_IN);
+    m_nPathLen = n + 2;
+}
+
+template <class Grid>
+bool BasicMaze<Grid>::Parent(int& slot, int& ring, int& dir) const {
+    const int back = (m_passages[static_cast<size_t>(CellOf(slot, ring))] >> PARENT_SHIFT) - 1;
+    if (back < 0) {
+        return false;
+    }
+    dir = back;
+    Step(slot, ring, back);
+    return true;
+}
+
+// A generated maze is a tree grown from one cell, each cell noting the one
+// it was entered from: the route runs up from the entrance to the first
+// cell it shares with the exit's way up, then down to the exit.
+template <class Grid>
+void BasicMaze<Grid>::SolveGenerated() {
+    auto depth = [this](int s, int r) {
+        int d = 0;
+        int dir = 0;
+        while (Parent(s, r, dir)) {
+            d++;
+        }
+        return d;
+    };
+    const int exitRing = m_nRings - 2;
+    int upSlot = m_startSlot, upRing = m_startRing, upDepth = depth(upSlot, upRing);
+    int downSlot = 0, downRing = exitRing, downDepth = depth(downSlot, downRing);
+    const int startDepth = upDepth;
+    const int exitDepth = downDepth;
+    int dir = 0;
+    while (upDepth > downDepth) {
+        Parent(upSlot, upRing, dir);
+        upDepth--;
+    }
+    while (downDepth > upDepth) {
+        Parent(downSlot, downRing, dir);
+        downDepth--;
+    }
+    while (upSlot != downSlot || upRing != downRing) {
+        Parent(upSlot, upRing, dir);
+        Parent(downSlot, downRing, dir);
+        upDepth--;
+    }
+    const int up = startDepth - upDepth;
+    const int n = up + exitDepth - upDepth;  // the exit's record
+    if (n + 2 > PathCapacity()) {
+        m_nPathLen = 0;
+        return;
+    }
+
+    // Up from the entrance, each record leaving by its way back.
+    int s = m_startSlot;
+    int r = m_startRing;
+    for (int i = 0; i < up; i++) {
+        const int slot = s;
+        const int ring = r;
+        Parent(s, r, dir);
+        m_path[i] = MakeStep(slot, ring, dir, DIR_IN);
+    }
+    // Down to the exit, written from the exit back: each record leaves
+    // toward the cell the one after it was entered from.
+    m_path[n] = MakeStep(0, exitRing, DIR_OUT_CCW, DIR_IN);
+    s = 0;
+    r = exitRing;
+    for (int i = n; i > up; i--) {
+        const int slot = s;
+        Parent(s, r, dir);
+        m_path[i - 1] = MakeStep(s, r, EntryDirFor(dir, s, slot), DIR_IN);
+    }
+    for (int i = 1; i <= n; i++) {
+        m_path[i].entryDir = static_cast<int8_t>(
+            EntryDirFor(m_path[i - 1].exitDir, m_path[i].slot, m_path[i - 1].slot));
+    }
     m_path[n + 1] = MakeStep(0, m_nRings - 1, DIR_NONE, DIR_IN);
     m_nPathLen = n + 2;
 }

@@ -90,8 +90,8 @@ TEST(BigMaze, APostersMazeForASeedStaysTheSame) {
         int rings;
         uint64_t fingerprint;
     };
-    for (const Print p :
-         {Print{100, 13782380314751654108ull}, Print{250, 16299015726528426718ull}}) {
+    for (const Print p : {Print{100, 13782380314751654108ull}, Print{250, 16299015726528426718ull},
+                          Print{690, 2733467104393459667ull}}) {
         auto m = std::make_unique<CBigMaze>();
         MakeSolvedMaze(*m, p.rings, 99);
         uint64_t h = 1469598103934665603ull;  // FNV-1a
@@ -105,6 +105,37 @@ TEST(BigMaze, APostersMazeForASeedStaysTheSame) {
                 1099511628211ull;
         }
         EXPECT_EQ(h, p.fingerprint) << p.rings << " rings";
+    }
+}
+
+// A generated maze's route read from the tree it grew is the route the
+// search finds, record for record, on both grids and for seeds on both
+// sides of 2^31.
+template <class M>
+void ExpectTheTreesRouteIsTheSearchedRoute(int rings, uint32_t seed) {
+    SCOPED_TRACE(std::to_string(rings) + " rings, seed " + std::to_string(seed));
+    auto m = std::make_unique<M>();
+    MakeSolvedMaze(*m, rings, seed);
+    const std::vector<PathStep> read(&m->m_path[0], &m->m_path[0] + m->m_nPathLen);
+    m->Solve();
+    ASSERT_EQ(static_cast<int>(read.size()), m->m_nPathLen);
+    for (size_t i = 0; i < read.size(); i++) {
+        const PathStep& searched = m->m_path[i];
+        EXPECT_EQ(read[i].slot, searched.slot) << i;
+        EXPECT_EQ(read[i].ring, searched.ring) << i;
+        EXPECT_EQ(read[i].exitDir, searched.exitDir) << i;
+        EXPECT_EQ(read[i].entryDir, searched.entryDir) << i;
+    }
+}
+
+TEST(BigMaze, TheRouteReadFromTheTreeIsTheRouteTheSearchFinds) {
+    for (uint32_t seed : {1u, 5u, 77u, 1734270912u, 2147483648u, 4294967295u}) {
+        for (int rings : {1, 2, 3, 9, 20, 37}) {
+            ExpectTheTreesRouteIsTheSearchedRoute<CMaze>(rings, seed);
+        }
+        for (int rings : {1, 38, 120, 300}) {
+            ExpectTheTreesRouteIsTheSearchedRoute<CBigMaze>(rings, seed);
+        }
     }
 }
 
