@@ -527,6 +527,7 @@ template <class M>
 bool RunBatchOn(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
                 std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {
     auto maze = std::make_unique<M>();
+    maze->UseOwnRandom(true);  // rand's draws, without its lock and calls
     std::vector<uint32_t> seeds;
     ProgressLine line(progress, o.count);
     if (const int workers = PictureWorkers(o); workers > 1) {

@@ -14,6 +14,7 @@ template <class M>
 bool WriteWorksheetOf(const CliOptions& o, const std::vector<uint32_t>& seeds, std::string& error,
                       volatile std::sig_atomic_t* finished) {
     auto maze = std::make_unique<M>();
+    maze->UseOwnRandom(true);  // rand's draws, without its lock and calls
     CPdfDocument pdf;
     if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
         return false;

@@ -1,16 +1,12 @@
 #include "SvgCanvas.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstring>
+
+#include "Tenths.h"
 
 namespace {
-
-// A number to a tenth, exactly as "%.1f" writes it, without printf's general
-// path, which costs as much again as the rest of the drawing.
-char* PutTenths(char* at, double value) {
-    return std::to_chars(at, at + 40, value, std::chars_format::fixed, 1).ptr;
-}
 
 // A point's "x y".
 char* PutPoint(char* at, double x, double y) {
@@ -21,40 +17,84 @@ char* PutPoint(char* at, double x, double y) {
 
 }  // namespace
 
+// The text goes out a buffer at a time: a poster has millions of points, and
+// a library call for each costs as much as writing its figures.
 void CSvgCanvas::Put(const char* text, size_t length) {
-    std::fwrite(text, 1, length, m_out);
+    if (length > sizeof m_buffer - m_buffered) {
+        Flush();
+    }
+    std::memcpy(m_buffer + m_buffered, text, length);
+    m_buffered += length;
     m_written += static_cast<long>(length);
 }
 
+// A command's text is written straight into the buffer: room for the
+// longest, then what was written taken in.
+char* CSvgCanvas::Room() {
+    if (sizeof m_buffer - m_buffered < kLongestCommand) {
+        Flush();
+    }
+    return m_buffer + m_buffered;
+}
+
+void CSvgCanvas::Wrote(const char* end) {
+    const size_t length = static_cast<size_t>(end - (m_buffer + m_buffered));
+    m_buffered += length;
+    m_written += static_cast<long>(length);
+}
+
+void CSvgCanvas::Flush() {
+    std::fwrite(m_buffer, 1, m_buffered, m_out);
+    m_buffered = 0;
+}
+
 CSvgCanvas::CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centre)
-    : m_out(out), m_nSlots(slots), m_slotAngle(slotAngle), m_centre(centre) {}
+    : m_out(out), m_nSlots(slots), m_slotAngle(slotAngle), m_centre(centre) {
+    // Walls stand on whole slots, up to a turn past the top where a ring's
+    // last run goes on into its first: their sines once, as computed.
+    for (int k = 0; k <= 2 * slots; k++) {
+        m_sines.push_back(std::sin(k * slotAngle));
+        m_cosines.push_back(std::cos(k * slotAngle));
+    }
+}
 
 CSvgCanvas::~CSvgCanvas() {
     WriteHeldRun();
     Close();
+    Flush();
 }
 
 double CSvgCanvas::X(double r, double slot) const {
+    const size_t k = static_cast<size_t>(slot);
+    if (k == slot && k < m_sines.size()) {
+        return m_centre + r * m_sines[k];
+    }
     return m_centre + r * std::sin(slot * m_slotAngle);
 }
 
 double CSvgCanvas::Y(double r, double slot) const {
+    const size_t k = static_cast<size_t>(slot);
+    if (k == slot && k < m_cosines.size()) {
+        return m_centre - r * m_cosines[k];
+    }
     return m_centre - r * std::cos(slot * m_slotAngle);
 }
 
 void CSvgCanvas::Open() {
-    std::fprintf(m_out,
-                 "<path fill=\"none\" stroke=\"#%02x%02x%02x\" stroke-width=\"%d\" "
-                 "stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"",
-                 GetRValue(m_pen.colour), GetGValue(m_pen.colour), GetBValue(m_pen.colour),
-                 m_pen.width);
+    char text[160];
+    const int length = std::snprintf(
+        text, sizeof text,
+        "<path fill=\"none\" stroke=\"#%02x%02x%02x\" stroke-width=\"%d\" "
+        "stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"",
+        GetRValue(m_pen.colour), GetGValue(m_pen.colour), GetBValue(m_pen.colour), m_pen.width);
+    Put(text, static_cast<size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
     m_open = true;
     m_written = 0;
 }
 
 void CSvgCanvas::Close() {
     if (m_open) {
-        std::fputs("\"/>\n", m_out);
+        Put("\"/>\n", 4);
         m_open = false;
     }
 }
@@ -71,8 +111,9 @@ void CSvgCanvas::Move(double x, double y) {
         Close();
         Open();
     }
-    char text[96] = {'M'};
-    Put(text, static_cast<size_t>(PutPoint(text + 1, x, y) - text));
+    char* at = Room();
+    *at++ = 'M';
+    Wrote(PutPoint(at, x, y));
 }
 
 void CSvgCanvas::MoveTo(double radius, double slot) {
@@ -81,17 +122,21 @@ void CSvgCanvas::MoveTo(double radius, double slot) {
 }
 
 void CSvgCanvas::LineTo(double radius, double slot) {
-    char text[96] = {'L'};
-    Put(text, static_cast<size_t>(PutPoint(text + 1, X(radius, slot), Y(radius, slot)) - text));
+    char* at = Room();
+    *at++ = 'L';
+    Wrote(PutPoint(at, X(radius, slot), Y(radius, slot)));
 }
 
 void CSvgCanvas::Arcs(double radius, int from, int count) {
     // "A r r 0 0 1 " once for all the ring's arcs, then each arc's end.
-    char text[192] = {'A'};
-    char* end = PutPoint(text + 1, radius, radius);
+    char command[96] = {'A'};
+    char* end = PutPoint(command + 1, radius, radius);
     end = std::copy_n(" 0 0 1 ", 7, end);
+    const size_t length = static_cast<size_t>(end - command);
     auto arcTo = [&](double slot) {
-        Put(text, static_cast<size_t>(PutPoint(end, X(radius, slot), Y(radius, slot)) - text));
+        char* at = Room();
+        std::memcpy(at, command, length);
+        Wrote(PutPoint(at + length, X(radius, slot), Y(radius, slot)));
     };
     Move(X(radius, from), Y(radius, from));
     if (count == m_nSlots) {

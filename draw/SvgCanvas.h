@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "MazeCanvas.h"
 
@@ -33,20 +34,30 @@ private:
     void Close();
     void Move(double x, double y);
     void Put(const char* text, size_t length);
+    char* Room();
+    void Wrote(const char* end);
+    void Flush();
 
     // One path's "d" text goes on in a new element where a stroke starts
     // past this many characters: XML readers with default limits (libxml2:
     // 10 MB read ahead, which a run of long attributes uses up) refuse
     // longer ones, and a poster's walls make tens of megabytes.
     static constexpr long kLongestPath = 250'000;
+    // The longest command: an arc's radii, flags and end, each figure at
+    // most 40 characters.
+    static constexpr size_t kLongestCommand = 256;
 
     std::FILE* m_out;
     int m_nSlots;
     double m_slotAngle;
     double m_centre;
+    std::vector<double> m_sines;  // of each whole slot's angle
+    std::vector<double> m_cosines;
     Pen m_pen = {0, 0};
     bool m_open = false;
-    long m_written = 0;
+    long m_written = 0;  // in the path open now
+    char m_buffer[16384];
+    size_t m_buffered = 0;
     // A ring's run from the top waits for the ring's last run: where that
     // one ends at the top, the two are one arc, uncut.
     bool m_held = false;

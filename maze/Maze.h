@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "CellSet.h"
@@ -98,6 +99,31 @@ struct FixedGrid {
     using CellSet = ::CellSet<CellBits>;
 };
 
+// A poster's table, sized without its entries being set: the generator and
+// solver write each entry before anything reads it, so the memory a route
+// never reaches is never touched (a poster's route table is mostly that).
+template <class T>
+class Table {
+public:
+    T& operator[](size_t i) { return m_data[i]; }
+    const T& operator[](size_t i) const { return m_data[i]; }
+    T* data() { return m_data.get(); }
+    const T* data() const { return m_data.get(); }
+    size_t size() const { return m_size; }
+    void resize(size_t size) {
+        if (size > m_capacity) {
+            m_data.reset(new T[size]);
+            m_capacity = size;
+        }
+        m_size = size;
+    }
+
+private:
+    std::unique_ptr<T[]> m_data;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
+
 // Rows of a grid in one block, indexed as the fixed tables are: [ring][slot].
 template <class T>
 class GridRows {
@@ -112,7 +138,7 @@ public:
     }
 
 private:
-    std::vector<T> m_data;
+    Table<T> m_data;
     size_t m_stride = 0;
 };
 
@@ -120,7 +146,7 @@ struct GrowingGrid {
     static constexpr bool kFixed = false;
     using Cells = GridRows<uint32_t>;
     using Spans = std::vector<int32_t>;
-    using Path = std::vector<PathStep>;
+    using Path = Table<PathStep>;
     using CellBits = std::vector<uint64_t>;
     using CellBytes = std::vector<uint8_t>;
     using CellSet = ::CellSet<CellBits>;
