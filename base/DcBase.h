@@ -50,6 +50,14 @@ public:
     virtual CPoint MoveTo(int x, int y);
     virtual BOOL LineTo(int x, int y) = 0;
     virtual void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) = 0;
+    // The device rows a context holds where it holds only some of its
+    // picture's (a band of a poster): lines wholly above or below them may
+    // be passed over before they are placed. False: every row it draws.
+    virtual bool HeldRows(int& top, int& bottom) const {
+        (void)top;
+        (void)bottom;
+        return false;
+    }
 
     // Set by the platform when it gives the context a device.
     void SetDeviceCaps(BOOL bPrinting, int dpiX, int dpiY);

@@ -18,6 +18,7 @@ void CDcCanvas::SetPen(const Pen& pen) {
         m_pOldPen = old;
         m_penSelected = true;
     }
+    m_shownMapping = ~0u;  // the heights a line must reach depend on the pen
 }
 
 void CDcCanvas::MakeTable() {
@@ -47,24 +48,62 @@ CPoint CDcCanvas::At(double radius, double slot) const {
             m_yOff + static_cast<int>(radius * std::cos(theta))};
 }
 
+void CDcCanvas::FindShownHeights() {
+    m_shownMapping = m_pDC->MappingGeneration();
+    int top = 0;
+    int bottom = 0;
+    m_culls = m_penSelected && m_pDC->HeldRows(top, bottom);
+    if (!m_culls) {
+        return;
+    }
+    // The held rows in logical units, widened by the pen and more than a
+    // pixel's rounding either way.
+    const CPoint a = m_pDC->DPtoLP({0, top});
+    const CPoint b = m_pDC->DPtoLP({0, bottom});
+    const int perPixel = std::abs(b.y - a.y) / std::max(1, bottom - top) + 1;
+    const int margin = m_pen.m_nWidth + 4 * perPixel + 2;
+    m_shownLow = std::min(a.y, b.y) - margin;
+    m_shownHigh = std::max(a.y, b.y) + margin;
+}
+
 void CDcCanvas::RingWalls(double radius, int from, int count) {
+    // A band of a poster holds few rows: a ring wholly above or below them
+    // is passed over, and so is each chord that misses them.
+    const int reach = static_cast<int>(radius) + 1;
+    if (!MayShow(m_yOff - reach, m_yOff + reach)) {
+        return;
+    }
     // A chord a slot, each on its own: a printer joins those that meet.
     CPoint a = AtBoundary(radius, from);
+    bool placed = true;
     for (int s = from; s < from + count; s++) {
         const CPoint b = AtBoundary(radius, s + 1);
-        m_pDC->MoveTo(a.x, a.y);
-        m_pDC->LineTo(b.x, b.y);
+        placed = MayShow(a.y, b.y);
+        if (placed) {
+            m_pDC->MoveTo(a.x, a.y);
+            m_pDC->LineTo(b.x, b.y);
+        }
         a = b;
+    }
+    if (!placed) {
+        m_pDC->MoveTo(a.x, a.y);  // where the last chord would have left it
     }
 }
 
 void CDcCanvas::RadialWalls(int slot, int from, int to, int ringWidth) {
     CPoint a = AtBoundary(from * ringWidth, slot);
+    bool placed = true;
     for (int r = from; r < to; r++) {
         const CPoint b = AtBoundary((r + 1) * ringWidth, slot);
-        m_pDC->MoveTo(a.x, a.y);
-        m_pDC->LineTo(b.x, b.y);
+        placed = MayShow(a.y, b.y);
+        if (placed) {
+            m_pDC->MoveTo(a.x, a.y);
+            m_pDC->LineTo(b.x, b.y);
+        }
         a = b;
+    }
+    if (!placed) {
+        m_pDC->MoveTo(a.x, a.y);
     }
 }
 

@@ -4,6 +4,7 @@
 // cosines taken once.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "DcBase.h"
@@ -38,6 +39,15 @@ private:
     }
     void MakeTable();
     CPoint At(double radius, double slot) const;
+    // Whether a line between these logical heights can reach a row the
+    // context holds; the context's own test stays the exact one.
+    bool MayShow(int y1, int y2) {
+        if (m_shownMapping != m_pDC->MappingGeneration()) {
+            FindShownHeights();
+        }
+        return !m_culls || (std::max(y1, y2) >= m_shownLow && std::min(y1, y2) <= m_shownHigh);
+    }
+    void FindShownHeights();
 
     CDcBase* m_pDC;
     CPen* m_pOldPen = nullptr;
@@ -55,4 +65,10 @@ private:
     std::vector<double> m_sinGrown, m_cosGrown;
     const double* m_sin = m_sinFixed;
     const double* m_cos = m_cosFixed;
+    // The logical heights a line of this canvas's pen must reach to show,
+    // and the mapping they were found for (none after a new pen).
+    bool m_culls = false;
+    int m_shownLow = 0;
+    int m_shownHigh = 0;
+    unsigned m_shownMapping = ~0u;
 };

@@ -24,6 +24,11 @@ public:
 
     int Width() const { return m_rows.width; }
     int Height() const { return m_rows.height; }
+    bool HeldRows(int& top, int& bottom) const override {
+        top = 0;
+        bottom = m_rows.height;
+        return true;
+    }
     const unsigned char* Row(int y) const { return m_rows.bits + y * m_rows.stride; }
     int ColourCount() const { return m_nColours; }
     COLORREF Colour(int index) const { return m_colours[index]; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 void FillPixelRow(const PixelRows& rows, int row, int from, int to, uint32_t pixel) {
     from = std::max(0, from);
@@ -12,7 +13,25 @@ void FillPixelRow(const PixelRows& rows, int row, int from, int to, uint32_t pix
     }
     unsigned char* line = rows.bits + row * rows.stride;
     if (rows.bytesPerPixel == 1) {
-        std::fill(line + from, line + to + 1, static_cast<unsigned char>(pixel));
+        // A wall's row is a few pixels: set them with two stores that may
+        // overlap, not through a call.
+        const int count = to - from + 1;
+        const uint64_t eight = 0x0101010101010101ull * (pixel & 0xff);
+        if (count >= 8 && count <= 16) {
+            std::memcpy(line + from, &eight, 8);
+            std::memcpy(line + to - 7, &eight, 8);
+        } else if (count >= 4 && count < 8) {
+            const uint32_t four = static_cast<uint32_t>(eight);
+            std::memcpy(line + from, &four, 4);
+            std::memcpy(line + to - 3, &four, 4);
+        } else if (count < 4) {
+            line[from] = static_cast<unsigned char>(pixel);
+            line[to] = static_cast<unsigned char>(pixel);
+            line[from + count / 2] = static_cast<unsigned char>(pixel);
+        } else {
+            std::memset(line + from, static_cast<unsigned char>(pixel),
+                        static_cast<size_t>(to - from + 1));
+        }
     } else {
         uint32_t* wide = reinterpret_cast<uint32_t*>(line);
         std::fill(wide + from, wide + to + 1, pixel);
