@@ -66,11 +66,21 @@ void CDcCanvas::FindShownHeights() {
     m_shownHigh = std::max(a.y, b.y) + margin;
 }
 
+bool CDcCanvas::MayShowCircle(double radius) {
+    const int reach = static_cast<int>(radius) + 1;
+    return MayShow(m_yOff - reach, m_yOff + reach);
+}
+
+bool CDcCanvas::MayShowRadial(int slot, double from, double to) {
+    // Points along one slot boundary: their heights run from one end's to
+    // the other's.
+    return MayShow(AtBoundary(from, slot).y, AtBoundary(to, slot).y);
+}
+
 void CDcCanvas::RingWalls(double radius, int from, int count) {
     // A band of a poster holds few rows: a ring wholly above or below them
     // is passed over, and so is each chord that misses them.
-    const int reach = static_cast<int>(radius) + 1;
-    if (!MayShow(m_yOff - reach, m_yOff + reach)) {
+    if (!MayShowCircle(radius)) {
         return;
     }
     // A chord a slot, each on its own: a printer joins those that meet.

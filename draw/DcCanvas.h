@@ -27,6 +27,8 @@ public:
     void Radial(int slot, double from, double to) override;
     void MoveTo(double radius, double slot) override;
     void LineTo(double radius, double slot) override;
+    bool MayShowCircle(double radius) override;
+    bool MayShowRadial(int slot, double from, double to) override;
 
 private:
     // A point on a slot boundary, from the table.

@@ -30,6 +30,21 @@ public:
     virtual void MoveTo(double radius, double slot) = 0;
     virtual void LineTo(double radius, double slot) = 0;
 
+    // Whether anything on the circle of this radius, or on the line where
+    // slot `slot` starts between two radii, can show: a canvas that holds
+    // only part of its picture (a band of a poster's rows) may say no, and
+    // the drawing passes over those walls without looking at them.
+    virtual bool MayShowCircle(double radius) {
+        (void)radius;
+        return true;
+    }
+    virtual bool MayShowRadial(int slot, double from, double to) {
+        (void)slot;
+        (void)from;
+        (void)to;
+        return true;
+    }
+
     // How a route of two alternating pens is laid down: step by step, each
     // segment over the joint before it (a picture of pixels), or all of one
     // pen and then all of the other (a drawing of one path a colour).

@@ -20,6 +20,9 @@ void DrawRingWalls(Canvas& canvas, const M& maze) {
     const int w = RingWidth(maze);
     for (int r = 0; r < maze.m_nRings; r++) {
         const double radius = r * w;
+        if (!canvas.MayShowCircle(radius)) {
+            continue;
+        }
         for (int s = 0; s < n;) {
             if (!maze.HasWallIn(s, r)) {
                 s++;
@@ -41,6 +44,9 @@ template <class Canvas, class M>
 void DrawRadialWalls(Canvas& canvas, const M& maze) {
     const int w = RingWidth(maze);
     for (int s = 0; s < maze.m_nSlots; s++) {
+        if (!canvas.MayShowRadial(s, 0, maze.m_nRings * w)) {
+            continue;
+        }
         for (int r = 0; r < maze.m_nRings;) {
             if (!maze.HasWallCcw(s, r)) {
                 r++;
