@@ -28,30 +28,30 @@ inline char* PutTenths(char* at, double value) {
     if (overHalf > 0 || (overHalf == 0 && (error > 0 || (error == 0 && tenths % 2 == 1)))) {
         tenths++;
     }
-    // The whole part's digits two at a time from the right, the point, the
-    // tenth.
+    // The whole part's digits, written two at a time from the right where
+    // they end, the point, the tenth.
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char digits[20];
-    char* const last = digits + sizeof digits;
-    char* first = last;
     uint64_t units = static_cast<uint64_t>(tenths / 10);
+    int digits = 1;
+    for (uint64_t power = 10; digits < 20 && units >= power; power *= 10) {
+        digits++;
+    }
+    char* end = at + digits;
     while (units >= 100) {
         const uint64_t pair = units % 100;
         units /= 100;
-        first -= 2;
-        std::memcpy(first, kPairs + 2 * pair, 2);
+        end -= 2;
+        std::memcpy(end, kPairs + 2 * pair, 2);
     }
     if (units >= 10) {
-        first -= 2;
-        std::memcpy(first, kPairs + 2 * units, 2);
+        std::memcpy(end - 2, kPairs + 2 * units, 2);
     } else {
-        *--first = static_cast<char>('0' + units);
+        end[-1] = static_cast<char>('0' + units);
     }
-    std::memcpy(at, first, static_cast<size_t>(last - first));
-    at += last - first;
+    at += digits;
     *at++ = '.';
     *at++ = static_cast<char>('0' + tenths % 10);
     return at;
