@@ -106,6 +106,9 @@ int BasicMaze<Grid>::HasMove(int slot, int ring) const {
 template <class Grid>
 void BasicMaze<Grid>::Clear() {
     InitSpans();
+    for (uint8_t& passages : m_passages) {
+        passages = 0;  // no tree grown on a blank board: no route to read from one
+    }
     for (int r = 0; r < m_nRings; r++) {
         for (int s = 0; s < m_nSlots; s++) {
             m_cell[r][s] = UNVISITED;

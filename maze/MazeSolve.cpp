@@ -102,8 +102,10 @@ void BasicMaze<Grid>::SolveGenerated() {
         downDepth--;
     }
     while (upSlot != downSlot || upRing != downRing) {
-        Parent(upSlot, upRing, dir);
-        Parent(downSlot, downRing, dir);
+        if (!Parent(upSlot, upRing, dir) || !Parent(downSlot, downRing, dir)) {
+            m_nPathLen = 0;  // not a maze this generator grew: no route to read
+            return;
+        }
         upDepth--;
     }
     const int up = startDepth - upDepth;

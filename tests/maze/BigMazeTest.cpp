@@ -139,6 +139,22 @@ TEST(BigMaze, TheRouteReadFromTheTreeIsTheRouteTheSearchFinds) {
     }
 }
 
+// A board the generator did not grow has no tree to read a route from: no
+// route, rather than a search up a tree that is not there.
+TEST(BigMaze, ABoardNotGeneratedHasNoRouteToRead) {
+    auto m = std::make_unique<CMaze>();
+    for (bool generatedBefore : {false, true}) {
+        if (generatedBefore) {
+            MakeSolvedMaze(*m, 9, 5);
+        }
+        SetUpGrid(*m, 9);
+        m->m_startRing = 2;
+        m->m_startSlot = 8;
+        m->SolveGenerated();
+        EXPECT_EQ(m->m_nPathLen, 0) << (generatedBefore ? "after a maze" : "new");
+    }
+}
+
 // The largest poster: its slots and rings still fit a route's records, and
 // the route runs through open passages from the entrance to the exit.
 TEST(BigMaze, TheLargestPosterHasItsWholeRoute) {
