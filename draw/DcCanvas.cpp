@@ -66,6 +66,8 @@ void CDcCanvas::FindShownHeights() {
     m_shownHigh = std::max(a.y, b.y) + margin;
 }
 
+// A band of a poster holds few rows: the drawing asks before it looks at a
+// ring's walls or a slot boundary's, and the context still tests each line.
 bool CDcCanvas::MayShowCircle(double radius) {
     const int reach = static_cast<int>(radius) + 1;
     return MayShow(m_yOff - reach, m_yOff + reach);
@@ -78,42 +80,23 @@ bool CDcCanvas::MayShowRadial(int slot, double from, double to) {
 }
 
 void CDcCanvas::RingWalls(double radius, int from, int count) {
-    // A band of a poster holds few rows: a ring wholly above or below them
-    // is passed over, and so is each chord that misses them.
-    if (!MayShowCircle(radius)) {
-        return;
-    }
     // A chord a slot, each on its own: a printer joins those that meet.
     CPoint a = AtBoundary(radius, from);
-    bool placed = true;
     for (int s = from; s < from + count; s++) {
         const CPoint b = AtBoundary(radius, s + 1);
-        placed = MayShow(a.y, b.y);
-        if (placed) {
-            m_pDC->MoveTo(a.x, a.y);
-            m_pDC->LineTo(b.x, b.y);
-        }
+        m_pDC->MoveTo(a.x, a.y);
+        m_pDC->LineTo(b.x, b.y);
         a = b;
-    }
-    if (!placed) {
-        m_pDC->MoveTo(a.x, a.y);  // where the last chord would have left it
     }
 }
 
 void CDcCanvas::RadialWalls(int slot, int from, int to, int ringWidth) {
     CPoint a = AtBoundary(from * ringWidth, slot);
-    bool placed = true;
     for (int r = from; r < to; r++) {
         const CPoint b = AtBoundary((r + 1) * ringWidth, slot);
-        placed = MayShow(a.y, b.y);
-        if (placed) {
-            m_pDC->MoveTo(a.x, a.y);
-            m_pDC->LineTo(b.x, b.y);
-        }
-        a = b;
-    }
-    if (!placed) {
         m_pDC->MoveTo(a.x, a.y);
+        m_pDC->LineTo(b.x, b.y);
+        a = b;
     }
 }
 

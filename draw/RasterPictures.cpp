@@ -20,8 +20,8 @@ void ResetMapping(CDcBase& dc) {
 }
 
 // A PNG picture drawn a band of rows at a time as the encoder takes its rows:
-// the whole maze drawn again for each band, each line clipped to it, so a
-// poster needs a band's pixels and not the whole picture's.
+// the maze drawn again for each band, passing over what cannot reach it, so
+// a poster needs a band's pixels and not the whole picture's.
 template <class M>
 class PngBands : public PaletteRows {
 public:
@@ -119,7 +119,7 @@ bool RasterCanvas::Write(const M& maze, BOOL bHaveMaze, const SolutionShown& sho
         case PictureFormat::Png: {
             const int side = m_pngPixels;
             // Bands of a few megabytes, and never more than a sixteenth of
-            // the picture's rows, each drawing the whole maze again.
+            // the picture's rows, each drawing again what reaches it.
             const int bandRows = std::min(side, std::max({1, kBandBytes / side, (side + 15) / 16}));
             // At the BMP's size drawn as the BMP is, upside down as its rows
             // are stored: one maze, one picture, one-pixel lines too.

@@ -19,10 +19,8 @@ constexpr int kDirectionForDraw[10] = {DIR_CW, DIR_OUT_CW, DIR_OUT_CCW, DIR_CCW,
 constexpr bool kPassageIsHere[5] = {true, false, false, false, true};
 constexpr uint8_t kPassageFor[5] = {PASSAGE_CW, PASSAGE_IN, PASSAGE_IN, PASSAGE_CW, PASSAGE_IN};
 
-// The ring a step in each direction reaches, from the ring it leaves, and
-// the way back (for a step in, it depends on the slots).
+// The ring a step in each direction reaches, from the ring it leaves.
 constexpr int kRingStep[5] = {0, 1, 1, 0, -1};
-constexpr int kBack[5] = {DIR_CCW, DIR_IN, DIR_IN, DIR_CW, DIR_NONE};
 
 }  // namespace
 
@@ -215,9 +213,7 @@ void BasicMaze<Grid>::Walk(int& slot, int& ring) {
         }
         ring += kRingStep[dir];
         const int nextSlot = (next - m_firstCell[ring]) * m_span[ring];
-        // The way back to the cell it was entered from: EntryDirFor,
-        // without a branch on the direction.
-        const int back = dir == DIR_IN ? (nextSlot == slot ? DIR_OUT_CCW : DIR_OUT_CW) : kBack[dir];
+        const int back = EntryDirFor(dir, nextSlot, slot);  // the way back to here
         m_passages[static_cast<size_t>(next)] |= static_cast<uint8_t>((back + 1) << PARENT_SHIFT);
         slot = nextSlot;
         SetVisited(static_cast<unsigned>(next));

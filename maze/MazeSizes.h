@@ -45,20 +45,24 @@ static_assert(SlotsOfGrid(40) == 128 && SlotsOfGrid(41) == 256 && SlotsOfGrid(10
 // The most maze rings a poster's grid is made with.
 constexpr int kMostPosterRings = 3000;
 
+// Sizes the grid for a maze of that many maze rings.
+template <class Grid>
+void SizeGridFor(BasicMaze<Grid>& maze, int mazeRings) {
+    const int rings = GridRingsOf(mazeRings);
+    maze.SizeGrid(rings, SlotsOfGrid(rings));
+}
+
 // Empties the grid for a new maze of that many maze rings.
 template <class Grid>
 void SetUpGrid(BasicMaze<Grid>& maze, int mazeRings) {
-    const int rings = GridRingsOf(mazeRings);
-    maze.SizeGrid(rings, SlotsOfGrid(rings));
+    SizeGridFor(maze, mazeRings);
     maze.Clear();
 }
 
 // The maze a seed gives, solved: the same seed, the same maze and route.
 template <class Grid>
 void MakeSolvedMaze(BasicMaze<Grid>& maze, int mazeRings, uint32_t seed) {
-    // Generating lays out the whole board itself: no need to empty it first.
-    const int rings = GridRingsOf(mazeRings);
-    maze.SizeGrid(rings, SlotsOfGrid(rings));
+    SizeGridFor(maze, mazeRings);  // generating lays out the whole board itself
     maze.GenerateFromSeed(seed);
     maze.SolveGenerated();
 }

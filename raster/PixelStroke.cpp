@@ -29,8 +29,7 @@ void FillPixelRow(const PixelRows& rows, int row, int from, int to, uint32_t pix
             line[to] = static_cast<unsigned char>(pixel);
             line[from + count / 2] = static_cast<unsigned char>(pixel);
         } else {
-            std::memset(line + from, static_cast<unsigned char>(pixel),
-                        static_cast<size_t>(to - from + 1));
+            std::memset(line + from, static_cast<unsigned char>(pixel), static_cast<size_t>(count));
         }
     } else {
         uint32_t* wide = reinterpret_cast<uint32_t*>(line);
