@@ -4,6 +4,8 @@
 // call through the interface.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <type_traits>
 
 #include "MazeCanvas.h"
@@ -38,26 +40,92 @@ void DrawRingWalls(Canvas& canvas, const M& maze) {
     }
 }
 
-// The radial walls slot by slot, one run for each unbroken run of rings, and
-// the exit posts at the edges of the opening in the outer wall.
+// The first ring from `from` on whose bit is as asked, or `limit`.
+inline int NextRing(const uint64_t* bits, int from, int limit, bool set) {
+    for (int r = from; r < limit;) {
+        const uint64_t word = (set ? bits[r >> 6] : ~bits[r >> 6]) >> (r & 63);
+        if (word != 0) {
+            return std::min(limit, r + __builtin_ctzll(word));
+        }
+        r = (r | 63) + 1;
+    }
+    return limit;
+}
+
+// One slot's radial walls, one run for each unbroken run of rings.
+template <class Canvas, class M>
+void DrawSlotWalls(Canvas& canvas, const M& maze, int s, int w) {
+    for (int r = 0; r < maze.m_nRings;) {
+        if (!maze.HasWallCcw(s, r)) {
+            r++;
+            continue;
+        }
+        int end = r;
+        while (end < maze.m_nRings && maze.HasWallCcw(s, end)) {
+            end++;
+        }
+        canvas.RadialWalls(s, r, end, w);
+        r = end;
+    }
+}
+
+// The radial walls of up to kBlock slots from `first`. The grid is laid out
+// ring by ring: the slots are read together a ring at a time, their walls
+// noted as a bit a ring, and then drawn slot by slot, the same runs as
+// reading each slot down its rings.
+constexpr int kWallBlock = 16;
+constexpr int kWallWords = (GridRingsOf(kMostPosterRings) + 63) / 64;
+static_assert(MAZE_MAX_RINGS <= kWallWords * 64);
+
+template <class Canvas, class M>
+void DrawBlockWalls(Canvas& canvas, const M& maze, int first, int w) {
+    const int rings = maze.m_nRings;
+    const int count = std::min(kWallBlock, maze.m_nSlots - first);
+    bool shown[kWallBlock];
+    bool any = false;
+    for (int k = 0; k < count; k++) {
+        shown[k] = canvas.MayShowRadial(first + k, 0, rings * w);
+        any = any || shown[k];
+    }
+    if (!any) {
+        return;
+    }
+    uint64_t walls[kWallBlock][kWallWords];
+    for (int word = 0; word * 64 < rings; word++) {
+        uint64_t bits[kWallBlock] = {};
+        const int top = std::min(rings, word * 64 + 64);
+        for (int r = word * 64; r < top; r++) {
+            for (int k = 0; k < count; k++) {
+                bits[k] |= static_cast<uint64_t>(maze.HasWallCcw(first + k, r)) << (r & 63);
+            }
+        }
+        for (int k = 0; k < count; k++) {
+            walls[k][word] = bits[k];
+        }
+    }
+    for (int k = 0; k < count; k++) {
+        for (int r = NextRing(walls[k], 0, rings, true); shown[k] && r < rings;) {
+            const int end = NextRing(walls[k], r, rings, false);
+            canvas.RadialWalls(first + k, r, end, w);
+            r = NextRing(walls[k], end, rings, true);
+        }
+    }
+}
+
+// The radial walls slot by slot, and the exit posts at the edges of the
+// opening in the outer wall.
 template <class Canvas, class M>
 void DrawRadialWalls(Canvas& canvas, const M& maze) {
     const int w = RingWidth(maze);
-    for (int s = 0; s < maze.m_nSlots; s++) {
-        if (!canvas.MayShowRadial(s, 0, maze.m_nRings * w)) {
-            continue;
+    if (maze.m_nRings <= kWallWords * 64) {
+        for (int first = 0; first < maze.m_nSlots; first += kWallBlock) {
+            DrawBlockWalls(canvas, maze, first, w);
         }
-        for (int r = 0; r < maze.m_nRings;) {
-            if (!maze.HasWallCcw(s, r)) {
-                r++;
-                continue;
+    } else {
+        for (int s = 0; s < maze.m_nSlots; s++) {
+            if (canvas.MayShowRadial(s, 0, maze.m_nRings * w)) {
+                DrawSlotWalls(canvas, maze, s, w);  // more rings than any poster has
             }
-            int end = r;
-            while (end < maze.m_nRings && maze.HasWallCcw(s, end)) {
-                end++;
-            }
-            canvas.RadialWalls(s, r, end, w);
-            r = end;
         }
     }
     const int boundary = maze.m_nRings - 1;

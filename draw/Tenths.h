@@ -9,39 +9,36 @@
 #include <cstdint>
 #include <cstring>
 
-inline char* PutTenths(char* at, double value) {
-    if (!(std::fabs(value) < 1e14)) {
-        // Beyond the figures a picture has (and not a number): the general way.
-        return std::to_chars(at, at + 40, value, std::chars_format::fixed, 1).ptr;
+// How many digits a whole number has.
+inline int DigitsOf(uint64_t n) {
+    int digits = 1;
+    for (uint64_t power = 10; digits < 20 && n >= power; power *= 10) {
+        digits++;
     }
-    if (std::signbit(value)) {
-        *at++ = '-';
-        value = -value;
-    }
-    // value x 10 is exactly product + error; the tenths below it are the
-    // product's whole part, and the exact rest decides which way to round.
-    const double product = value * 10.0;
-    const double error = std::fma(value, 10.0, -product);
-    const double whole = std::floor(product);
-    const double overHalf = (product - whole) - 0.5;  // exact: a multiple of the product's step
-    int64_t tenths = static_cast<int64_t>(whole);
-    if (overHalf > 0 || (overHalf == 0 && (error > 0 || (error == 0 && tenths % 2 == 1)))) {
-        tenths++;
-    }
-    // The whole part's digits, written two at a time from the right where
-    // they end, the point, the tenth.
+    return digits;
+}
+
+// A picture's figures have at most five digits before the point: counted
+// without a loop.
+inline int DigitsOf(uint32_t n) {
+    return n < 10000 ? (n < 10     ? 1
+                        : n < 100  ? 2
+                        : n < 1000 ? 3
+                                   : 4)
+                     : (n < 100000 ? 5 : DigitsOf(static_cast<uint64_t>(n)));
+}
+
+// A whole number's digits, two at a time from the right where they end.
+template <class Unsigned>
+inline char* PutWhole(char* at, Unsigned units) {
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    uint64_t units = static_cast<uint64_t>(tenths / 10);
-    int digits = 1;
-    for (uint64_t power = 10; digits < 20 && units >= power; power *= 10) {
-        digits++;
-    }
+    const int digits = DigitsOf(units);
     char* end = at + digits;
     while (units >= 100) {
-        const uint64_t pair = units % 100;
+        const unsigned pair = static_cast<unsigned>(units % 100);
         units /= 100;
         end -= 2;
         std::memcpy(end, kPairs + 2 * pair, 2);
@@ -51,8 +48,42 @@ inline char* PutTenths(char* at, double value) {
     } else {
         end[-1] = static_cast<char>('0' + units);
     }
-    at += digits;
+    return at + digits;
+}
+
+// Tenths the rounding gives: `whole` tenths lie below product, and
+// product + error is the number's exact value times ten. Whether to round up
+// is taken without a branch: it is a coin toss from one figure to the next.
+template <class Unsigned>
+inline Unsigned RoundTenths(Unsigned whole, double product, double error) {
+    const double overHalf = (product - static_cast<double>(whole)) - 0.5;  // exact
+    const bool tie = overHalf == 0;
+    const bool up = (overHalf > 0) | (tie & ((error > 0) | ((error == 0) & ((whole & 1) != 0))));
+    return whole + static_cast<Unsigned>(up);
+}
+
+template <class Unsigned>
+inline char* PutRounded(char* at, Unsigned tenths) {
+    at = PutWhole(at, static_cast<Unsigned>(tenths / 10));
     *at++ = '.';
     *at++ = static_cast<char>('0' + tenths % 10);
     return at;
+}
+
+inline char* PutTenths(char* at, double value) {
+    if (!(std::fabs(value) < 1e14)) {
+        // Beyond the figures a picture has (and not a number): the general way.
+        return std::to_chars(at, at + 40, value, std::chars_format::fixed, 1).ptr;
+    }
+    if (std::signbit(value)) {
+        *at++ = '-';
+        value = -value;
+    }
+    const double product = value * 10.0;
+    const double error = std::fma(value, 10.0, -product);
+    if (product < 2147483648.0) {
+        // Tenths in 32 bits, their floor a truncation.
+        return PutRounded(at, RoundTenths(static_cast<uint32_t>(product), product, error));
+    }
+    return PutRounded(at, RoundTenths(static_cast<uint64_t>(std::floor(product)), product, error));
 }
