@@ -66,17 +66,76 @@ void CDcCanvas::FindShownHeights() {
     m_shownHigh = std::max(a.y, b.y) + margin;
 }
 
-// A band of a poster holds few rows: the drawing asks before it looks at a
-// ring's walls or a slot boundary's, and the context still tests each line.
-bool CDcCanvas::MayShowCircle(double radius) {
-    const int reach = static_cast<int>(radius) + 1;
-    return MayShow(m_yOff - reach, m_yOff + reach);
+namespace {
+
+// The first of [from, to) where a test that turns true once and stays true
+// is true, or `to`.
+template <class Test>
+int FirstWhere(int from, int to, Test test) {
+    while (from < to) {
+        const int middle = from + (to - from) / 2;
+        if (test(middle)) {
+            to = middle;
+        } else {
+            from = middle + 1;
+        }
+    }
+    return from;
 }
 
-bool CDcCanvas::MayShowRadial(int slot, double from, double to) {
-    // Points along one slot boundary: their heights run from one end's to
-    // the other's.
-    return MayShow(AtBoundary(from, slot).y, AtBoundary(to, slot).y);
+// [from, to) widened by `more` either way, within [0, limit).
+SlotSpan Widened(int from, int to, int more, int limit) {
+    return {std::max(0, from - more), std::min(limit, to + more)};
+}
+
+}  // namespace
+
+// A band of a poster holds few rows: the drawing looks only at the walls
+// that can reach them, and the context still tests each line. Heights fall
+// from the top of a circle round to its foot and rise again, and along a
+// slot boundary they run one way: where a line can reach the band is found
+// by halving, and a little more is looked at either way than the points'
+// rounding could need.
+int CDcCanvas::ShownArcs(double radius, int slots, SlotSpan arcs[2]) {
+    if (!Culls() || slots % 2 != 0) {
+        arcs[0] = {0, slots};
+        return 1;
+    }
+    const auto y = [&](int slot) { return AtBoundary(radius, slot).y; };
+    const int half = slots / 2;
+    // Going down: the chord from slot s to s + 1 reaches the band when it
+    // starts at or above its foot and ends at or below its top.
+    const int downFrom = FirstWhere(0, half, [&](int s) { return y(s + 1) <= m_shownHigh; });
+    const int downTo = FirstWhere(0, half, [&](int s) { return y(s) < m_shownLow; });
+    const int upFrom = FirstWhere(half, slots, [&](int s) { return y(s + 1) >= m_shownLow; });
+    const int upTo = FirstWhere(half, slots, [&](int s) { return y(s) > m_shownHigh; });
+    int n = 0;
+    for (const SlotSpan span :
+         {Widened(downFrom, downTo, 2, slots), Widened(upFrom, upTo, 2, slots)}) {
+        if (span.from >= span.to) {
+            continue;
+        }
+        if (n > 0 && arcs[n - 1].to >= span.from) {
+            arcs[n - 1].to = std::max(arcs[n - 1].to, span.to);
+        } else {
+            arcs[n++] = span;
+        }
+    }
+    return n;
+}
+
+SlotSpan CDcCanvas::ShownRings(int slot, int ringWidth, int rings) {
+    if (!Culls()) {
+        return {0, rings};
+    }
+    const auto y = [&](int ring) { return AtBoundary(ring * ringWidth, slot).y; };
+    // The line of ring j runs from y(j) to y(j + 1).
+    if (y(rings) >= y(0)) {
+        return Widened(FirstWhere(0, rings, [&](int j) { return y(j + 1) >= m_shownLow; }),
+                       FirstWhere(0, rings, [&](int j) { return y(j) > m_shownHigh; }), 1, rings);
+    }
+    return Widened(FirstWhere(0, rings, [&](int j) { return y(j + 1) <= m_shownHigh; }),
+                   FirstWhere(0, rings, [&](int j) { return y(j) < m_shownLow; }), 1, rings);
 }
 
 void CDcCanvas::RingWalls(double radius, int from, int count) {

@@ -27,8 +27,8 @@ public:
     void Radial(int slot, double from, double to) override;
     void MoveTo(double radius, double slot) override;
     void LineTo(double radius, double slot) override;
-    bool MayShowCircle(double radius) override;
-    bool MayShowRadial(int slot, double from, double to) override;
+    int ShownArcs(double radius, int slots, SlotSpan arcs[2]) override;
+    SlotSpan ShownRings(int slot, int ringWidth, int rings) override;
 
 private:
     // A point on a slot boundary, from the table.
@@ -41,13 +41,13 @@ private:
     }
     void MakeTable();
     CPoint At(double radius, double slot) const;
-    // Whether a line between these logical heights can reach a row the
-    // context holds; the context's own test stays the exact one.
-    bool MayShow(int y1, int y2) {
+    // Whether the context holds only some rows, and which logical heights a
+    // line of this pen must reach to show on them.
+    bool Culls() {
         if (m_shownMapping != m_pDC->MappingGeneration()) {
             FindShownHeights();
         }
-        return !m_culls || (std::max(y1, y2) >= m_shownLow && std::min(y1, y2) <= m_shownHigh);
+        return m_culls;
     }
     void FindShownHeights();
 

@@ -12,6 +12,11 @@ struct Pen {
     int width;  // picture units
 };
 
+// Slots or rings from `from` up to, not including, `to`.
+struct SlotSpan {
+    int from, to;
+};
+
 class MazeCanvas {
 public:
     virtual ~MazeCanvas() = default;
@@ -30,19 +35,24 @@ public:
     virtual void MoveTo(double radius, double slot) = 0;
     virtual void LineTo(double radius, double slot) = 0;
 
-    // Whether anything on the circle of this radius, or on the line where
-    // slot `slot` starts between two radii, can show: a canvas that holds
-    // only part of its picture (a band of a poster's rows) may say no, and
-    // the drawing passes over those walls without looking at them.
-    virtual bool MayShowCircle(double radius) {
+    // Where anything can show of the walls the drawing is about to look at:
+    // a canvas that holds only part of its picture (a band of a poster's
+    // rows) names less, and the drawing passes over the rest without looking
+    // at it. Whatever is named is still drawn in full where it reaches.
+    //
+    // The runs of slots whose walls along the circle of this radius can show:
+    // none, one or two, in order round from the top.
+    virtual int ShownArcs(double radius, int slots, SlotSpan arcs[2]) {
         (void)radius;
-        return true;
+        arcs[0] = {0, slots};
+        return 1;
     }
-    virtual bool MayShowRadial(int slot, double from, double to) {
+    // The rings whose walls on the line where slot `slot` starts can show,
+    // each ring ringWidth wide.
+    virtual SlotSpan ShownRings(int slot, int ringWidth, int rings) {
         (void)slot;
-        (void)from;
-        (void)to;
-        return true;
+        (void)ringWidth;
+        return {0, rings};
     }
 
     // How a route of two alternating pens is laid down: step by step, each

@@ -18,24 +18,25 @@ namespace drawing {
 // of slots at once, from the top round.
 template <class Canvas, class M>
 void DrawRingWalls(Canvas& canvas, const M& maze) {
-    const int n = maze.m_nSlots;
     const int w = RingWidth(maze);
     for (int r = 0; r < maze.m_nRings; r++) {
         const double radius = r * w;
-        if (!canvas.MayShowCircle(radius)) {
-            continue;
-        }
-        for (int s = 0; s < n;) {
-            if (!maze.HasWallIn(s, r)) {
-                s++;
-                continue;
+        SlotSpan arcs[2];
+        const int shown = canvas.ShownArcs(radius, maze.m_nSlots, arcs);
+        for (int i = 0; i < shown; i++) {
+            const int last = arcs[i].to;
+            for (int s = arcs[i].from; s < last;) {
+                if (!maze.HasWallIn(s, r)) {
+                    s++;
+                    continue;
+                }
+                int end = s;
+                while (end < last && maze.HasWallIn(end, r)) {
+                    end++;
+                }
+                canvas.RingWalls(radius, s, end - s);
+                s = end;
             }
-            int end = s;
-            while (end < n && maze.HasWallIn(end, r)) {
-                end++;
-            }
-            canvas.RingWalls(radius, s, end - s);
-            s = end;
         }
     }
 }
@@ -55,13 +56,14 @@ inline int NextRing(const uint64_t* bits, int from, int limit, bool set) {
 // One slot's radial walls, one run for each unbroken run of rings.
 template <class Canvas, class M>
 void DrawSlotWalls(Canvas& canvas, const M& maze, int s, int w) {
-    for (int r = 0; r < maze.m_nRings;) {
+    const SlotSpan shown = canvas.ShownRings(s, w, maze.m_nRings);
+    for (int r = shown.from; r < shown.to;) {
         if (!maze.HasWallCcw(s, r)) {
             r++;
             continue;
         }
         int end = r;
-        while (end < maze.m_nRings && maze.HasWallCcw(s, end)) {
+        while (end < shown.to && maze.HasWallCcw(s, end)) {
             end++;
         }
         canvas.RadialWalls(s, r, end, w);
@@ -69,9 +71,9 @@ void DrawSlotWalls(Canvas& canvas, const M& maze, int s, int w) {
     }
 }
 
-// The radial walls of up to kBlock slots from `first`. The grid is laid out
-// ring by ring: the slots are read together a ring at a time, their walls
-// noted as a bit a ring, and then drawn slot by slot, the same runs as
+// The radial walls of up to kWallBlock slots from `first`. The grid is laid
+// out ring by ring: the slots are read together a ring at a time, their
+// walls noted as a bit a ring, and then drawn slot by slot, the same runs as
 // reading each slot down its rings.
 constexpr int kWallBlock = 16;
 constexpr int kWallWords = (GridRingsOf(kMostPosterRings) + 63) / 64;
@@ -79,22 +81,22 @@ static_assert(MAZE_MAX_RINGS <= kWallWords * 64);
 
 template <class Canvas, class M>
 void DrawBlockWalls(Canvas& canvas, const M& maze, int first, int w) {
-    const int rings = maze.m_nRings;
     const int count = std::min(kWallBlock, maze.m_nSlots - first);
-    bool shown[kWallBlock];
-    bool any = false;
+    SlotSpan shown[kWallBlock];
+    int low = maze.m_nRings;  // the rings any of the slots shows
+    int high = 0;
     for (int k = 0; k < count; k++) {
-        shown[k] = canvas.MayShowRadial(first + k, 0, rings * w);
-        any = any || shown[k];
-    }
-    if (!any) {
-        return;
+        shown[k] = canvas.ShownRings(first + k, w, maze.m_nRings);
+        if (shown[k].from < shown[k].to) {
+            low = std::min(low, shown[k].from);
+            high = std::max(high, shown[k].to);
+        }
     }
     uint64_t walls[kWallBlock][kWallWords];
-    for (int word = 0; word * 64 < rings; word++) {
+    for (int word = low / 64; word * 64 < high; word++) {
         uint64_t bits[kWallBlock] = {};
-        const int top = std::min(rings, word * 64 + 64);
-        for (int r = word * 64; r < top; r++) {
+        const int top = std::min(high, word * 64 + 64);
+        for (int r = std::max(low, word * 64); r < top; r++) {
             for (int k = 0; k < count; k++) {
                 bits[k] |= static_cast<uint64_t>(maze.HasWallCcw(first + k, r)) << (r & 63);
             }
@@ -104,10 +106,11 @@ void DrawBlockWalls(Canvas& canvas, const M& maze, int first, int w) {
         }
     }
     for (int k = 0; k < count; k++) {
-        for (int r = NextRing(walls[k], 0, rings, true); shown[k] && r < rings;) {
-            const int end = NextRing(walls[k], r, rings, false);
+        const int last = shown[k].to;
+        for (int r = NextRing(walls[k], shown[k].from, last, true); r < last;) {
+            const int end = NextRing(walls[k], r, last, false);
             canvas.RadialWalls(first + k, r, end, w);
-            r = NextRing(walls[k], end, rings, true);
+            r = NextRing(walls[k], end, last, true);
         }
     }
 }
@@ -123,9 +126,7 @@ void DrawRadialWalls(Canvas& canvas, const M& maze) {
         }
     } else {
         for (int s = 0; s < maze.m_nSlots; s++) {
-            if (canvas.MayShowRadial(s, 0, maze.m_nRings * w)) {
-                DrawSlotWalls(canvas, maze, s, w);  // more rings than any poster has
-            }
+            DrawSlotWalls(canvas, maze, s, w);  // more rings than any poster has
         }
     }
     const int boundary = maze.m_nRings - 1;

@@ -1,5 +1,6 @@
 // The radial walls come out as runs, slot by slot and ring outward in each
-// slot, however many slots and rings the grid has.
+// slot, however many slots and rings the grid has and however little of
+// them a canvas shows.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -22,7 +23,20 @@ struct WallGrid {
     }
 };
 
-using Run = std::tuple<int, int, int>;  // slot, first ring, ring past the last
+using Run = std::tuple<int, int, int>;
+
+// What a canvas holding part of the picture shows of a slot boundary's
+// rings: none of every so many slots, a stretch from inside to outside of
+// others, all of the rest.
+SlotSpan Shown(int slot, int rings, int hiddenEvery) {
+    if (hiddenEvery == 0) {
+        return {0, rings};
+    }
+    if (slot % hiddenEvery == 0) {
+        return {0, 0};
+    }
+    return slot % hiddenEvery == 1 ? SlotSpan{rings / 3, rings - 5} : SlotSpan{0, rings};
+}  // slot, first ring, ring past the last
 
 class RunCanvas final : public MazeCanvas {
 public:
@@ -36,8 +50,8 @@ public:
     void Radial(int, double, double) override {}
     void MoveTo(double, double) override {}
     void LineTo(double, double) override {}
-    bool MayShowRadial(int slot, double, double) override {
-        return m_hiddenEvery == 0 || slot % m_hiddenEvery != 0;
+    SlotSpan ShownRings(int slot, int, int rings) override {
+        return Shown(slot, rings, m_hiddenEvery);
     }
 
 private:
@@ -48,13 +62,11 @@ private:
 std::vector<Run> RunsByReadingEachSlot(const WallGrid& grid, int hiddenEvery) {
     std::vector<Run> runs;
     for (int s = 0; s < grid.m_nSlots; s++) {
-        if (hiddenEvery != 0 && s % hiddenEvery == 0) {
-            continue;
-        }
-        for (int r = 0; r < grid.m_nRings; r++) {
-            if (grid.HasWallCcw(s, r) && (r == 0 || !grid.HasWallCcw(s, r - 1))) {
+        const SlotSpan shown = Shown(s, grid.m_nRings, hiddenEvery);
+        for (int r = shown.from; r < shown.to; r++) {
+            if (grid.HasWallCcw(s, r) && (r == shown.from || !grid.HasWallCcw(s, r - 1))) {
                 int end = r;
-                while (end < grid.m_nRings && grid.HasWallCcw(s, end)) {
+                while (end < shown.to && grid.HasWallCcw(s, end)) {
                     end++;
                 }
                 runs.emplace_back(s, r, end);
@@ -90,7 +102,7 @@ TEST(WallRuns, TheRunsOfEverySlotInSlotOrderWhateverTheGridsSize) {
     for (const Case& c : cases) {
         for (const int hiddenEvery : {0, 3}) {
             SCOPED_TRACE(testing::Message() << c.rings << " rings, " << c.slots << " slots, "
-                                            << "every " << hiddenEvery << " slot hidden");
+                                            << "slots shown in part every " << hiddenEvery);
             const WallGrid grid = Grid(c.rings, c.slots, c.wallChance, c.seed);
             RunCanvas canvas(hiddenEvery);
             drawing::DrawRadialWalls(canvas, grid);
