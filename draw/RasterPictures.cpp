@@ -1,8 +1,16 @@
 #include "RasterPictures.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "BmpFile.h"
 #include "MazeDrawing.h"
@@ -19,72 +27,195 @@ void ResetMapping(CDcBase& dc) {
     dc.SetViewportOrg(0, 0);
 }
 
-// A PNG picture drawn a band of rows at a time as the encoder takes its rows:
-// the maze drawn again for each band, passing over what cannot reach it, so
-// a poster needs a band's pixels and not the whole picture's.
+// The picture's rows from `top` on, drawn on `band` as the whole picture
+// would have them: one pixel a unit at the window's size, upside down as a
+// bitmap's rows are stored, or the maze fitted to the side.
 template <class M>
-class PngBands : public PaletteRows {
-public:
-    PngBands(CPaletteDC& band, int side, const M& maze, BOOL bHaveMaze, const SolutionShown& shown,
-             const MazeInk& ink, bool asBitmap)
-        : m_band(band),
-          m_side(side),
-          m_maze(maze),
-          m_bHaveMaze(bHaveMaze),
-          m_shown(shown),
-          m_ink(ink),
-          m_asBitmap(asBitmap) {
-        // The file's colour table comes before its rows: every colour the
-        // drawing will use, known now.
-        COLORREF colours[6];
-        const int n = PictureColours(maze, bHaveMaze, shown, ink, colours);
-        for (int i = 0; i < n; i++) {
-            m_band.AddColour(colours[i]);
-        }
+void DrawRows(CPaletteDC& band, int top, int side, bool asBitmap, const M& maze, BOOL bHaveMaze,
+              const SolutionShown& shown, const MazeInk& ink) {
+    ResetMapping(band);
+    band.FillSolidRect(0, 0, side, band.Height(), RGB(255, 255, 255));
+    if (asBitmap) {
+        band.SetViewportOrg(0, -top);
+        PaintMaze(&band, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
+    } else {
+        SetScreenMapping(&band, side, side, PictureSideOf(maze));
+        band.SetViewportOrg(side / 2, side / 2 - top);
+        PaintMaze(&band, maze, bHaveMaze, shown, 0, 0, ink);
     }
-    int Width() const override { return m_side; }
-    int Height() const override { return m_side; }
-    int ColourCount() const override { return m_band.ColourCount(); }
-    COLORREF Colour(int index) const override { return m_band.Colour(index); }
+}
+
+// The colours the drawing will use, in the order the file's table lists
+// them: known before its rows.
+template <class M>
+void AddColours(CPaletteDC& picture, const M& maze, BOOL bHaveMaze, const SolutionShown& shown,
+                const MazeInk& ink) {
+    COLORREF colours[6];
+    const int n = PictureColours(maze, bHaveMaze, shown, ink, colours);
+    for (int i = 0; i < n; i++) {
+        picture.AddColour(colours[i]);
+    }
+}
+
+// A PNG of one band: the whole picture drawn at once, its rows taken from
+// the bottom up where it was drawn as a bitmap.
+class WholePng : public PaletteRows {
+public:
+    WholePng(const CPaletteDC& picture, bool upsideDown)
+        : m_picture(picture), m_upsideDown(upsideDown) {}
+    int Width() const override { return m_picture.Width(); }
+    int Height() const override { return m_picture.Height(); }
+    int ColourCount() const override { return m_picture.ColourCount(); }
+    COLORREF Colour(int index) const override { return m_picture.Colour(index); }
     const unsigned char* Row(int y) override {
-        // Upside down, the file's first row is the drawing's last.
-        const int row = m_asBitmap ? m_side - 1 - y : y;
-        if (!m_drawn || row < m_top || row >= m_top + m_band.Height()) {
-            Draw(m_asBitmap ? std::max(0, row - m_band.Height() + 1) : row);
-        }
-        return m_band.Row(row - m_top);
+        return m_picture.Row(m_upsideDown ? m_picture.Height() - 1 - y : y);
     }
 
 private:
-    // The rows from `top` on, drawn as the whole picture would have them.
-    void Draw(int top) {
-        m_drawn = true;
-        m_top = top;
-        ResetMapping(m_band);
-        m_band.FillSolidRect(0, 0, m_side, m_band.Height(), RGB(255, 255, 255));
-        if (m_asBitmap) {
-            m_band.SetViewportOrg(0, -top);
-            PaintMaze(&m_band, m_maze, m_bHaveMaze, m_shown, kBitmapSide / 2, kBitmapSide / 2,
-                      m_ink);
-        } else {
-            SetScreenMapping(&m_band, m_side, m_side, PictureSideOf(m_maze));
-            m_band.SetViewportOrg(m_side / 2, m_side / 2 - top);
-            PaintMaze(&m_band, m_maze, m_bHaveMaze, m_shown, 0, 0, m_ink);
+    const CPaletteDC& m_picture;
+    bool m_upsideDown;
+};
+
+// A poster's PNG drawn a band of rows at a time as the encoder takes its
+// rows: the maze drawn again for each band, passing over what cannot reach
+// it, so a poster needs a few bands' pixels and not the whole picture's. The
+// bands after the one being encoded are drawn meanwhile on other cores, each
+// on one of a few pictures that take turns: the same pixels as drawing them
+// one after another.
+template <class M>
+class PngBands : public PaletteRows {
+public:
+    PngBands(int side, int bandRows, int drawers, const M& maze, BOOL bHaveMaze,
+             const SolutionShown& shown, const MazeInk& ink)
+        : m_side(side),
+          m_bandRows(bandRows),
+          m_bands((side + bandRows - 1) / bandRows),
+          m_maze(maze),
+          m_bHaveMaze(bHaveMaze),
+          m_shown(shown),
+          m_ink(ink) {
+        for (CPaletteDC& picture : m_pictures) {
+            if (!picture.Create(side, bandRows)) {
+                throw std::bad_alloc();  // as a failed new: the batch backs off or says so
+            }
+            AddColours(picture, maze, bHaveMaze, shown, ink);
+        }
+        // Interrupts stay with the thread that handles them.
+        sigset_t all, old;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &old);
+        for (int i = 0; i < std::min(drawers, m_bands - 1); i++) {
+            try {
+                m_drawers.emplace_back([this] { DrawAhead(); });
+            } catch (const std::system_error&) {
+                break;  // no room for another thread: the encoder draws what is left
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    }
+    ~PngBands() override {
+        {
+            const std::lock_guard<std::mutex> held(m_lock);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& drawer : m_drawers) {
+            drawer.join();
+        }
+    }
+    PngBands(const PngBands&) = delete;
+    PngBands& operator=(const PngBands&) = delete;
+
+    int Width() const override { return m_side; }
+    int Height() const override { return m_side; }
+    int ColourCount() const override { return m_pictures[0].ColourCount(); }
+    COLORREF Colour(int index) const override { return m_pictures[0].Colour(index); }
+    const unsigned char* Row(int y) override {
+        const int band = y / m_bandRows;
+        if (band != m_reading || !m_ready) {
+            Take(band);
+        }
+        return m_pictures[band % kPictures].Row(y - band * m_bandRows);
+    }
+
+private:
+    static constexpr int kPictures = 4;
+
+    void Draw(int band) {
+        DrawRows(m_pictures[band % kPictures], band * m_bandRows, m_side, false, m_maze,
+                 m_bHaveMaze, m_shown, m_ink);
+    }
+
+    // The encoder is done with the band before: its picture is free. This
+    // one is drawn by the encoder itself when no drawer has taken it.
+    void Take(int band) {
+        std::unique_lock<std::mutex> held(m_lock);
+        m_reading = band;
+        m_changed.notify_all();
+        if (m_next <= band) {
+            m_next = band + 1;
+            held.unlock();
+            Draw(band);
+            held.lock();
+            m_drawn[band % kPictures] = band;
+        }
+        m_changed.wait(held, [&] { return m_failed || m_drawn[band % kPictures] == band; });
+        if (m_failed) {
+            throw std::bad_alloc();
+        }
+        m_ready = true;
+    }
+
+    // A drawer takes the next band not yet taken, once its picture is free.
+    void DrawAhead() {
+        std::unique_lock<std::mutex> held(m_lock);
+        for (;;) {
+            m_changed.wait(held, [&] {
+                return m_stop || m_next >= m_bands || m_next < m_reading + kPictures;
+            });
+            if (m_stop || m_next >= m_bands) {
+                return;
+            }
+            const int band = m_next++;
+            held.unlock();
+            bool drawn = true;
+            try {
+                Draw(band);
+            } catch (const std::bad_alloc&) {
+                drawn = false;
+            }
+            held.lock();
+            m_failed = m_failed || !drawn;
+            m_drawn[band % kPictures] = band;
+            m_changed.notify_all();
         }
     }
 
-    CPaletteDC& m_band;
     int m_side;
+    int m_bandRows;
+    int m_bands;
     const M& m_maze;
     BOOL m_bHaveMaze;
     const SolutionShown& m_shown;
     const MazeInk& m_ink;
-    bool m_asBitmap;
-    bool m_drawn = false;
-    int m_top = 0;
+    CPaletteDC m_pictures[kPictures];
+    std::vector<std::thread> m_drawers;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_next = 0;                             // the first band no one has taken
+    int m_reading = 0;                          // the band the encoder takes rows from
+    bool m_ready = false;                       // and whether it is drawn
+    int m_drawn[kPictures] = {-1, -1, -1, -1};  // the band each picture holds
+    bool m_failed = false;
+    bool m_stop = false;
 };
 
 }  // namespace
+
+int RasterCanvas::DrawersAhead() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return cores >= 2 ? std::min(cores, 3) : 0;
+}
 
 CPaletteDC& RasterCanvas::Picture(CPaletteDC& picture, bool& made, int width, int height) {
     if (!made) {
@@ -118,14 +249,21 @@ bool RasterCanvas::Write(const M& maze, BOOL bHaveMaze, const SolutionShown& sho
         }
         case PictureFormat::Png: {
             const int side = m_pngPixels;
-            // Bands of a few megabytes, and never more than a sixteenth of
-            // the picture's rows, each drawing again what reaches it.
-            const int bandRows = std::min(side, std::max({1, kBandBytes / side, (side + 15) / 16}));
             // At the BMP's size drawn as the BMP is, upside down as its rows
             // are stored: one maze, one picture, one-pixel lines too.
             const bool asBitmap = side == kBitmapSide && windowMaze;
-            PngBands<M> bands(Picture(m_png, m_pngMade, side, bandRows), side, maze, bHaveMaze,
-                              shown, ink, asBitmap);
+            // Bands of a few megabytes, and never less than a 64th of
+            // the picture's rows, each drawing again what reaches it.
+            const int bandRows =
+                std::min(side, std::max({1, m_bandBytes / side, (side + 63) / 64}));
+            if (asBitmap || bandRows >= side) {
+                CPaletteDC& picture = Picture(m_png, m_pngMade, side, side);
+                AddColours(picture, maze, bHaveMaze, shown, ink);
+                DrawRows(picture, 0, side, asBitmap, maze, bHaveMaze, shown, ink);
+                WholePng rows(picture, asBitmap);
+                return WritePalettePng(rows, path.c_str(), error, group);
+            }
+            PngBands<M> bands(side, bandRows, m_drawers, maze, bHaveMaze, shown, ink);
             return WritePalettePng(bands, path.c_str(), error, group);
         }
         case PictureFormat::Svg:

@@ -13,7 +13,15 @@
 // pictures on them, and an SVG drawing needs none.
 class RasterCanvas {
 public:
-    explicit RasterCanvas(int pngPixels) : m_pngPixels(pngPixels) {}
+    // The threads that draw a poster's bands ahead of its encoder: one a
+    // core (the encoder waits on them as often as not), up to one less than
+    // the bands held at once; none on a single core.
+    static int DrawersAhead();
+
+    // PNG pictures pngPixels across, drawn in bands of about bandBytes
+    // pixels, the bands ahead of the encoder by that many other threads.
+    explicit RasterCanvas(int pngPixels, int bandBytes = kBandBytes, int drawers = DrawersAhead())
+        : m_pngPixels(pngPixels), m_bandBytes(bandBytes), m_drawers(drawers) {}
 
     // Draws the maze as shown into a BMP, PNG or SVG file, or a blank picture
     // when there is no maze on show; false with the reason in error. In place,
@@ -24,13 +32,15 @@ public:
                const std::string& path, std::string& error, CAtomicFileGroup* group);
 
 private:
-    // A PNG is drawn in bands of this many bytes, or of a sixteenth of its
+    // A PNG is drawn in bands of this many bytes, or of a 64th of its
     // rows when that is more.
-    static constexpr int kBandBytes = 8 << 20;
+    static constexpr int kBandBytes = 2 << 20;
 
     CPaletteDC& Picture(CPaletteDC& picture, bool& made, int width, int height);
 
     int m_pngPixels;
+    int m_bandBytes;
+    int m_drawers;
     bool m_bmpMade = false, m_pngMade = false;
     CPaletteDC m_bmp, m_png;
 };
