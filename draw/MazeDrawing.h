@@ -14,6 +14,17 @@
 // The drawing's steps.
 namespace drawing {
 
+// Which of up to 64 slots from `first` have a wall along ring r's inner
+// edge, as bits: read without a branch, as a run's length is a coin toss.
+template <class M>
+uint64_t WallsIn(const M& maze, int r, int first, int count) {
+    uint64_t bits = 0;
+    for (int i = 0; i < count; i++) {
+        bits |= static_cast<uint64_t>(maze.HasWallIn(first + i, r)) << i;
+    }
+    return bits;
+}
+
 // The walls along each ring's inner edge, ring by ring, each unbroken run
 // of slots at once, from the top round.
 template <class Canvas, class M>
@@ -23,19 +34,28 @@ void DrawRingWalls(Canvas& canvas, const M& maze) {
         const double radius = r * w;
         SlotSpan arcs[2];
         const int shown = canvas.ShownArcs(radius, maze.m_nSlots, arcs);
-        for (int i = 0; i < shown; i++) {
-            const int last = arcs[i].to;
-            for (int s = arcs[i].from; s < last;) {
-                if (!maze.HasWallIn(s, r)) {
-                    s++;
-                    continue;
+        for (int a = 0; a < shown; a++) {
+            int start = -1;  // of the run of walls going on, if one is
+            for (int first = arcs[a].from; first < arcs[a].to; first += 64) {
+                const int count = std::min(64, arcs[a].to - first);
+                const uint64_t walls = WallsIn(maze, r, first, count);
+                for (int i = 0; i < count;) {
+                    // Beyond the arc's end is no wall: a run stops there.
+                    const uint64_t ahead = (start < 0 ? walls : ~walls) >> i;
+                    if (ahead == 0) {
+                        break;
+                    }
+                    i += __builtin_ctzll(ahead);
+                    if (start < 0) {
+                        start = first + i;
+                    } else {
+                        canvas.RingWalls(radius, start, first + i - start);
+                        start = -1;
+                    }
                 }
-                int end = s;
-                while (end < last && maze.HasWallIn(end, r)) {
-                    end++;
-                }
-                canvas.RingWalls(radius, s, end - s);
-                s = end;
+            }
+            if (start >= 0) {
+                canvas.RingWalls(radius, start, arcs[a].to - start);
             }
         }
     }
