@@ -9,6 +9,7 @@ bool CPaletteDC::Create(int width, int height) {
     m_rows = {nullptr, 0, 0, 0, 1};
     m_nColours = 0;
     m_lastEnd.width = 0;
+    m_lastMapped.known = false;
     if (width <= 0 || height <= 0) {
         return false;
     }
@@ -81,8 +82,12 @@ BOOL CPaletteDC::LineTo(int x, int y) {
         m_lastEnd.width = 0;
         return TRUE;
     }
-    const CPoint a = LPtoDP(m_pos);
+    // Most lines start where the one before ended: its end is mapped already.
+    auto& last = m_lastMapped;
+    const bool mapped = last.known && last.generation == MappingGeneration() && last.at == m_pos;
+    const CPoint a = mapped ? last.device : LPtoDP(m_pos);
     const CPoint b = LPtoDP({x, y});
+    last = {true, MappingGeneration(), {x, y}, b};
     const uint8_t index = IndexOf(m_pPen->m_color);
     if (width == 1) {
         ThinLine(m_rows, a.x, a.y, b.x, b.y, index);

@@ -62,6 +62,13 @@ private:
         unsigned generation = 0;
         int penWidth = 0, pixels = 0;
     } m_width;
+    // The last line's end, in logical and device units, for the mapping of
+    // this generation.
+    struct {
+        bool known = false;
+        unsigned generation = 0;
+        CPoint at, device;
+    } m_lastMapped;
     // Where the last wide line ended, and in what: the next line of a
     // polyline starts there and needs no second disc.
     struct {

@@ -5,7 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-void FillPixelRow(const PixelRows& rows, int row, int from, int to, uint32_t pixel) {
+namespace {
+
+// A wide line sets a few pixels a row on many rows: each row's are set in
+// place, without a call.
+[[gnu::always_inline]] inline void SetRow(const PixelRows& rows, int row, int from, int to,
+                                          uint32_t pixel) {
     from = std::max(0, from);
     to = std::min(rows.width - 1, to);
     if (from > to) {
@@ -37,6 +42,16 @@ void FillPixelRow(const PixelRows& rows, int row, int from, int to, uint32_t pix
     }
 }
 
+// Two figures divided at once: each quotient exactly the one dividing it
+// alone gives.
+using Pair = double __attribute__((vector_size(16)));
+
+}  // namespace
+
+void FillPixelRow(const PixelRows& rows, int row, int from, int to, uint32_t pixel) {
+    SetRow(rows, row, from, to, pixel);
+}
+
 void FillSegment(const PixelRows& rows, int ax, int ay, int bx, int by, int width, uint32_t pixel) {
     const double dx = bx - ax;
     const double dy = by - ay;
@@ -51,6 +66,28 @@ void FillSegment(const PixelRows& rows, int ax, int ay, int bx, int by, int widt
     const int bottom =
         std::min(rows.height - 1, static_cast<int>(std::ceil(std::max(ay, by) + half)) + 1);
     const double wide = 1e9;
+    if (ux != 0 && uy != 0) {
+        // The general loop below, its two pairs of divisions each done as one.
+        const Pair byUx = {ux, ux};
+        const Pair byUy = {uy, uy};
+        const Pair atAx = {static_cast<double>(ax), static_cast<double>(ax)};
+        for (int row = top; row <= bottom; row++) {
+            const double yc = row + 0.5 - ay;
+            const double along = yc * uy;
+            const double across = yc * ux;
+            const Pair alongEnds = Pair{0 - along, length - along} / byUx + atAx;
+            const Pair acrossEnds = Pair{across - half, across + half} / byUy + atAx;
+            double lo = std::max(-wide, std::min(alongEnds[0], alongEnds[1]));
+            double hi = std::min(wide, std::max(alongEnds[0], alongEnds[1]));
+            lo = std::max(lo, std::min(acrossEnds[0], acrossEnds[1]));
+            hi = std::min(hi, std::max(acrossEnds[0], acrossEnds[1]));
+            if (lo <= hi) {
+                SetRow(rows, row, static_cast<int>(std::ceil(lo - 0.5)),
+                       static_cast<int>(std::floor(hi - 0.5)), pixel);
+            }
+        }
+        return;
+    }
     for (int row = top; row <= bottom; row++) {
         // A pixel centre (xc, yc) is inside when its distance along the line
         // from a is within [0, length] and across it within [-half, half];
@@ -81,8 +118,8 @@ void FillSegment(const PixelRows& rows, int ax, int ay, int bx, int by, int widt
             continue;
         }
         // Pixels i whose centres i + 0.5 lie in [lo, hi].
-        FillPixelRow(rows, row, static_cast<int>(std::ceil(lo - 0.5)),
-                     static_cast<int>(std::floor(hi - 0.5)), pixel);
+        SetRow(rows, row, static_cast<int>(std::ceil(lo - 0.5)),
+               static_cast<int>(std::floor(hi - 0.5)), pixel);
     }
 }
 
@@ -108,7 +145,7 @@ void StampDisc(const PixelRows& rows, int x, int y, int width, uint32_t pixel) {
         // -s <= 2u + 1 <= s
         const int uFirst = -((s + 1) / 2);
         const int uLast = s >= 1 ? (s - 1) / 2 : -1;
-        FillPixelRow(rows, row, x + uFirst, x + uLast, pixel);
+        SetRow(rows, row, x + uFirst, x + uLast, pixel);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <vector>
 
 #include "AtomicFile.h"
 #include "AtomicFileGroup.h"
@@ -21,15 +22,45 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
+// Bits a pixel for a picture of that many colours.
+int DepthFor(int colours) {
+    return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+}
+
+// A row of a byte a pixel packed to `depth` bits a pixel, the first pixel in
+// the highest bits, the last byte's spare bits clear: as the file stores it.
+template <int depth>
+void PackRow(const unsigned char* pixels, int width, unsigned char* packed) {
+    constexpr int kPerByte = 8 / depth;
+    const int whole = width / kPerByte;
+    for (int i = 0; i < whole; i++) {
+        unsigned byte = 0;
+        for (int k = 0; k < kPerByte; k++) {
+            byte = byte << depth | pixels[i * kPerByte + k];
+        }
+        packed[i] = static_cast<unsigned char>(byte);
+    }
+    const int rest = width - whole * kPerByte;
+    if (rest > 0) {
+        unsigned byte = 0;
+        for (int k = 0; k < kPerByte; k++) {
+            byte = byte << depth | (k < rest ? pixels[whole * kPerByte + k] : 0u);
+        }
+        packed[whole] = static_cast<unsigned char>(byte);
+    }
+}
+
 // Everything between setjmp and the end is plain data: nothing the jump back
-// could skip the cleaning up of.
-bool Encode(png_structp png, png_infop info, PaletteRows& picture, std::FILE* stream) {
+// could skip the cleaning up of. Rows of fewer bits a pixel are packed here
+// into `packed`, which has room for one.
+bool Encode(png_structp png, png_infop info, PaletteRows& picture, std::FILE* stream,
+            unsigned char* packed) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
     png_init_io(png, stream);
     const int colours = picture.ColourCount() > 0 ? picture.ColourCount() : 1;
-    const int depth = colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+    const int depth = DepthFor(colours);
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()),
                  static_cast<png_uint_32>(picture.Height()), depth, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -45,12 +76,22 @@ bool Encode(png_structp png, png_infop info, PaletteRows& picture, std::FILE* st
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
-    if (depth < 8) {
-        png_set_packing(png);
-    }
+    const int width = picture.Width();
     const int height = picture.Height();
     for (int y = 0; y < height; y++) {
-        png_write_row(png, picture.Row(y));
+        const unsigned char* row = picture.Row(y);
+        switch (depth) {
+            case 1:
+                PackRow<1>(row, width, packed);
+                break;
+            case 2:
+                PackRow<2>(row, width, packed);
+                break;
+            case 4:
+                PackRow<4>(row, width, packed);
+                break;
+        }
+        png_write_row(png, depth < 8 ? packed : row);
     }
     png_write_end(png, info);
     return true;
@@ -74,7 +115,9 @@ bool WritePalettePng(PaletteRows& picture, const char* path, std::string& error,
         ~Encoder() { png_destroy_write_struct(&png, &info); }
     } encoder{png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning)};
     encoder.info = encoder.png ? png_create_info_struct(encoder.png) : nullptr;
-    const bool encoded = encoder.info && Encode(encoder.png, encoder.info, picture, stream);
+    std::vector<unsigned char> packed(static_cast<size_t>(picture.Width()) + 1);
+    const bool encoded =
+        encoder.info && Encode(encoder.png, encoder.info, picture, stream, packed.data());
     if (!encoded) {
         // A full disk or a size limit says so, not the encoder's "Write Error".
         error = std::ferror(stream)       ? file.WhyCutShort()
