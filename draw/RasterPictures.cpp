@@ -7,10 +7,8 @@
 #include <csignal>
 #include <mutex>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <type_traits>
-#include <vector>
 
 #include "BmpFile.h"
 #include "MazeDrawing.h"
@@ -100,17 +98,25 @@ public:
             }
             AddColours(picture, maze, bHaveMaze, shown, ink);
         }
-        // Interrupts stay with the thread that handles them.
+        // Interrupts stay with the thread that handles them. A drawer needs a
+        // few kilobytes of stack: a small one leaves a limited address space
+        // to the pictures.
         sigset_t all, old;
         sigfillset(&all);
         pthread_sigmask(SIG_BLOCK, &all, &old);
-        for (int i = 0; i < std::min(drawers, m_bands - 1); i++) {
-            try {
-                m_drawers.emplace_back([this] { DrawAhead(); });
-            } catch (const std::system_error&) {
-                break;  // no room for another thread: the encoder draws what is left
-            }
+        pthread_attr_t small;
+        pthread_attr_init(&small);
+        pthread_attr_setstacksize(&small, 512 << 10);
+        const auto drawAhead = [](void* self) -> void* {
+            static_cast<PngBands*>(self)->DrawAhead();
+            return nullptr;
+        };
+        const int wanted = std::clamp(drawers, 0, std::min(kPictures - 1, m_bands - 1));
+        while (m_nDrawers < wanted &&
+               pthread_create(&m_drawers[m_nDrawers], &small, drawAhead, this) == 0) {
+            m_nDrawers++;  // where no more threads can be had, the encoder draws what is left
         }
+        pthread_attr_destroy(&small);
         pthread_sigmask(SIG_SETMASK, &old, nullptr);
     }
     ~PngBands() override {
@@ -119,8 +125,8 @@ public:
             m_stop = true;
         }
         m_changed.notify_all();
-        for (std::thread& drawer : m_drawers) {
-            drawer.join();
+        for (int i = 0; i < m_nDrawers; i++) {
+            pthread_join(m_drawers[i], nullptr);
         }
     }
     PngBands(const PngBands&) = delete;
@@ -147,33 +153,37 @@ private:
     }
 
     // The encoder is done with the band before: its picture is free. This
-    // one is drawn by the encoder itself when no drawer has taken it.
+    // one is drawn by the encoder itself when no drawer has taken it, or
+    // when its drawer found no memory for it.
     void Take(int band) {
         std::unique_lock<std::mutex> held(m_lock);
         m_reading = band;
         m_changed.notify_all();
-        if (m_next <= band) {
+        const int i = band % kPictures;
+        const bool taken = m_next > band;
+        if (taken) {
+            m_changed.wait(held, [&] { return m_drawn[i] == band || m_lost[i] == band; });
+        } else {
             m_next = band + 1;
-            held.unlock();
-            Draw(band);
-            held.lock();
-            m_drawn[band % kPictures] = band;
         }
-        m_changed.wait(held, [&] { return m_failed || m_drawn[band % kPictures] == band; });
-        if (m_failed) {
-            throw std::bad_alloc();
+        if (!taken || m_drawn[i] != band) {
+            held.unlock();
+            Draw(band);  // throws std::bad_alloc when there is no memory for it here either
+            held.lock();
+            m_drawn[i] = band;
         }
         m_ready = true;
     }
 
     // A drawer takes the next band not yet taken, once its picture is free.
+    // One that finds no memory leaves its band, and the rest, to the encoder.
     void DrawAhead() {
         std::unique_lock<std::mutex> held(m_lock);
         for (;;) {
             m_changed.wait(held, [&] {
-                return m_stop || m_next >= m_bands || m_next < m_reading + kPictures;
+                return m_stop || m_lacking || m_next >= m_bands || m_next < m_reading + kPictures;
             });
-            if (m_stop || m_next >= m_bands) {
+            if (m_stop || m_lacking || m_next >= m_bands) {
                 return;
             }
             const int band = m_next++;
@@ -185,8 +195,8 @@ private:
                 drawn = false;
             }
             held.lock();
-            m_failed = m_failed || !drawn;
-            m_drawn[band % kPictures] = band;
+            (drawn ? m_drawn : m_lost)[band % kPictures] = band;
+            m_lacking = m_lacking || !drawn;
             m_changed.notify_all();
         }
     }
@@ -199,14 +209,16 @@ private:
     const SolutionShown& m_shown;
     const MazeInk& m_ink;
     CPaletteDC m_pictures[kPictures];
-    std::vector<std::thread> m_drawers;
+    pthread_t m_drawers[kPictures - 1];
+    int m_nDrawers = 0;
     std::mutex m_lock;
     std::condition_variable m_changed;
     int m_next = 0;                             // the first band no one has taken
     int m_reading = 0;                          // the band the encoder takes rows from
     bool m_ready = false;                       // and whether it is drawn
     int m_drawn[kPictures] = {-1, -1, -1, -1};  // the band each picture holds
-    bool m_failed = false;
+    int m_lost[kPictures] = {-1, -1, -1, -1};   // a band a drawer had no memory for
+    bool m_lacking = false;                     // and so the drawers stopped
     bool m_stop = false;
 };
 
