@@ -79,16 +79,18 @@ bool WriteBytes(const std::string& path, const std::vector<char>& bytes) {
     return close(fd) == 0 && ok;
 }
 
-void BM_PosterSvgWriter(benchmark::State& state) {
+// The poster drawn and written whole, in the format its name asks for.
+void BM_PosterWriter(benchmark::State& state, const char* name) {
     const Poster& p = ThePoster();
-    const std::string path = p.Path("poster.svg");
+    const std::string path = p.Path(name);
     for (auto _ : state) {
         if (!p.Write(path)) {
-            state.SkipWithError("the SVG was not written");
+            state.SkipWithError("the picture was not written");
         }
     }
 }
-BENCHMARK(BM_PosterSvgWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PosterWriter, Svg, "poster.svg")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PosterWriter, Png, "poster.png")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PosterSvgSameBytes(benchmark::State& state) {
     const Poster& p = ThePoster();
@@ -104,17 +106,6 @@ void BM_PosterSvgSameBytes(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
 BENCHMARK(BM_PosterSvgSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_PosterPngWriter(benchmark::State& state) {
-    const Poster& p = ThePoster();
-    const std::string path = p.Path("poster.png");
-    for (auto _ : state) {
-        if (!p.Write(path)) {
-            state.SkipWithError("the PNG was not written");
-        }
-    }
-}
-BENCHMARK(BM_PosterPngWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A PNG's rows as its compressed stream holds them: each a filter byte and
 // the packed pixels, read back without unpacking.
