@@ -123,8 +123,8 @@ public:
         {
             const std::lock_guard<std::mutex> held(m_lock);
             m_stop = true;
+            m_changed.notify_all();
         }
-        m_changed.notify_all();
         for (int i = 0; i < m_nDrawers; i++) {
             pthread_join(m_drawers[i], nullptr);
         }
