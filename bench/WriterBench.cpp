@@ -8,10 +8,13 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Maze.h"
@@ -35,9 +38,21 @@ struct Poster {
         ink = WithWallWidth(kColourInk, maze, kLargeMazeWallFraction);
         shown = {TRUE, SolveState::Shown, maze.m_nPathLen};
         char name[] = "/tmp/quenmar-writer-XXXXXX";
-        folder = mkdtemp(name) ? name : "/tmp";
+        if (mkdtemp(name)) {
+            folder = name;
+        }
     }
-    std::string Path(const char* name) const { return folder + "/" + name; }
+    // The posters and their copies go with the folder: tens of megabytes.
+    ~Poster() {
+        if (!folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+    // Where no folder could be made, no path: every writer then says so.
+    std::string Path(const char* name) const {
+        return folder.empty() ? std::string() : folder + "/" + name;
+    }
     bool Write(const std::string& path) const {
         RasterCanvas canvas(kPixels);
         std::string error;

@@ -1,5 +1,6 @@
 #include "DcCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 CDcCanvas::CDcCanvas(CDcBase* pDC, int slots, double slotAngle, int xOff, int yOff)

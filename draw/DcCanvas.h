@@ -4,7 +4,6 @@
 // cosines taken once.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "DcBase.h"
