@@ -124,27 +124,14 @@ private:
     size_t m_capacity = 0;
 };
 
-// Rows of a grid in one block, indexed as the fixed tables are: [ring][slot].
-template <class T>
-class GridRows {
-public:
-    T* operator[](int row) { return m_data.data() + static_cast<size_t>(row) * m_stride; }
-    const T* operator[](int row) const {
-        return m_data.data() + static_cast<size_t>(row) * m_stride;
-    }
-    void Resize(int rows, int stride) {
-        m_stride = static_cast<size_t>(stride);
-        m_data.resize(static_cast<size_t>(rows) * m_stride);
-    }
-
-private:
-    Table<T> m_data;
-    size_t m_stride = 0;
-};
+// A poster keeps no flag word a slot: its flags are worked out from its
+// cells when asked (SlotFlags), so its memory grows with the cells, not with
+// rings times slots.
+struct NoSlotTable {};
 
 struct GrowingGrid {
     static constexpr bool kFixed = false;
-    using Cells = GridRows<uint32_t>;
+    using Cells = NoSlotTable;
     using Spans = std::vector<int32_t>;
     using Path = Table<PathStep>;
     using CellBits = std::vector<uint64_t>;
@@ -197,8 +184,47 @@ public:
     // generator keeps its own table of open directions instead.
     int IsShut(int slot, int ring, int dir) const;
     int HasMove(int slot, int ring) const;
-    int HasWallIn(int slot, int ring) const { return (m_cell[ring][slot] & WALL_IN) ? 1 : 0; }
-    int HasWallCcw(int slot, int ring) const { return (m_cell[ring][slot] & WALL_CCW) ? 1 : 0; }
+    // A slot's flag word: read from the window's table, worked out from a
+    // poster's cells. The same word either way for the same maze.
+    uint32_t SlotFlags(int slot, int ring) const {
+        if constexpr (Grid::kFixed) {
+            return m_cell[ring][slot];
+        } else {
+            return FlagsFromCells(slot, ring);
+        }
+    }
+    // The two walls a drawing asks for, a slot at a time.
+    int HasWallIn(int slot, int ring) const {
+        if constexpr (Grid::kFixed) {
+            return (m_cell[ring][slot] & WALL_IN) ? 1 : 0;
+        } else {
+            const int boundary = m_nRings - 1;
+            if (ring == boundary) {
+                return slot >= m_span[boundary];  // the exit opens the boundary's first cell
+            }
+            if (ring < 2 || m_bBlank) {
+                return 0;
+            }
+            if (ring == 2 && slot >= m_entranceSlot && slot < m_entranceSlot + m_span[2]) {
+                return 0;  // the entrance from the centre disc
+            }
+            return (m_passages[static_cast<size_t>(CellOf(slot, ring))] & PASSAGE_IN) ? 0 : 1;
+        }
+    }
+    int HasWallCcw(int slot, int ring) const {
+        if constexpr (Grid::kFixed) {
+            return (m_cell[ring][slot] & WALL_CCW) ? 1 : 0;
+        } else {
+            // Only between cells of the maze's rings: on a cell's first slot,
+            // where the cell before it has no passage clockwise into it.
+            const int sp = m_span[ring];
+            if (ring < 2 || ring >= m_nRings - 1 || m_bBlank || (slot & (sp - 1)) != 0) {
+                return 0;
+            }
+            const int before = slot == 0 ? m_nSlots - sp : slot - sp;
+            return (m_passages[static_cast<size_t>(CellOf(before, ring))] & PASSAGE_CW) ? 0 : 1;
+        }
+    }
 
     // Generation. Generate seeds from the clock; GenerateFromSeed makes the
     // same maze again for the same seed and random source.
@@ -225,7 +251,7 @@ public:
     int32_t m_nPathLen;
     int32_t m_startSlot;
     int32_t m_startRing;
-    typename Grid::Cells m_cell;
+    [[no_unique_address]] typename Grid::Cells m_cell;
     int32_t m_nVisited;
     int32_t m_nCellsToVisit;
 
@@ -242,6 +268,7 @@ private:
     int ChooseDirection(unsigned open);
     void BuildWalls();
     int Draw();
+    uint32_t FlagsFromCells(int slot, int ring) const;
 
     CMazeRandom* m_pRandom = nullptr;
     bool m_bOwnRandom = false;
@@ -259,6 +286,11 @@ private:
     // to the cell, and the way back to the cell it was entered from.
     typename Grid::CellBytes m_passages = {};
     typename Grid::CellSet m_frontier;
+    // A poster's board as emptying it left it, before a maze is generated on
+    // it (the window's table says so itself).
+    bool m_bBlank = true;
+    // Where the entrance was cut in ring 2, whatever m_startSlot says later.
+    int m_entranceSlot = 0;
     // The cell the walk entered this one from, and the way to it; false
     // for the cell the maze grew from.
     bool Parent(int& slot, int& ring, int& dir) const;

@@ -68,28 +68,35 @@ void BasicMaze<Grid>::Build() {
             Walk(slot, ring);
         } while (m_nVisited < m_nCellsToVisit);
     }
-    BuildWalls();
+    if constexpr (Grid::kFixed) {
+        BuildWalls();
+    }
 
     // Entrance from the centre disc, drawn after the maze is complete.
     const int s = (Draw() & 0x7fff) % m_nSlots;
     m_startRing = 2;
     m_startSlot = s - s % m_span[2];
-    for (int j = m_startSlot; j < m_startSlot + m_span[2]; j++) {
-        m_cell[2][j] &= ~WALL_IN;
-        m_cell[1][j] &= ~WALL_OUT;
-    }
+    m_entranceSlot = m_startSlot;
+    m_bBlank = false;
+    if constexpr (Grid::kFixed) {
+        for (int j = m_startSlot; j < m_startSlot + m_span[2]; j++) {
+            m_cell[2][j] &= ~WALL_IN;
+            m_cell[1][j] &= ~WALL_OUT;
+        }
 
-    // Exit at the top, as wide as the boundary ring's first cell.
-    const int boundary = m_nRings - 1;
-    for (int j = 0; j < m_span[boundary]; j++) {
-        m_cell[boundary][j] &= ~WALL_IN;
-        m_cell[boundary - 1][j] &= ~WALL_OUT;
+        // Exit at the top, as wide as the boundary ring's first cell.
+        const int boundary = m_nRings - 1;
+        for (int j = 0; j < m_span[boundary]; j++) {
+            m_cell[boundary][j] &= ~WALL_IN;
+            m_cell[boundary - 1][j] &= ~WALL_OUT;
+        }
     }
 }
 
 template <class Grid>
 void BasicMaze<Grid>::InitBoard() {
-    // The grid's flags are laid out once the walk is done (BuildWalls).
+    // The window's table of flags is laid out once the walk is done
+    // (BuildWalls); a poster's flags are worked out from its cells.
     InitSpans();
     for (uint64_t& word : m_visited) {
         word = 0;
@@ -231,43 +238,45 @@ int BasicMaze<Grid>::ChooseDirection(unsigned open) {
     return (dir + __builtin_ctz(rotated)) % 5;
 }
 
-// Lays out every ring's walls and flags, a ring at a time, from the passages
+// Lays out the window's table of walls and flags, a ring at a time, from the passages
 // the walk noted: each cell walled all round and unvisited, then every
 // passage's walls taken down and flags cleared as carving it step by step
 // would have, without a branch on which passages are open. A ring's
 // passages inward reach into the ring inside, laid out just before.
 template <class Grid>
 void BasicMaze<Grid>::BuildWalls() {
-    for (int r = 0; r < m_nRings; r++) {
-        uint32_t* const row = m_cell[r];
-        if (r < 2 || r == m_nRings - 1) {
-            std::fill(row, row + m_nSlots, r < 2 ? WALL_OUT : WALL_IN);
-            continue;
-        }
-        const int sp = m_span[r];
-        const int innerMask = -m_span[r - 1];
-        uint32_t* const inner = m_cell[r - 1];
-        std::fill(row, row + m_nSlots, WALL_IN | WALL_OUT | UNVISITED);
-        for (int c = 0; c < m_nSlots; c += sp) {
-            row[c] |= WALL_CCW | SHUT_CW | SHUT_OUT_CW | SHUT_OUT_CCW | SHUT_CCW | SHUT_IN;
-            row[c + sp - 1] |= WALL_CW;
-        }
-        unsigned cell = static_cast<unsigned>(m_firstCell[r]);
-        for (int c = 0; c < m_nSlots; c += sp, cell++) {
-            const unsigned passages = m_passages[cell];
-            const uint32_t cw = 0u - (passages & PASSAGE_CW);
-            const uint32_t in = 0u - ((passages & PASSAGE_IN) >> 1);
-            const uint32_t seen = 0u - static_cast<uint32_t>(IsVisited(cell));
-            const int next = c + sp == m_nSlots ? 0 : c + sp;
-            const int innerFirst = c & innerMask;
-            row[c] &= ~((cw & SHUT_CW) | (in & SHUT_IN));
-            row[c + sp - 1] &= ~(cw & WALL_CW);
-            row[next] &= ~(cw & (WALL_CCW | SHUT_CCW));
-            for (int j = c; j < c + sp; j++) {
-                row[j] &= ~((in & WALL_IN) | (seen & UNVISITED));
-                inner[j] &= ~(in & WALL_OUT);
+    if constexpr (Grid::kFixed) {
+        for (int r = 0; r < m_nRings; r++) {
+            uint32_t* const row = m_cell[r];
+            if (r < 2 || r == m_nRings - 1) {
+                std::fill(row, row + m_nSlots, r < 2 ? WALL_OUT : WALL_IN);
+                continue;
             }
-            inner[innerFirst] &= ~(in & (innerFirst != c ? SHUT_OUT_CW : SHUT_OUT_CCW));
+            const int sp = m_span[r];
+            const int innerMask = -m_span[r - 1];
+            uint32_t* const inner = m_cell[r - 1];
+            std::fill(row, row + m_nSlots, WALL_IN | WALL_OUT | UNVISITED);
+            for (int c = 0; c < m_nSlots; c += sp) {
+                row[c] |= WALL_CCW | SHUT_CW | SHUT_OUT_CW | SHUT_OUT_CCW | SHUT_CCW | SHUT_IN;
+                row[c + sp - 1] |= WALL_CW;
+            }
+            unsigned cell = static_cast<unsigned>(m_firstCell[r]);
+            for (int c = 0; c < m_nSlots; c += sp, cell++) {
+                const unsigned passages = m_passages[cell];
+                const uint32_t cw = 0u - (passages & PASSAGE_CW);
+                const uint32_t in = 0u - ((passages & PASSAGE_IN) >> 1);
+                const uint32_t seen = 0u - static_cast<uint32_t>(IsVisited(cell));
+                const int next = c + sp == m_nSlots ? 0 : c + sp;
+                const int innerFirst = c & innerMask;
+                row[c] &= ~((cw & SHUT_CW) | (in & SHUT_IN));
+                row[c + sp - 1] &= ~(cw & WALL_CW);
+                row[next] &= ~(cw & (WALL_CCW | SHUT_CCW));
+                for (int j = c; j < c + sp; j++) {
+                    row[j] &= ~((in & WALL_IN) | (seen & UNVISITED));
+                    inner[j] &= ~(in & WALL_OUT);
+                }
+                inner[innerFirst] &= ~(in & (innerFirst != c ? SHUT_OUT_CW : SHUT_OUT_CCW));
+            }
         }
     }
 }

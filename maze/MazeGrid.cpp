@@ -30,7 +30,6 @@ void BasicMaze<Grid>::SizeGrid(int nRings, int nSlots) {
     // Sized, not emptied: emptying the board or generating a maze writes
     // every entry before anything reads it.
     if constexpr (!Grid::kFixed) {
-        m_cell.Resize(nRings, nSlots);
         m_span.assign(static_cast<size_t>(nRings), 0);
         m_firstCell.assign(static_cast<size_t>(nRings), 0);
         size_t cells = 0;
@@ -79,7 +78,7 @@ void BasicMaze<Grid>::InitSpans() {
 
 template <class Grid>
 int BasicMaze<Grid>::IsShut(int slot, int ring, int dir) const {
-    return (m_cell[ring][slot] >> (5 + dir)) & 1;
+    return (SlotFlags(slot, ring) >> (5 + dir)) & 1;
 }
 
 template <class Grid>
@@ -90,7 +89,7 @@ int BasicMaze<Grid>::CanMove(int slot, int ring, int dir) const {
     if (dir == DIR_OUT_CW && m_span[ring] == m_span[ring + 1]) {
         return 0;
     }
-    return (m_cell[r][s] & UNVISITED) ? 1 : 0;
+    return (SlotFlags(s, r) & UNVISITED) ? 1 : 0;
 }
 
 template <class Grid>
@@ -109,20 +108,107 @@ void BasicMaze<Grid>::Clear() {
     for (uint8_t& passages : m_passages) {
         passages = 0;  // no tree grown on a blank board: no route to read from one
     }
-    for (int r = 0; r < m_nRings; r++) {
+    m_bBlank = true;
+    if constexpr (Grid::kFixed) {
+        for (int r = 0; r < m_nRings; r++) {
+            for (int s = 0; s < m_nSlots; s++) {
+                m_cell[r][s] = UNVISITED;
+            }
+        }
+        const int boundary = m_nRings - 1;
         for (int s = 0; s < m_nSlots; s++) {
-            m_cell[r][s] = UNVISITED;
+            m_cell[boundary][s] = WALL_IN;
+            m_cell[boundary - 1][s] = WALL_OUT;
+        }
+        for (int s = 0; s < m_span[boundary]; s++) {
+            m_cell[boundary][s] &= ~WALL_IN;
+            m_cell[boundary - 1][s] &= ~WALL_OUT;
         }
     }
+}
+
+// A poster's flag word for a slot, worked out from its cells: what emptying
+// the board, or laying out its walls once generated (BuildWalls, then the
+// entrance and the exit) writes into the window's table.
+template <class Grid>
+uint32_t BasicMaze<Grid>::FlagsFromCells(int slot, int ring) const {
     const int boundary = m_nRings - 1;
-    for (int s = 0; s < m_nSlots; s++) {
-        m_cell[boundary][s] = WALL_IN;
-        m_cell[boundary - 1][s] = WALL_OUT;
+    const bool exit = slot < m_span[boundary];  // the boundary's first cell opens
+    const uint32_t none = 0;
+    if (ring == boundary) {
+        return exit ? none : WALL_IN;
     }
-    for (int s = 0; s < m_span[boundary]; s++) {
-        m_cell[boundary][s] &= ~WALL_IN;
-        m_cell[boundary - 1][s] &= ~WALL_OUT;
+    if (m_bBlank) {
+        if (ring == boundary - 1) {
+            return exit ? none : WALL_OUT;
+        }
+        return UNVISITED;
     }
+    if (ring < 2) {
+        const bool entrance = slot >= m_entranceSlot && slot < m_entranceSlot + m_span[2];
+        return ring == 1 && entrance ? none : WALL_OUT;
+    }
+
+    // A cell of the maze's rings: walled all round but where its passages
+    // run, its shut bits on its first slot.
+    const int sp = m_span[ring];
+    const int first = slot & -sp;
+    const int cells = m_nSlots / sp;
+    const int k = first / sp;
+    const unsigned cell = static_cast<unsigned>(m_firstCell[ring] + k);
+    const unsigned passages = m_passages[cell];
+    const unsigned before =
+        m_passages[static_cast<size_t>(m_firstCell[ring] + (k == 0 ? cells - 1 : k - 1))];
+    uint32_t flags = WALL_IN | WALL_OUT;
+    if (!IsVisited(cell)) {
+        flags |= UNVISITED;
+    }
+    if (passages & PASSAGE_IN) {
+        flags &= ~WALL_IN;
+    }
+    if (slot == first + sp - 1 && !(passages & PASSAGE_CW)) {
+        flags |= WALL_CW;
+    }
+    if (slot == first) {
+        flags |= SHUT_OUT_CW | SHUT_OUT_CCW;
+        if (!(passages & PASSAGE_CW)) {
+            flags |= SHUT_CW;
+        }
+        if (!(passages & PASSAGE_IN)) {
+            flags |= SHUT_IN;
+        }
+        if (!(before & PASSAGE_CW)) {
+            flags |= WALL_CCW | SHUT_CCW;
+        }
+    }
+    // The ring outside, if it is a maze ring: its cells' passages in open
+    // this ring's way out, the first of them on the way out counter-clockwise.
+    if (ring + 1 < boundary) {
+        const int outSpan = m_span[ring + 1];
+        auto openInward = [&](int outerSlot) {
+            return (m_passages[static_cast<size_t>(CellOf(outerSlot, ring + 1))] & PASSAGE_IN) != 0;
+        };
+        if (openInward(slot)) {
+            flags &= ~WALL_OUT;
+        }
+        if (slot == first) {
+            if (openInward(first)) {
+                flags &= ~SHUT_OUT_CCW;
+            }
+            for (int o = first + outSpan; o < first + sp; o += outSpan) {
+                if (openInward(o)) {
+                    flags &= ~SHUT_OUT_CW;
+                }
+            }
+        }
+    }
+    if (ring == 2 && slot >= m_entranceSlot && slot < m_entranceSlot + m_span[2]) {
+        flags &= ~WALL_IN;
+    }
+    if (ring == boundary - 1 && exit) {
+        flags &= ~WALL_OUT;
+    }
+    return flags;
 }
 
 template class BasicMaze<FixedGrid>;

@@ -27,7 +27,7 @@ void BasicMaze<Grid>::Solve() {
         // The open directions not yet tried, lowest first, leaving out the
         // ones that lead straight back to the record below: its entry
         // direction, and from a plain cell both outward directions together.
-        unsigned open = ~(m_cell[r][s] >> 5) & (0x1fu << rec.exitDir) & 0x1fu;
+        unsigned open = ~(SlotFlags(s, r) >> 5) & (0x1fu << rec.exitDir) & 0x1fu;
         if (n > 0) {
             unsigned back = 1u << rec.entryDir;
             if (rec.entryDir == DIR_OUT_CCW && m_span[r] == m_span[r + 1]) {

@@ -11,24 +11,39 @@
 
 namespace {
 
+// Every flag of every slot, and the walls a drawing asks for, the same on
+// both grids: the window's table against a poster's cells.
+void ExpectTheSameFlags(const CBigMaze& big, const CMaze& fixed) {
+    ASSERT_EQ(big.m_nRings, fixed.m_nRings);
+    ASSERT_EQ(big.m_nSlots, fixed.m_nSlots);
+    for (int r = 0; r < fixed.m_nRings; r++) {
+        ASSERT_EQ(big.m_span[r], fixed.m_span[r]);
+        for (int s = 0; s < fixed.m_nSlots; s++) {
+            ASSERT_EQ(big.SlotFlags(s, r), fixed.m_cell[r][s]) << s << "," << r;
+            ASSERT_EQ(big.HasWallIn(s, r), fixed.HasWallIn(s, r)) << s << "," << r;
+            ASSERT_EQ(big.HasWallCcw(s, r), fixed.HasWallCcw(s, r)) << s << "," << r;
+        }
+    }
+}
+
 // Up to the window's largest grid both grids make the same maze for a seed:
-// the same draws, flag for flag, and the same route.
+// the same draws, flag for flag, and the same route; and the same empty
+// board, new or emptied after a maze.
 TEST(BigMaze, UpToTheWindowsLargestGridBothGridsMakeTheSameMaze) {
     for (int rings : {1, 4, 20, 37}) {
+        auto fixed = std::make_unique<CMaze>();
+        auto big = std::make_unique<CBigMaze>();
+        SetUpGrid(*fixed, rings);
+        SetUpGrid(*big, rings);
+        {
+            SCOPED_TRACE(std::to_string(rings) + " rings, a new board");
+            ExpectTheSameFlags(*big, *fixed);
+        }
         for (uint32_t seed : {1u, 77u, 1734270912u}) {
             SCOPED_TRACE(std::to_string(rings) + " rings, seed " + std::to_string(seed));
-            auto fixed = std::make_unique<CMaze>();
-            auto big = std::make_unique<CBigMaze>();
             MakeSolvedMaze(*fixed, rings, seed);
             MakeSolvedMaze(*big, rings, seed);
-            ASSERT_EQ(big->m_nRings, fixed->m_nRings);
-            ASSERT_EQ(big->m_nSlots, fixed->m_nSlots);
-            for (int r = 0; r < fixed->m_nRings; r++) {
-                ASSERT_EQ(big->m_span[r], fixed->m_span[r]);
-                for (int s = 0; s < fixed->m_nSlots; s++) {
-                    ASSERT_EQ(big->m_cell[r][s], fixed->m_cell[r][s]) << s << "," << r;
-                }
-            }
+            ExpectTheSameFlags(*big, *fixed);
             ASSERT_EQ(big->m_nPathLen, fixed->m_nPathLen);
             for (int i = 0; i < fixed->m_nPathLen; i++) {
                 EXPECT_EQ(big->m_path[i].slot, fixed->m_path[i].slot);
@@ -36,6 +51,13 @@ TEST(BigMaze, UpToTheWindowsLargestGridBothGridsMakeTheSameMaze) {
                 EXPECT_EQ(big->m_path[i].exitDir, fixed->m_path[i].exitDir);
             }
         }
+        // The start moved after the maze was made moves no wall.
+        fixed->m_startSlot = big->m_startSlot = (fixed->m_startSlot + 64) % fixed->m_nSlots;
+        ExpectTheSameFlags(*big, *fixed);
+        SetUpGrid(*fixed, rings);
+        SetUpGrid(*big, rings);
+        SCOPED_TRACE(std::to_string(rings) + " rings, emptied after a maze");
+        ExpectTheSameFlags(*big, *fixed);
     }
 }
 
@@ -97,7 +119,7 @@ TEST(BigMaze, APostersMazeForASeedStaysTheSame) {
         uint64_t h = 1469598103934665603ull;  // FNV-1a
         for (int r = 0; r < m->m_nRings; r++) {
             for (int s = 0; s < m->m_nSlots; s++) {
-                h = (h ^ m->m_cell[r][s]) * 1099511628211ull;
+                h = (h ^ m->SlotFlags(s, r)) * 1099511628211ull;
             }
         }
         for (int i = 0; i < m->m_nPathLen; i++) {

@@ -39,10 +39,10 @@ void ExpectValidMaze(const M& m) {
 
     int passages = 0;
     for (const Cell& c : cells) {
-        const uint32_t first = m.m_cell[c.ring][c.slot];
+        const uint32_t first = m.SlotFlags(c.slot, c.ring);
         const int sp = m.m_span[c.ring];
         for (int j = c.slot; j < c.slot + sp; j++) {
-            ASSERT_EQ(m.m_cell[c.ring][j] & UNVISITED, 0u);
+            ASSERT_EQ(m.SlotFlags(j, c.ring) & UNVISITED, 0u);
         }
         if (!IsSplit(m, c.ring)) {
             EXPECT_TRUE(first & SHUT_OUT_CW) << "plain cell opened out-cw";
@@ -63,10 +63,12 @@ void ExpectValidMaze(const M& m) {
         // The wall pictured between two cells is open exactly where the
         // passage is.
         const int last = c.slot + sp - 1;
-        EXPECT_EQ((m.m_cell[c.ring][last] & WALL_CW) != 0, m.IsShut(c.slot, c.ring, DIR_CW) == 1);
+        EXPECT_EQ((m.SlotFlags(last, c.ring) & WALL_CW) != 0,
+                  m.IsShut(c.slot, c.ring, DIR_CW) == 1);
         const bool entrance = c.ring == 2 && c.slot == m.m_startSlot;
         for (int j = c.slot; j < c.slot + sp && !entrance; j++) {
-            EXPECT_EQ((m.m_cell[c.ring][j] & WALL_IN) != 0, m.IsShut(c.slot, c.ring, DIR_IN) == 1);
+            EXPECT_EQ((m.SlotFlags(j, c.ring) & WALL_IN) != 0,
+                      m.IsShut(c.slot, c.ring, DIR_IN) == 1);
         }
     }
     EXPECT_EQ(passages, m.m_nCellsToVisit - 1);
@@ -88,13 +90,13 @@ void ExpectValidMaze(const M& m) {
     // The two sides of every wall agree.
     for (int r = 1; r <= m.m_nRings - 2; r++) {
         for (int s = 0; s < m.m_nSlots; s++) {
-            EXPECT_EQ(m.m_cell[r][s] & WALL_OUT ? 1 : 0, m.HasWallIn(s, r + 1)) << s << "," << r;
+            EXPECT_EQ(m.SlotFlags(s, r) & WALL_OUT ? 1 : 0, m.HasWallIn(s, r + 1)) << s << "," << r;
         }
     }
     for (const Cell& c : cells) {
         const int last = c.slot + m.m_span[c.ring] - 1;
         const int next = (c.slot + m.m_span[c.ring]) % m.m_nSlots;
-        EXPECT_EQ(m.m_cell[c.ring][last] & WALL_CW ? 1 : 0, m.HasWallCcw(next, c.ring));
+        EXPECT_EQ(m.SlotFlags(last, c.ring) & WALL_CW ? 1 : 0, m.HasWallCcw(next, c.ring));
     }
 
     // Entrance and exit.
@@ -103,7 +105,7 @@ void ExpectValidMaze(const M& m) {
     EXPECT_EQ(m.IsShut(m.m_startSlot, 2, DIR_IN), 1);
     for (int j = m.m_startSlot; j < m.m_startSlot + m.m_span[2]; j++) {
         EXPECT_EQ(m.HasWallIn(j, 2), 0);
-        EXPECT_EQ(m.m_cell[1][j] & WALL_OUT, 0u);
+        EXPECT_EQ(m.SlotFlags(j, 1) & WALL_OUT, 0u);
     }
     for (int s = 0; s < m.m_nSlots; s++) {
         EXPECT_EQ(m.HasWallIn(s, boundary), s >= m.m_span[boundary] ? 1 : 0);
