@@ -35,6 +35,37 @@ static_assert(std::atomic<int>::is_always_lock_free);
 // Several files may be written at once, one a thread: the list of
 // temporaries and the files waiting for their names are shared. A signal
 // handler only reads the list.
+// The stream's writes, and the disk set to work on what they wrote every
+// few megabytes, so that the file's bytes reach it while the rest are still
+// being made: syncing a large picture at the end then waits for its tail
+// alone. A hint; the sync before the file is named is what counts.
+constexpr off_t kWriteBehind = off_t{4} << 20;
+
+ssize_t WriteBehind(void* cookie, const char* bytes, size_t size) {
+    const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;  // the C library reads the reason in errno
+        }
+        done += static_cast<size_t>(n);
+    }
+    const off_t end = lseek(fd, 0, SEEK_CUR);
+    if (done > 0 && end >= 0 &&
+        (end - static_cast<off_t>(done)) / kWriteBehind != end / kWriteBehind) {
+        sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+int CloseStream(void* cookie) {
+    return close(static_cast<int>(reinterpret_cast<intptr_t>(cookie)));
+}
+
 std::recursive_mutex& SharedLock() {
     static std::recursive_mutex s_lock;
     return s_lock;
@@ -304,7 +335,8 @@ BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
 
 std::FILE* CAtomicFile::Stream() {
     if (!m_stream && m_fd >= 0) {
-        m_stream = fdopen(m_fd, "wb");
+        const cookie_io_functions_t io = {nullptr, WriteBehind, nullptr, CloseStream};
+        m_stream = fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(m_fd)), "wb", io);
         if (m_stream) {
             // Pictures run to megabytes: few large writes, not hundreds. The
             // buffer is given, as the C library takes no size without one.

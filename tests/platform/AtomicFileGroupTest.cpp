@@ -2,8 +2,11 @@
 // asked, all at once, and a group given up leaves nothing behind.
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -98,6 +101,49 @@ TEST(AtomicFileGroup, AGroupGivenUpLeavesTheFolderAsItWas) {
     }
     EXPECT_EQ(Names(folder, true), std::set<std::string>{"kept.txt"}) << "left behind";
     EXPECT_EQ(Contents(folder + "/kept.txt"), "old");
+}
+
+// A picture of many megabytes goes to the disk while it is still being
+// written: every byte in its place at the end, and a size limit met part
+// way still leaves the old file as it was and says why.
+TEST(AtomicFile, AFileOfManyMegabytesIsPutInPlaceWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/poster.svg";
+    std::string bytes(size_t{13} << 20 | 12345, '\0');
+    for (size_t i = 0; i < bytes.size(); i++) {
+        bytes[i] = static_cast<char>((i * 131 + i / 4099) & 0xff);
+    }
+    struct Case {
+        rlim_t limit;
+        bool whole;
+    };
+    for (const Case c : {Case{RLIM_INFINITY, true}, Case{rlim_t{9} << 20, false}}) {
+        SCOPED_TRACE(c.whole ? "no limit" : "a 9 MB limit");
+        std::ofstream(path) << "OLD";
+        rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const rlimit limit = {c.limit, saved.rlim_max};
+        void (*const before)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        CAtomicFile file;
+        CString error;
+        ASSERT_TRUE(file.Open(path.c_str(), error)) << error;
+        // Odd pieces, as a writer's rows come, across every few megabytes.
+        for (size_t at = 0; at < bytes.size(); at += 77777) {
+            std::fwrite(bytes.data() + at, 1, std::min<size_t>(77777, bytes.size() - at),
+                        file.Stream());
+        }
+        const BOOL committed = file.Commit(error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, before);
+        EXPECT_EQ(committed != FALSE, c.whole) << error;
+        EXPECT_EQ(Contents(path) == bytes, c.whole);
+        if (!c.whole) {
+            EXPECT_EQ(Contents(path), "OLD");
+            EXPECT_EQ(error, "File too large");
+        }
+        EXPECT_EQ(Names(dir.path().toStdString(), true), std::set<std::string>{"poster.svg"});
+    }
 }
 
 }  // namespace
