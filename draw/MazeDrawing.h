@@ -239,15 +239,10 @@ void DrawInkedTrail(Canvas& canvas, const CMaze& maze, const CMazeTrail& trail,
     drawing::DrawTrail(canvas, maze, trail, {ink.trail, ink.pathWidth});
 }
 
-// The whole maze: walls, exit posts, then the trail, then the shown steps of
-// the route over it.
+// What a picture draws over its walls: the trail, then the shown steps of
+// the route.
 template <class Canvas, class M>
-void DrawMazePicture(Canvas& canvas, const M& maze, const SolutionShown& shown,
-                     const MazeInk& ink) {
-    static_assert(std::is_base_of_v<MazeCanvas, Canvas>, "a canvas draws what MazeCanvas names");
-    canvas.SetPen({ink.wall, ink.wallWidth});
-    drawing::DrawRingWalls(canvas, maze);
-    drawing::DrawRadialWalls(canvas, maze);
+void DrawOverWalls(Canvas& canvas, const M& maze, const SolutionShown& shown, const MazeInk& ink) {
     if constexpr (std::is_same_v<M, CMaze>) {
         if (drawing::ShowsTrail(shown)) {
             DrawInkedTrail(canvas, maze, *shown.pTrail, ink);
@@ -272,6 +267,18 @@ void DrawMazePicture(Canvas& canvas, const M& maze, const SolutionShown& shown,
             drawing::DrawStepSegments(canvas, maze, maze.m_path[i], w, parity);
         }
     }
+}
+
+// The whole maze: walls, exit posts, then the trail, then the shown steps of
+// the route over it.
+template <class Canvas, class M>
+void DrawMazePicture(Canvas& canvas, const M& maze, const SolutionShown& shown,
+                     const MazeInk& ink) {
+    static_assert(std::is_base_of_v<MazeCanvas, Canvas>, "a canvas draws what MazeCanvas names");
+    canvas.SetPen({ink.wall, ink.wallWidth});
+    drawing::DrawRingWalls(canvas, maze);
+    drawing::DrawRadialWalls(canvas, maze);
+    DrawOverWalls(canvas, maze, shown, ink);
 }
 
 // The colours the whole picture may have, the paper's white first: the

@@ -1,6 +1,8 @@
 #include "MazeSvg.h"
 
 #include <cstdio>
+#include <thread>
+#include <type_traits>
 
 #include "AtomicFileGroup.h"
 #include "MazeDrawing.h"
@@ -26,6 +28,55 @@ void WriteEscaped(std::FILE* out, const char* text) {
                 std::fputc(*c, out);
         }
     }
+}
+
+// A poster's radial walls are drawn on another core while its ring walls are
+// written, where it has one: a poster of a million cells has 8 MB of them.
+constexpr int kCellsDrawnAhead = 1 << 16;
+constexpr size_t kTextAhead = size_t{16} << 20;
+
+template <class M>
+struct RadialWallsAhead {
+    const M& maze;
+    CSvgCanvas canvas;
+
+    static void Draw(void* self) {
+        auto& ahead = *static_cast<RadialWallsAhead*>(self);
+        drawing::DrawRadialWalls(ahead.canvas, ahead.maze);
+        ahead.canvas.Finish();
+    }
+};
+
+template <class M>
+bool DrawsAhead(const M& maze) {
+    if constexpr (std::is_same_v<M, CMaze>) {
+        return false;  // the window's maze is written in a moment
+    } else {
+        return maze.m_nCellsToVisit >= kCellsDrawnAhead && std::thread::hardware_concurrency() >= 2;
+    }
+}
+
+template <class M>
+void DrawSvg(CSvgCanvas& canvas, const M& maze, const SolutionShown& shown, const MazeInk& ink,
+             int side) {
+    if (DrawsAhead(maze)) {
+        CSvgTextAhead text(kTextAhead);
+        RadialWallsAhead<M> radial{maze,
+                                   CSvgCanvas(text, maze.m_nSlots, SlotAngle(maze), side / 2.0)};
+        // The drawing's thread is done with its canvas before the canvas goes.
+        struct Joined {
+            CSvgTextAhead& text;
+            ~Joined() { text.Stop(); }
+        } joined{text};
+        if (text.Start(RadialWallsAhead<M>::Draw, &radial)) {
+            canvas.SetPen({ink.wall, ink.wallWidth});
+            drawing::DrawRingWalls(canvas, maze);
+            canvas.TakeIn(text);
+            DrawOverWalls(canvas, maze, shown, ink);
+            return;
+        }
+    }
+    DrawMazePicture(canvas, maze, shown, ink);
 }
 
 }  // namespace
@@ -55,7 +106,7 @@ bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, con
     }
     {
         CSvgCanvas canvas(out, maze.m_nSlots, SlotAngle(maze), side / 2.0);
-        DrawMazePicture(canvas, maze, shown, ink);
+        DrawSvg(canvas, maze, shown, ink, side);
     }
     std::fputs("</svg>\n", out);
     return FinishFile(file, group, error);

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <csignal>
 #include <mutex>
 #include <new>
 #include <thread>
 #include <type_traits>
 
 #include "BmpFile.h"
+#include "HelperThread.h"
 #include "MazeDrawing.h"
 #include "MazePainter.h"
 #include "MazeSvg.h"
@@ -98,26 +98,14 @@ public:
             }
             AddColours(picture, maze, bHaveMaze, shown, ink);
         }
-        // Interrupts stay with the thread that handles them. A drawer needs a
-        // few kilobytes of stack: a small one leaves a limited address space
-        // to the pictures.
-        sigset_t all, old;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, &old);
-        pthread_attr_t small;
-        pthread_attr_init(&small);
-        pthread_attr_setstacksize(&small, 512 << 10);
         const auto drawAhead = [](void* self) -> void* {
             static_cast<PngBands*>(self)->DrawAhead();
             return nullptr;
         };
         const int wanted = std::clamp(drawers, 0, std::min(kPictures - 1, m_bands - 1));
-        while (m_nDrawers < wanted &&
-               pthread_create(&m_drawers[m_nDrawers], &small, drawAhead, this) == 0) {
+        while (m_nDrawers < wanted && StartHelperThread(m_drawers[m_nDrawers], drawAhead, this)) {
             m_nDrawers++;  // where no more threads can be had, the encoder draws what is left
         }
-        pthread_attr_destroy(&small);
-        pthread_sigmask(SIG_SETMASK, &old, nullptr);
     }
     ~PngBands() override {
         {

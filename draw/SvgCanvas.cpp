@@ -23,8 +23,12 @@ void CSvgCanvas::Put(const char* text, size_t length) {
     if (length > sizeof m_buffer - m_buffered) {
         Flush();
     }
-    std::memcpy(m_buffer + m_buffered, text, length);
-    m_buffered += length;
+    if (length > sizeof m_buffer) {
+        Send(text, length);  // text drawn ahead, taken in whole
+    } else {
+        std::memcpy(m_buffer + m_buffered, text, length);
+        m_buffered += length;
+    }
     m_written += static_cast<long>(length);
 }
 
@@ -44,12 +48,24 @@ void CSvgCanvas::Wrote(const char* end) {
 }
 
 void CSvgCanvas::Flush() {
-    std::fwrite(m_buffer, 1, m_buffered, m_out);
+    Send(m_buffer, m_buffered);
     m_buffered = 0;
 }
 
-CSvgCanvas::CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centre)
-    : m_out(out), m_nSlots(slots), m_slotAngle(slotAngle), m_centre(centre) {
+void CSvgCanvas::Send(const char* text, size_t length) {
+    if (m_ahead) {
+        m_ahead->Write(text, length);
+    } else {
+        std::fwrite(text, 1, length, m_out);
+    }
+}
+
+CSvgCanvas::CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centre, long longestPath)
+    : m_out(out),
+      m_longestPath(longestPath),
+      m_nSlots(slots),
+      m_slotAngle(slotAngle),
+      m_centre(centre) {
     // Walls stand on whole slots, up to a turn past the top where a ring's
     // last run goes on into its first: their sines once, as computed.
     for (int k = 0; k <= 2 * slots; k++) {
@@ -58,10 +74,47 @@ CSvgCanvas::CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centr
     }
 }
 
+CSvgCanvas::CSvgCanvas(CSvgTextAhead& ahead, int slots, double slotAngle, double centre)
+    : CSvgCanvas(nullptr, slots, slotAngle, centre) {
+    m_ahead = &ahead;
+}
+
 CSvgCanvas::~CSvgCanvas() {
+    Finish();
+}
+
+void CSvgCanvas::Finish() {
     WriteHeldRun();
     Close();
     Flush();
+}
+
+void CSvgCanvas::TakeIn(CSvgTextAhead& ahead) {
+    WriteHeldRun();
+    const char* text;
+    size_t length;
+    while (ahead.Next(text, length)) {
+        // A new path where a move starts past the longest: every 'M' in the
+        // text is a move, and none is looked for before the path is that long.
+        size_t done = 0;
+        while (done < length) {
+            const size_t before =
+                m_written > m_longestPath ? 0 : static_cast<size_t>(m_longestPath - m_written) + 1;
+            const size_t from = std::min(length, done + before);
+            const char* move =
+                static_cast<const char*>(std::memchr(text + from, 'M', length - from));
+            const size_t end = move ? static_cast<size_t>(move - text) : length;
+            Put(text + done, end - done);
+            done = end;
+            if (move) {
+                Close();
+                Open();
+                Put("M", 1);
+                done++;
+            }
+        }
+        ahead.Taken(length);
+    }
 }
 
 double CSvgCanvas::X(double r, double slot) const {
@@ -107,7 +160,7 @@ void CSvgCanvas::SetPen(const Pen& pen) {
 }
 
 void CSvgCanvas::Move(double x, double y) {
-    if (m_written > kLongestPath) {
+    if (!m_ahead && m_written > m_longestPath) {
         Close();
         Open();
     }

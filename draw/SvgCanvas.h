@@ -6,12 +6,24 @@
 #include <vector>
 
 #include "MazeCanvas.h"
+#include "SvgTextAhead.h"
 
 class CSvgCanvas final : public MazeCanvas {
 public:
+    // One path's "d" text goes on in a new element where a stroke starts
+    // past this many characters: XML readers with default limits (libxml2:
+    // 10 MB read ahead, which a run of long attributes uses up) refuse
+    // longer ones, and a poster's walls make tens of megabytes.
+    static constexpr long kLongestPath = 250'000;
+
     // The centre at (centre, centre), y down; a ring of `slots` slots, each
-    // slotAngle radians.
-    CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centre);
+    // slotAngle radians; a new path where a stroke starts past longestPath
+    // characters.
+    CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centre,
+               long longestPath = kLongestPath);
+    // A canvas whose text is drawn ahead, for the canvas writing the file
+    // to take in: strokes alone, in no path element of their own.
+    CSvgCanvas(CSvgTextAhead& ahead, int slots, double slotAngle, double centre);
     // Ends the last path.
     ~CSvgCanvas() override;
     CSvgCanvas(const CSvgCanvas&) = delete;
@@ -25,6 +37,12 @@ public:
     void LineTo(double radius, double slot) override;
     bool RouteByPen() const override { return true; }
 
+    // Goes on with the text drawn ahead, under the pen set now, as though
+    // drawn here: its paths broken where this canvas would have broken them.
+    void TakeIn(CSvgTextAhead& ahead);
+    // Writes out what waits: the held run, the open path, the buffer.
+    void Finish();
+
 private:
     double X(double r, double slot) const;
     double Y(double r, double slot) const;
@@ -37,17 +55,15 @@ private:
     char* Room();
     void Wrote(const char* end);
     void Flush();
+    void Send(const char* text, size_t length);
 
-    // One path's "d" text goes on in a new element where a stroke starts
-    // past this many characters: XML readers with default limits (libxml2:
-    // 10 MB read ahead, which a run of long attributes uses up) refuse
-    // longer ones, and a poster's walls make tens of megabytes.
-    static constexpr long kLongestPath = 250'000;
     // The longest command: an arc's radii, flags and end, each figure at
     // most 40 characters.
     static constexpr size_t kLongestCommand = 256;
 
-    std::FILE* m_out;
+    std::FILE* m_out = nullptr;
+    long m_longestPath;
+    CSvgTextAhead* m_ahead = nullptr;  // or where the text goes
     int m_nSlots;
     double m_slotAngle;
     double m_centre;
