@@ -57,29 +57,34 @@ bool DrawsAhead(const M& maze) {
 }
 
 template <class M>
-void DrawSvg(CSvgCanvas& canvas, const M& maze, const SolutionShown& shown, const MazeInk& ink,
-             int side) {
-    if (DrawsAhead(maze)) {
-        CSvgTextAhead text(kTextAhead);
-        RadialWallsAhead<M> radial{maze,
-                                   CSvgCanvas(text, maze.m_nSlots, SlotAngle(maze), side / 2.0)};
-        // The drawing's thread is done with its canvas before the canvas goes.
-        struct Joined {
-            CSvgTextAhead& text;
-            ~Joined() { text.Stop(); }
-        } joined{text};
-        if (text.Start(RadialWallsAhead<M>::Draw, &radial)) {
-            canvas.SetPen({ink.wall, ink.wallWidth});
-            drawing::DrawRingWalls(canvas, maze);
-            canvas.TakeIn(text);
-            DrawOverWalls(canvas, maze, shown, ink);
-            return;
-        }
+void DrawSvg(CSvgCanvas& canvas, const M& maze, const SolutionShown& shown, const MazeInk& ink) {
+    if (DrawsAhead(maze) && DrawWallsAhead(canvas, maze, {ink.wall, ink.wallWidth}, kTextAhead)) {
+        DrawOverWalls(canvas, maze, shown, ink);
+    } else {
+        DrawMazePicture(canvas, maze, shown, ink);
     }
-    DrawMazePicture(canvas, maze, shown, ink);
 }
 
 }  // namespace
+
+template <class M>
+bool DrawWallsAhead(CSvgCanvas& canvas, const M& maze, const Pen& wallPen, size_t ahead) {
+    CSvgTextAhead text(ahead);
+    RadialWallsAhead<M> radial{
+        maze, CSvgCanvas(text, maze.m_nSlots, SlotAngle(maze), PictureSideOf(maze) / 2.0)};
+    // The drawing's thread is done with its canvas before the canvas goes.
+    struct Joined {
+        CSvgTextAhead& text;
+        ~Joined() { text.Stop(); }
+    } joined{text};
+    if (!text.Start(RadialWallsAhead<M>::Draw, &radial)) {
+        return false;
+    }
+    canvas.SetPen(wallPen);
+    drawing::DrawRingWalls(canvas, maze);
+    canvas.TakeIn(text);
+    return true;
+}
 
 template <class M>
 bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
@@ -106,12 +111,14 @@ bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, con
     }
     {
         CSvgCanvas canvas(out, maze.m_nSlots, SlotAngle(maze), side / 2.0);
-        DrawSvg(canvas, maze, shown, ink, side);
+        DrawSvg(canvas, maze, shown, ink);
     }
     std::fputs("</svg>\n", out);
     return FinishFile(file, group, error);
 }
 
+template bool DrawWallsAhead(CSvgCanvas&, const CMaze&, const Pen&, size_t);
+template bool DrawWallsAhead(CSvgCanvas&, const CBigMaze&, const Pen&, size_t);
 template bool WriteMazeSvg(const CMaze&, BOOL, const SolutionShown&, const MazeInk&, const char*,
                            const char*, std::string&, CAtomicFileGroup*);
 template bool WriteMazeSvg(const CBigMaze&, BOOL, const SolutionShown&, const MazeInk&, const char*,

@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "MazeCanvas.h"
 #include "MazeGeometry.h"
 
 class CAtomicFileGroup;
+class CSvgCanvas;
 
 // Writes the drawing whole or not at all, only the blank picture when there
 // is no maze on show; false with the reason in error. In place, or waiting
@@ -17,3 +19,10 @@ template <class M>
 bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
                   const char* lpszPathName, const char* lpszTitle, std::string& error,
                   CAtomicFileGroup* group = nullptr);
+
+// The maze's walls on the canvas under the wall pen, centred on its picture,
+// the radial walls drawn on another thread through a buffer of `ahead`
+// bytes while the ring walls are drawn here: the text the walls make drawn
+// in turn. False, with nothing drawn, where no buffer or thread can be had.
+template <class M>
+bool DrawWallsAhead(CSvgCanvas& canvas, const M& maze, const Pen& wallPen, size_t ahead);

@@ -15,7 +15,6 @@
 #include "MazeSizes.h"
 #include "MazeSvg.h"
 #include "SvgCanvas.h"
-#include "SvgTextAhead.h"
 
 namespace {
 
@@ -26,57 +25,45 @@ std::string Contents(const std::string& path) {
     return text.str();
 }
 
-// The picture drawn in turn on one canvas, from its first path to the end.
-std::string DrawnInTurn(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink) {
+// The text a drawing writes.
+template <class Draw>
+std::string Text(Draw draw) {
     char* text = nullptr;
     size_t length = 0;
     std::FILE* out = open_memstream(&text, &length);
-    {
-        const int side = PictureSideOf(maze);
-        CSvgCanvas canvas(out, maze.m_nSlots, SlotAngle(maze), side / 2.0);
-        DrawMazePicture(canvas, maze, shown, ink);
-    }
-    std::fputs("</svg>\n", out);
+    draw(out);
     std::fclose(out);
     std::string drawn(text, length);
     std::free(text);
     return drawn;
 }
 
+// The picture drawn in turn on one canvas, from its first path to the end.
+std::string DrawnInTurn(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink) {
+    return Text([&](std::FILE* out) {
+        {
+            CSvgCanvas canvas(out, maze.m_nSlots, SlotAngle(maze), PictureSideOf(maze) / 2.0);
+            DrawMazePicture(canvas, maze, shown, ink);
+        }
+        std::fputs("</svg>\n", out);
+    });
+}
+
 // A maze's walls as SVG text on a canvas with paths of at most `longest`
 // characters, the radial walls drawn in turn or ahead through a buffer of
 // `ahead` bytes (none: in turn).
 std::string Walls(const CBigMaze& maze, long longest, size_t ahead) {
-    char* text = nullptr;
-    size_t length = 0;
-    std::FILE* out = open_memstream(&text, &length);
-    {
-        const double centre = PictureSideOf(maze) / 2.0;
-        CSvgCanvas canvas(out, maze.m_nSlots, SlotAngle(maze), centre, longest);
-        canvas.SetPen({RGB(0, 0, 0), 3});
-        drawing::DrawRingWalls(canvas, maze);
+    return Text([&](std::FILE* out) {
+        CSvgCanvas canvas(out, maze.m_nSlots, SlotAngle(maze), PictureSideOf(maze) / 2.0, longest);
+        const Pen pen = {RGB(0, 0, 0), 3};
         if (ahead == 0) {
+            canvas.SetPen(pen);
+            drawing::DrawRingWalls(canvas, maze);
             drawing::DrawRadialWalls(canvas, maze);
         } else {
-            CSvgTextAhead radialText(ahead);
-            struct Radial {
-                const CBigMaze& maze;
-                CSvgCanvas canvas;
-                static void Draw(void* self) {
-                    auto& radial = *static_cast<Radial*>(self);
-                    drawing::DrawRadialWalls(radial.canvas, radial.maze);
-                    radial.canvas.Finish();
-                }
-            } radial{maze, CSvgCanvas(radialText, maze.m_nSlots, SlotAngle(maze), centre)};
-            EXPECT_TRUE(radialText.Start(Radial::Draw, &radial));
-            canvas.TakeIn(radialText);
-            radialText.Stop();
+            EXPECT_TRUE(DrawWallsAhead(canvas, maze, pen, ahead));
         }
-    }
-    std::fclose(out);
-    std::string drawn(text, length);
-    std::free(text);
-    return drawn;
+    });
 }
 
 // Wherever the longest path falls in a move's text, the text taken in
