@@ -32,9 +32,6 @@ std::atomic<int> g_tempState[kSlots];
 std::atomic<bool> g_ending{false};  // a signal is ending the program
 static_assert(std::atomic<int>::is_always_lock_free);
 
-// Several files may be written at once, one a thread: the list of
-// temporaries and the files waiting for their names are shared. A signal
-// handler only reads the list.
 // The stream's writes, and the disk set to work on what they wrote every
 // few megabytes, so that the file's bytes reach it while the rest are still
 // being made: syncing a large picture at the end then waits for its tail
@@ -66,6 +63,9 @@ int CloseStream(void* cookie) {
     return close(static_cast<int>(reinterpret_cast<intptr_t>(cookie)));
 }
 
+// Several files may be written at once, one a thread: the list of
+// temporaries and the files waiting for their names are shared. A signal
+// handler only reads the list.
 std::recursive_mutex& SharedLock() {
     static std::recursive_mutex s_lock;
     return s_lock;
