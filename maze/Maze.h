@@ -205,8 +205,8 @@ public:
             if (ring < 2 || m_bBlank) {
                 return 0;
             }
-            if (ring == 2 && slot >= m_entranceSlot && slot < m_entranceSlot + m_span[2]) {
-                return 0;  // the entrance from the centre disc
+            if (ring == 2 && IsEntrance(slot)) {
+                return 0;
             }
             return (m_passages[static_cast<size_t>(CellOf(slot, ring))] & PASSAGE_IN) ? 0 : 1;
         }
@@ -291,6 +291,11 @@ private:
     bool m_bBlank = true;
     // Where the entrance was cut in ring 2, whatever m_startSlot says later.
     int m_entranceSlot = 0;
+    // Whether the slot is in the entrance from the centre disc, between
+    // rings 1 and 2.
+    bool IsEntrance(int slot) const {
+        return slot >= m_entranceSlot && slot < m_entranceSlot + m_span[2];
+    }
     // The cell the walk entered this one from, and the way to it; false
     // for the cell the maze grew from.
     bool Parent(int& slot, int& ring, int& dir) const;

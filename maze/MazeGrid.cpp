@@ -145,26 +145,22 @@ uint32_t BasicMaze<Grid>::FlagsFromCells(int slot, int ring) const {
         return UNVISITED;
     }
     if (ring < 2) {
-        const bool entrance = slot >= m_entranceSlot && slot < m_entranceSlot + m_span[2];
-        return ring == 1 && entrance ? none : WALL_OUT;
+        return ring == 1 && IsEntrance(slot) ? none : WALL_OUT;
     }
 
     // A cell of the maze's rings: walled all round but where its passages
-    // run, its shut bits on its first slot.
+    // run (the walls a drawing asks for say so), its shut bits on its first
+    // slot.
     const int sp = m_span[ring];
     const int first = slot & -sp;
-    const int cells = m_nSlots / sp;
-    const int k = first / sp;
-    const unsigned cell = static_cast<unsigned>(m_firstCell[ring] + k);
+    const unsigned cell = static_cast<unsigned>(CellOf(slot, ring));
     const unsigned passages = m_passages[cell];
-    const unsigned before =
-        m_passages[static_cast<size_t>(m_firstCell[ring] + (k == 0 ? cells - 1 : k - 1))];
-    uint32_t flags = WALL_IN | WALL_OUT;
+    uint32_t flags = WALL_OUT;
+    if (HasWallIn(slot, ring)) {
+        flags |= WALL_IN;
+    }
     if (!IsVisited(cell)) {
         flags |= UNVISITED;
-    }
-    if (passages & PASSAGE_IN) {
-        flags &= ~WALL_IN;
     }
     if (slot == first + sp - 1 && !(passages & PASSAGE_CW)) {
         flags |= WALL_CW;
@@ -177,7 +173,7 @@ uint32_t BasicMaze<Grid>::FlagsFromCells(int slot, int ring) const {
         if (!(passages & PASSAGE_IN)) {
             flags |= SHUT_IN;
         }
-        if (!(before & PASSAGE_CW)) {
+        if (HasWallCcw(slot, ring)) {
             flags |= WALL_CCW | SHUT_CCW;
         }
     }
@@ -201,9 +197,6 @@ uint32_t BasicMaze<Grid>::FlagsFromCells(int slot, int ring) const {
                 }
             }
         }
-    }
-    if (ring == 2 && slot >= m_entranceSlot && slot < m_entranceSlot + m_span[2]) {
-        flags &= ~WALL_IN;
     }
     if (ring == boundary - 1 && exit) {
         flags &= ~WALL_OUT;
