@@ -19,6 +19,7 @@
 #include <new>
 
 #include "AtomicFileGroup.h"
+#include "WriteBehind.h"
 
 namespace {
 
@@ -31,37 +32,6 @@ char g_tempPaths[kSlots][PATH_MAX];
 std::atomic<int> g_tempState[kSlots];
 std::atomic<bool> g_ending{false};  // a signal is ending the program
 static_assert(std::atomic<int>::is_always_lock_free);
-
-// The stream's writes, and the disk set to work on what they wrote every
-// few megabytes, so that the file's bytes reach it while the rest are still
-// being made: syncing a large picture at the end then waits for its tail
-// alone. A hint; the sync before the file is named is what counts.
-constexpr off_t kWriteBehind = off_t{4} << 20;
-
-ssize_t WriteBehind(void* cookie, const char* bytes, size_t size) {
-    const int fd = static_cast<int>(reinterpret_cast<intptr_t>(cookie));
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;  // the C library reads the reason in errno
-        }
-        done += static_cast<size_t>(n);
-    }
-    const off_t end = lseek(fd, 0, SEEK_CUR);
-    if (done > 0 && end >= 0 &&
-        (end - static_cast<off_t>(done)) / kWriteBehind != end / kWriteBehind) {
-        sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    }
-    return static_cast<ssize_t>(done);
-}
-
-int CloseStream(void* cookie) {
-    return close(static_cast<int>(reinterpret_cast<intptr_t>(cookie)));
-}
 
 // Several files may be written at once, one a thread: the list of
 // temporaries and the files waiting for their names are shared. A signal
@@ -335,9 +305,13 @@ BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
 
 std::FILE* CAtomicFile::Stream() {
     if (!m_stream && m_fd >= 0) {
-        const cookie_io_functions_t io = {nullptr, WriteBehind, nullptr, CloseStream};
-        m_stream = fopencookie(reinterpret_cast<void*>(static_cast<intptr_t>(m_fd)), "wb", io);
-        if (m_stream) {
+        m_behind.reset(new (std::nothrow) CWriteBehind(m_fd));
+        const cookie_io_functions_t io = {nullptr, CWriteBehind::Write, nullptr,
+                                          CWriteBehind::Close};
+        m_stream = m_behind ? fopencookie(m_behind.get(), "wb", io) : nullptr;
+        if (!m_stream) {
+            m_behind.reset();
+        } else {
             // Pictures run to megabytes: few large writes, not hundreds. The
             // buffer is given, as the C library takes no size without one.
             m_buffer.reset(new (std::nothrow) char[kStreamBuffer]);
@@ -432,6 +406,11 @@ BOOL CAtomicFile::Flush(CString& error) {
         if (bad || std::fflush(m_stream) != 0) {
             return Fail(error, nullptr, bad ? lastErr : errno);
         }
+        // A sync the disk failed while the file was written: the bytes it
+        // held may not be there.
+        if (const int err = m_behind->Settle()) {
+            return Fail(error, nullptr, err);
+        }
     }
     return TRUE;
 }
@@ -474,6 +453,7 @@ void CAtomicFile::Abort() {
         std::fclose(m_stream);
         m_stream = nullptr;
         m_buffer.reset();
+        m_behind.reset();
         m_fd = -1;
     } else if (m_fd >= 0) {
         close(m_fd);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AfxTypes.h"
+#include "WriteBehind.h"
 
 // Writes a new file that replaces its target only once every byte is on the
 // disk. Until then the target is untouched, and a run that fails or is killed
@@ -75,6 +76,7 @@ private:
     int m_dirFd = -1;
     static constexpr size_t kStreamBuffer = 1 << 16;
     std::unique_ptr<char[]> m_buffer;  // the stream's; closed with it
+    std::unique_ptr<CWriteBehind> m_behind;  // what the stream writes through
     std::FILE* m_stream = nullptr;
     CString m_folder;
     CString m_name;   // the target's name in its folder

@@ -15,6 +15,7 @@ bool CAtomicFile::TakeFrom(CAtomicFile& other) {
         std::fclose(other.m_stream);
         other.m_stream = nullptr;
         other.m_buffer.reset();
+        other.m_behind.reset();
         other.m_fd = -1;
         if (m_fd < 0) {
             other.Abort();

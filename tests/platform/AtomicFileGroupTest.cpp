@@ -1,8 +1,10 @@
 // Commit always puts the file in place; a group names its files only when
 // asked, all at once, and a group given up leaves nothing behind.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -12,8 +14,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "AtomicFileGroup.h"
+#include "WriteBehind.h"
 
 namespace {
 
@@ -143,6 +147,62 @@ TEST(AtomicFile, AFileOfManyMegabytesIsPutInPlaceWholeOrNotAtAll) {
             EXPECT_EQ(error, "File too large");
         }
         EXPECT_EQ(Names(dir.path().toStdString(), true), std::set<std::string>{"poster.svg"});
+    }
+}
+
+// The disk is given a large file as it is written, every few megabytes, by
+// a thread of the stream's own; whatever reaches it, a sync the disk refused
+// on the way is told when the writing settles, not lost with that thread.
+TEST(WriteBehind, EveryByteGoesThroughAndASyncRefusedOnTheWayIsTold) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/poster.png";
+    const size_t total = 3 * static_cast<size_t>(CWriteBehind::kEvery) + 4321;
+    std::string bytes(total, '\0');
+    for (size_t i = 0; i < total; i++) {
+        bytes[i] = static_cast<char>((i * 7 + i / 1021) & 0xff);
+    }
+    struct Case {
+        const char* name;
+        bool pipe;  // which no sync can hold
+        size_t size;
+        int settled;
+    };
+    for (const Case c : {Case{"a file of some megabytes", false, total, 0},
+                         Case{"a pipe, a few megabytes through it", true, total, EINVAL},
+                         Case{"a pipe, less than a sync's worth", true, 1000, 0}}) {
+        SCOPED_TRACE(c.name);
+        int ends[2] = {-1, -1};
+        std::string through;
+        std::thread reader;
+        if (c.pipe) {
+            ASSERT_EQ(pipe(ends), 0);
+            reader = std::thread([&] {
+                char chunk[65536];
+                for (ssize_t n; (n = read(ends[0], chunk, sizeof chunk)) > 0;) {
+                    through.append(chunk, static_cast<size_t>(n));
+                }
+            });
+        } else {
+            ends[1] = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ASSERT_GE(ends[1], 0);
+        }
+        {
+            CWriteBehind behind(ends[1]);
+            for (size_t at = 0; at < c.size; at += 99991) {
+                const size_t piece = std::min<size_t>(99991, c.size - at);
+                ASSERT_EQ(CWriteBehind::Write(&behind, bytes.data() + at, piece),
+                          static_cast<ssize_t>(piece));
+            }
+            EXPECT_EQ(behind.Settle(), c.settled);
+            EXPECT_EQ(CWriteBehind::Close(&behind), 0);
+        }
+        if (c.pipe) {
+            reader.join();
+            close(ends[0]);
+        } else {
+            through = Contents(path);
+        }
+        EXPECT_TRUE(through == bytes.substr(0, c.size)) << through.size() << " bytes of " << c.size;
     }
 }
 

@@ -1,6 +1,7 @@
-// A thread that helps draw a picture: it takes no interrupts (they stay with
-// the thread that handles them) and needs only a few kilobytes of stack, so
-// a small one leaves a limited address space to the pictures.
+// A thread that helps make a picture or write its file: it takes no
+// interrupts (they stay with the thread that handles them) and needs only a
+// few kilobytes of stack, so a small one leaves a limited address space to
+// the pictures.
 #pragma once
 
 #include <pthread.h>
