@@ -209,8 +209,12 @@ void BasicMaze<Grid>::Walk(int& slot, int& ring) {
         // maze is complete (BuildWalls).
         const int dir = ChooseDirection(open);
         const int next = cells[dir];
-        const int owner = next ^ ((here ^ next) & -static_cast<int>(kPassageIsHere[dir]));
-        m_passages[static_cast<size_t>(owner)] |= kPassageFor[dir];
+        // The cell left was entered a step ago: its byte is at hand. The one
+        // entered has nothing noted yet (every passage of a cell is carved by
+        // a step into it or out of it), so its byte is written, not read.
+        const unsigned passage = kPassageFor[dir];
+        const unsigned hereOwns = 0u - static_cast<unsigned>(kPassageIsHere[dir]);
+        m_passages[static_cast<size_t>(here)] |= static_cast<uint8_t>(passage & hereOwns);
         // A cell whose last way on the walk takes leaves the frontier now,
         // sparing a hunt the look at it. No other open direction leads to
         // the same cell: a maze ring has at least 16 cells, and from a plain
@@ -221,7 +225,8 @@ void BasicMaze<Grid>::Walk(int& slot, int& ring) {
         ring += kRingStep[dir];
         const int nextSlot = (next - m_firstCell[ring]) * m_span[ring];
         const int back = EntryDirFor(dir, nextSlot, slot);  // the way back to here
-        m_passages[static_cast<size_t>(next)] |= static_cast<uint8_t>((back + 1) << PARENT_SHIFT);
+        m_passages[static_cast<size_t>(next)] =
+            static_cast<uint8_t>((passage & ~hereOwns) | (back + 1) << PARENT_SHIFT);
         slot = nextSlot;
         SetVisited(static_cast<unsigned>(next));
         m_frontier.Insert(static_cast<unsigned>(next));
