@@ -2,13 +2,18 @@
 // against writing the same bytes to the disk, its 8192-pixel PNG against
 // zlib alone on the same rows. The maze is made once, outside the timing:
 // what is timed is the writer, from the drawing to the file on the disk.
+// Then the same as whole processes, the tool's and the floor's taken in
+// turns: the tool's includes making the maze, which the floor's has not.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -171,5 +176,90 @@ void BM_PosterPngZlibAlone(benchmark::State& state) {
     state.counters["rows_MB"] = static_cast<double>(rows.size()) / 1e6;
 }
 BENCHMARK(BM_PosterPngZlibAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A process run start to exit: its seconds, or a negative number when it
+// could not be started or failed.
+double SecondsOf(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The tool making and writing the poster, against its floor as a process:
+// `dd` writing the SVG's bytes and syncing them, or zlib alone on the PNG's
+// rows, each pair run in turn so that a machine's drift touches both alike.
+// The time is the tool's; the counters give both medians and the median of
+// the pairs' ratios.
+void BM_PosterProcessAgainstFloor(benchmark::State& state, const char* name) {
+    const Poster& p = ThePoster();
+    const std::string path = p.Path(name);
+    const std::vector<std::string> tool = {QUENMAR_CLI_PATH,
+                                           "--rings",
+                                           std::to_string(kRings),
+                                           "--seed",
+                                           "5",
+                                           "--solution",
+                                           "--pixels",
+                                           std::to_string(kPixels),
+                                           "--quiet",
+                                           "--out",
+                                           path};
+    std::vector<std::string> floor;
+    if (SecondsOf(tool) < 0) {
+        state.SkipWithError("the tool did not write the poster");
+        return;
+    }
+    if (std::string(name).ends_with(".svg")) {
+        floor = {"dd",    "if=" + path, "of=" + p.Path("floor.out"),
+                 "bs=1M", "conv=fsync", "status=none"};
+    } else {
+        const std::vector<unsigned char> rows = FileRows(path);
+        const std::string rowsPath = p.Path("rows.bin");
+        if (!WriteBytes(rowsPath, std::vector<char>(rows.begin(), rows.end()))) {
+            state.SkipWithError("the rows were not written");
+            return;
+        }
+        floor = {ZLIB_ALONE_PATH, rowsPath, p.Path("floor.out")};
+    }
+    std::vector<double> tools, floors, ratios;
+    for (auto _ : state) {
+        const double f = SecondsOf(floor);
+        const double t = SecondsOf(tool);
+        if (f <= 0 || t <= 0) {
+            state.SkipWithError("a process failed");
+            break;
+        }
+        state.SetIterationTime(t);
+        tools.push_back(t);
+        floors.push_back(f);
+        ratios.push_back(t / f);
+    }
+    state.counters["tool_ms"] = Median(tools) * 1e3;
+    state.counters["floor_ms"] = Median(floors) * 1e3;
+    state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK_CAPTURE(BM_PosterProcessAgainstFloor, Svg, "process.svg")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(21);
+BENCHMARK_CAPTURE(BM_PosterProcessAgainstFloor, Png, "process.png")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(11);
 
 }  // namespace
