@@ -79,8 +79,11 @@ inline char* PutTenths(char* at, double value) {
         *at++ = '-';
         value = -value;
     }
+    // The product's rounding error, exactly and without a call: ten times
+    // the value is 8 value + 2 value, both exact, the larger first, so the
+    // error of their rounded sum is found in two subtractions.
     const double product = value * 10.0;
-    const double error = std::fma(value, 10.0, -product);
+    const double error = 2.0 * value - (product - 8.0 * value);
     if (product < 2147483648.0) {
         // Tenths in 32 bits, their floor a truncation.
         return PutRounded(at, RoundTenths(static_cast<uint32_t>(product), product, error));
