@@ -188,10 +188,15 @@ TEST(WriteBehind, EveryByteGoesThroughAndASyncRefusedOnTheWayIsTold) {
         }
         {
             CWriteBehind behind(ends[1]);
+            // A short write is reported and ends the writing; the file is
+            // still closed, so the pipe's reader ends too.
             for (size_t at = 0; at < c.size; at += 99991) {
                 const size_t piece = std::min<size_t>(99991, c.size - at);
-                ASSERT_EQ(CWriteBehind::Write(&behind, bytes.data() + at, piece),
-                          static_cast<ssize_t>(piece));
+                const ssize_t wrote = CWriteBehind::Write(&behind, bytes.data() + at, piece);
+                EXPECT_EQ(wrote, static_cast<ssize_t>(piece));
+                if (wrote != static_cast<ssize_t>(piece)) {
+                    break;
+                }
             }
             EXPECT_EQ(behind.Settle(), c.settled);
             EXPECT_EQ(CWriteBehind::Close(&behind), 0);
