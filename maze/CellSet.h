@@ -45,6 +45,14 @@ public:
         m_groups[cell / 64 / 64 / 64] &= ~Bit(cell / 64 / 64);
     }
 
+    // Takes a member out if `out` says so, without a branch on it.
+    void EraseIf(unsigned cell, bool out) {
+        const uint64_t bits = m_bits[cell / 64] &= ~(uint64_t{out} << (cell % 64));
+        const uint64_t words = m_words[cell / 64 / 64] &=
+            ~(uint64_t{bits == 0} << (cell / 64 % 64));
+        m_groups[cell / 64 / 64 / 64] &= ~(uint64_t{words == 0} << (cell / 64 / 64 % 64));
+    }
+
     // The first member from `from` on and below `end`; -1 if there is none.
     int Next(unsigned from, unsigned end) const {
         unsigned word = from / 64;

@@ -305,12 +305,22 @@ private:
     }
     bool IsVisited(unsigned cell) const { return (m_visited[cell / 64] >> (cell % 64)) & 1; }
     void SetVisited(unsigned cell) { m_visited[cell / 64] |= uint64_t{1} << (cell % 64); }
-    // The numbers of a cell's five neighbours, by its first slot, as Step
-    // finds them.
-    void NextTo(int slot, int ring, int cells[5]) const;
+    // What finding a cell's neighbours needs of its ring and the rings
+    // either side: the same for every cell of the ring.
+    struct RingAround {
+        int span, inSpan, outSpan;
+        int shift, inShift, outShift;  // the spans' exponents
+        int last;                      // the ring's last cell, counted in the ring
+        int first, inFirst, outFirst;  // the rings' first cells
+        unsigned reachable;            // the directions a cell of the ring can take
+    };
+    RingAround Around(int ring) const;
+    // The numbers of a cell's five neighbours and their first slots, by its
+    // first slot, as Step finds them.
+    void NextTo(const RingAround& around, int slot, int cells[5], int slots[5]) const;
     // The directions from a visited cell into unvisited ones, a bit each:
     // CanMove for every direction, from the visited cells.
-    unsigned OpenDirs(const int cells[5], int ring) const;
+    unsigned OpenDirs(const RingAround& around, const int cells[5]) const;
 
     int PathCapacity() const {
         if constexpr (Grid::kFixed) {

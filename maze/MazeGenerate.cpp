@@ -22,6 +22,32 @@ constexpr uint8_t kPassageFor[5] = {PASSAGE_CW, PASSAGE_IN, PASSAGE_IN, PASSAGE_
 // The ring a step in each direction reaches, from the ring it leaves.
 constexpr int kRingStep[5] = {0, 1, 1, 0, -1};
 
+// The way back into the cell a step came from, as seen from the one it
+// reached; a step in is taken back by DIR_OUT_CCW, one more, when the cell
+// inside starts at the same slot.
+constexpr int kBackFor[5] = {DIR_CCW, DIR_IN, DIR_IN, DIR_CW, DIR_OUT_CW};
+
+// The direction a walk takes for each draw modulo 10 and each set of open
+// directions: the first open one from kDirectionForDraw's on, in the order
+// 0, 1, 2, 3, 4, 0, ...
+struct ChoiceTable {
+    int8_t dir[10][32];
+};
+constexpr ChoiceTable MakeChoiceTable() {
+    ChoiceTable table{};
+    for (int draw = 0; draw < 10; draw++) {
+        for (unsigned open = 1; open < 32; open++) {
+            int dir = kDirectionForDraw[draw];
+            while (((open >> dir) & 1) == 0) {
+                dir = (dir + 1) % 5;
+            }
+            table.dir[draw][open] = static_cast<int8_t>(dir);
+        }
+    }
+    return table;
+}
+constexpr ChoiceTable kChoice = MakeChoiceTable();
+
 }  // namespace
 
 template <class Grid>
@@ -127,32 +153,54 @@ void BasicMaze<Grid>::MarkVisited(int slot, int ring) {
 }
 
 template <class Grid>
-[[gnu::always_inline]] inline void BasicMaze<Grid>::NextTo(int slot, int ring, int cells[5]) const {
-    const int sp = m_span[ring];
-    const int shift = __builtin_ctz(static_cast<unsigned>(sp));
-    const int k = slot >> shift;
-    const int last = (m_nSlots >> shift) - 1;
-    const int inShift = __builtin_ctz(static_cast<unsigned>(m_span[ring - 1]));
-    const int outShift = __builtin_ctz(static_cast<unsigned>(m_span[ring + 1]));
-    cells[DIR_CW] = m_firstCell[ring] + (k == last ? 0 : k + 1);
-    cells[DIR_OUT_CW] = m_firstCell[ring + 1] + ((slot + sp - 1) >> outShift);
-    cells[DIR_OUT_CCW] = m_firstCell[ring + 1] + (slot >> outShift);
-    cells[DIR_CCW] = m_firstCell[ring] + (k == 0 ? last : k - 1);
-    cells[DIR_IN] = m_firstCell[ring - 1] + (slot >> inShift);
+[[gnu::always_inline]] inline typename BasicMaze<Grid>::RingAround BasicMaze<Grid>::Around(
+    int ring) const {
+    RingAround around;
+    around.span = m_span[ring];
+    around.inSpan = m_span[ring - 1];
+    around.outSpan = m_span[ring + 1];
+    around.shift = __builtin_ctz(static_cast<unsigned>(around.span));
+    around.inShift = __builtin_ctz(static_cast<unsigned>(around.inSpan));
+    around.outShift = __builtin_ctz(static_cast<unsigned>(around.outSpan));
+    around.last = (m_nSlots >> around.shift) - 1;
+    around.first = m_firstCell[ring];
+    around.inFirst = m_firstCell[ring - 1];
+    around.outFirst = m_firstCell[ring + 1];
+    // From a plain cell both outward directions name one cell, which only
+    // DIR_OUT_CCW reaches.
+    around.reachable = ~(static_cast<unsigned>(around.span == around.outSpan) << DIR_OUT_CW);
+    return around;
 }
 
 template <class Grid>
-[[gnu::always_inline]] inline unsigned BasicMaze<Grid>::OpenDirs(const int cells[5],
-                                                                 int ring) const {
+[[gnu::always_inline]] inline void BasicMaze<Grid>::NextTo(const RingAround& around, int slot,
+                                                           int cells[5], int slots[5]) const {
+    const int sp = around.span;
+    const int k = slot >> around.shift;
+    const int last = around.last;
+    cells[DIR_CW] = around.first + (k == last ? 0 : k + 1);
+    cells[DIR_OUT_CW] = around.outFirst + ((slot + sp - 1) >> around.outShift);
+    cells[DIR_OUT_CCW] = around.outFirst + (slot >> around.outShift);
+    cells[DIR_CCW] = around.first + (k == 0 ? last : k - 1);
+    cells[DIR_IN] = around.inFirst + (slot >> around.inShift);
+    // Worked out alongside the cells, so that a step needs no sums after
+    // its direction is drawn: a walk's steps wait on one another.
+    slots[DIR_CW] = k == last ? 0 : slot + sp;
+    slots[DIR_OUT_CW] = (slot + sp - 1) & -around.outSpan;
+    slots[DIR_OUT_CCW] = slot;  // outer spans are no wider
+    slots[DIR_CCW] = (k == 0 ? m_nSlots : slot) - sp;
+    slots[DIR_IN] = slot & -around.inSpan;
+}
+
+template <class Grid>
+[[gnu::always_inline]] inline unsigned BasicMaze<Grid>::OpenDirs(const RingAround& around,
+                                                                 const int cells[5]) const {
     unsigned open = 0;
     for (int d = 0; d < 5; d++) {
         // Without branches: whether a neighbour was visited is a coin toss.
         open |= static_cast<unsigned>(!IsVisited(static_cast<unsigned>(cells[d]))) << d;
     }
-    // From a plain cell both outward directions name one cell, which only
-    // DIR_OUT_CCW reaches.
-    const unsigned plain = m_span[ring] == m_span[ring + 1];
-    return open & ~(plain << DIR_OUT_CW);
+    return open & around.reachable;
 }
 
 template <class Grid>
@@ -171,8 +219,8 @@ void BasicMaze<Grid>::Hunt(int& slot, int& ring) {
     for (int pass = 0; pass < 2; pass++) {
         int r = pass == 0 ? ring : 2;
         const int from = pass == 0 ? CellOf(slot, ring) : m_firstCell[2];
-        for (int cell = m_frontier.Next(static_cast<unsigned>(from), end); cell >= 0;
-             cell = m_frontier.Next(static_cast<unsigned>(cell) + 1, end)) {
+        int cell = m_frontier.Next(static_cast<unsigned>(from), end);
+        while (cell >= 0) {
             if (cell >= m_firstCell[r + 1]) {
                 // The hunt runs outward: the ring is this one or beyond.
                 const int* const firstCells = &m_firstCell[0];
@@ -181,15 +229,22 @@ void BasicMaze<Grid>::Hunt(int& slot, int& ring) {
                         firstCells) -
                     1;
             }
-            const int s = (cell - m_firstCell[r]) * m_span[r];
-            int cells[5];
-            NextTo(s, r, cells);
-            if (OpenDirs(cells, r)) {
-                slot = s;
-                ring = r;
-                return;
-            }
-            m_frontier.Erase(static_cast<unsigned>(cell));
+            // The ring's cells, while the hunt stays in it.
+            const RingAround around = Around(r);
+            const int ringEnd = around.first + around.last + 1;
+            do {
+                const int s = (cell - around.first) << around.shift;
+                int cells[5];
+                int slots[5];
+                NextTo(around, s, cells, slots);
+                if (OpenDirs(around, cells)) {
+                    slot = s;
+                    ring = r;
+                    return;
+                }
+                m_frontier.Erase(static_cast<unsigned>(cell));
+                cell = m_frontier.Next(static_cast<unsigned>(cell) + 1, end);
+            } while (cell >= 0 && cell < ringEnd);
         }
     }
 }
@@ -197,9 +252,11 @@ void BasicMaze<Grid>::Hunt(int& slot, int& ring) {
 template <class Grid>
 void BasicMaze<Grid>::Walk(int& slot, int& ring) {
     for (;;) {
+        const RingAround around = Around(ring);
         int cells[5];
-        NextTo(slot, ring, cells);
-        const unsigned open = OpenDirs(cells, ring);
+        int slots[5];
+        NextTo(around, slot, cells, slots);
+        const unsigned open = OpenDirs(around, cells);
         const int here = CellOf(slot, ring);
         if (!open) {
             m_frontier.Erase(static_cast<unsigned>(here));
@@ -219,12 +276,12 @@ void BasicMaze<Grid>::Walk(int& slot, int& ring) {
         // sparing a hunt the look at it. No other open direction leads to
         // the same cell: a maze ring has at least 16 cells, and from a plain
         // cell only DIR_OUT_CCW leads out.
-        if ((open & ~(1u << dir)) == 0) {
-            m_frontier.Erase(static_cast<unsigned>(here));
-        }
+        m_frontier.EraseIf(static_cast<unsigned>(here), (open & ~(1u << dir)) == 0);
         ring += kRingStep[dir];
-        const int nextSlot = (next - m_firstCell[ring]) * m_span[ring];
-        const int back = EntryDirFor(dir, nextSlot, slot);  // the way back to here
+        const int nextSlot = slots[dir];
+        // The way back to here: EntryDirFor without a branch on the drawn
+        // direction.
+        const int back = kBackFor[dir] + ((dir == DIR_IN) & (nextSlot == slot));
         m_passages[static_cast<size_t>(next)] =
             static_cast<uint8_t>((passage & ~hereOwns) | (back + 1) << PARENT_SHIFT);
         slot = nextSlot;
@@ -236,11 +293,9 @@ void BasicMaze<Grid>::Walk(int& slot, int& ring) {
 
 template <class Grid>
 int BasicMaze<Grid>::ChooseDirection(unsigned open) {
-    const int dir = kDirectionForDraw[Draw() % 10];
     // The first open direction from the drawn one on, in the order 0, 1, 2,
-    // 3, 4, 0, ...: rotate the mask so the drawn direction is bit 0.
-    const unsigned rotated = ((open >> dir) | (open << (5 - dir))) & 0x1f;
-    return (dir + __builtin_ctz(rotated)) % 5;
+    // 3, 4, 0, ...: looked up, as the step waits on it.
+    return kChoice.dir[static_cast<unsigned>(Draw()) % 10][open];
 }
 
 // Lays out the window's table of walls and flags, a ring at a time, from the passages
