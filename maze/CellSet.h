@@ -53,6 +53,36 @@ public:
         m_groups[cell / 64 / 64 / 64] &= ~(uint64_t{words == 0} << (cell / 64 / 64 % 64));
     }
 
+    // The first member from `from` on and below `end` that `stays` keeps,
+    // the members before it taken out; -1 if none stays. A word of members
+    // at a time, written back once.
+    template <class Stays>
+    int EraseUntil(unsigned from, unsigned end, Stays stays) {
+        for (int next = Next(from, end); next >= 0; next = Next(from, end)) {
+            const unsigned word = static_cast<unsigned>(next) / 64;
+            const uint64_t below = (uint64_t{1} << (next % 64)) - 1;
+            uint64_t bits = m_bits[word] & ~below;
+            const uint64_t kept = m_bits[word] & below;
+            while (bits != 0) {
+                const unsigned cell = word * 64 + static_cast<unsigned>(__builtin_ctzll(bits));
+                if (cell >= end || stays(cell)) {
+                    m_bits[word] = kept | bits;
+                    return cell >= end ? -1 : static_cast<int>(cell);
+                }
+                bits &= bits - 1;
+            }
+            m_bits[word] = kept;
+            if (kept == 0 && (m_words[word / 64] &= ~Bit(word)) == 0) {
+                m_groups[word / 64 / 64] &= ~Bit(word / 64);
+            }
+            from = (word + 1) * 64;
+            if (from >= end) {
+                return -1;
+            }
+        }
+        return -1;
+    }
+
     // The first member from `from` on and below `end`; -1 if there is none.
     int Next(unsigned from, unsigned end) const {
         unsigned word = from / 64;

@@ -214,37 +214,35 @@ void BasicMaze<Grid>::Hunt(int& slot, int& ring) {
 
     // The first visited cell with a way into an unvisited one, scanning
     // clockwise ring by ring outward from here and wrapping to ring 2: in
-    // cell order from here, then from the first maze ring.
+    // cell order from here, then from the first maze ring. Frontier cells
+    // passed on the way have no way on: they are taken off.
     const unsigned end = static_cast<unsigned>(m_firstCell[m_nRings - 1]);
     for (int pass = 0; pass < 2; pass++) {
         int r = pass == 0 ? ring : 2;
         const int from = pass == 0 ? CellOf(slot, ring) : m_firstCell[2];
-        int cell = m_frontier.Next(static_cast<unsigned>(from), end);
-        while (cell >= 0) {
-            if (cell >= m_firstCell[r + 1]) {
+        RingAround around = Around(r);
+        int ringEnd = around.first + around.last + 1;
+        const int found = m_frontier.EraseUntil(static_cast<unsigned>(from), end, [&](unsigned c) {
+            const int cell = static_cast<int>(c);
+            if (cell >= ringEnd) {
                 // The hunt runs outward: the ring is this one or beyond.
                 const int* const firstCells = &m_firstCell[0];
                 r = static_cast<int>(
                         std::upper_bound(firstCells + r + 1, firstCells + m_nRings - 1, cell) -
                         firstCells) -
                     1;
+                around = Around(r);
+                ringEnd = around.first + around.last + 1;
             }
-            // The ring's cells, while the hunt stays in it.
-            const RingAround around = Around(r);
-            const int ringEnd = around.first + around.last + 1;
-            do {
-                const int s = (cell - around.first) << around.shift;
-                int cells[5];
-                int slots[5];
-                NextTo(around, s, cells, slots);
-                if (OpenDirs(around, cells)) {
-                    slot = s;
-                    ring = r;
-                    return;
-                }
-                m_frontier.Erase(static_cast<unsigned>(cell));
-                cell = m_frontier.Next(static_cast<unsigned>(cell) + 1, end);
-            } while (cell >= 0 && cell < ringEnd);
+            int cells[5];
+            int slots[5];
+            NextTo(around, (cell - around.first) << around.shift, cells, slots);
+            return OpenDirs(around, cells) != 0;
+        });
+        if (found >= 0) {
+            slot = (found - around.first) << around.shift;
+            ring = r;
+            return;
         }
     }
 }

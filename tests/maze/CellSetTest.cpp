@@ -24,7 +24,7 @@ int Expected(const std::set<unsigned>& members, unsigned from, unsigned end) {
 // words, 4096 words), looked for from just before, at and after each.
 TEST(CellSet, FindsTheNextMemberAcrossEverySummaryBoundary) {
     const unsigned cells = 3 * 262144 + 100;
-    const std::vector<unsigned> members = {0,      63,     64,          4095,        4096,
+    const std::vector<unsigned> members = {0,      63,     64,          4095,          4096,
                                            262143, 262144, 262144 + 64, 2 * 262144 + 5};
     GrowingSet set;
     set.Resize(cells);
@@ -53,8 +53,9 @@ TEST(CellSet, FindsTheNextMemberAcrossEverySummaryBoundary) {
     EXPECT_EQ(set.Next(0, cells), -1);
 }
 
-// Random insertions and removals against the plain set, on a poster's
-// size and on the window's fixed table.
+// Random insertions and removals, one at a time, on a condition, and a
+// hunt's run of them up to the first that stays, against the plain set, on
+// a poster's size and on the window's fixed table.
 template <class Set>
 void CheckAgainstAnOrderedSet(Set& set, unsigned cells, uint32_t seed) {
     set.Resize(cells);
@@ -64,17 +65,44 @@ void CheckAgainstAnOrderedSet(Set& set, unsigned cells, uint32_t seed) {
     std::uniform_int_distribution<unsigned> anyCell(0, cells - 1);
     for (int i = 0; i < 20000; i++) {
         const unsigned cell = anyCell(random);
-        if (random() % 3 == 0) {
-            set.Erase(cell);
-            expected.erase(cell);
-        } else {
-            set.Insert(cell);
-            expected.insert(cell);
-        }
         const unsigned from = anyCell(random);
         const unsigned end = from + 1 + anyCell(random) % (cells - from);
+        switch (random() % 6) {
+            case 0:
+                set.Erase(cell);
+                expected.erase(cell);
+                break;
+            case 1:
+                if (expected.count(cell)) {
+                    const bool out = random() % 2 == 0;
+                    set.EraseIf(cell, out);
+                    if (out) {
+                        expected.erase(cell);
+                    }
+                }
+                break;
+            case 2: {
+                // Members stay one time in `every`: runs of all lengths go.
+                const unsigned every = 1 + random() % 200;
+                const auto stays = [every](unsigned c) { return c % every == 0; };
+                auto first = expected.lower_bound(from);
+                while (first != expected.end() && *first < end && !stays(*first)) {
+                    first = expected.erase(first);
+                }
+                const int want =
+                    first != expected.end() && *first < end ? static_cast<int>(*first) : -1;
+                ASSERT_EQ(set.EraseUntil(from, end, stays), want)
+                    << "step " << i << ", from " << from << " below " << end << ", every " << every;
+                break;
+            }
+            default:
+                set.Insert(cell);
+                expected.insert(cell);
+                break;
+        }
         ASSERT_EQ(set.Next(from, end), Expected(expected, from, end))
             << "step " << i << ", from " << from << " below " << end;
+        ASSERT_EQ(set.Next(0, cells), Expected(expected, 0, cells)) << "step " << i;
     }
 }
 
