@@ -36,13 +36,9 @@ public:
     }
 
     void Erase(unsigned cell) {
-        if ((m_bits[cell / 64] &= ~Bit(cell)) != 0) {
-            return;
+        if ((m_bits[cell / 64] &= ~Bit(cell)) == 0) {
+            WordEmptied(cell / 64);
         }
-        if ((m_words[cell / 64 / 64] &= ~Bit(cell / 64)) != 0) {
-            return;
-        }
-        m_groups[cell / 64 / 64 / 64] &= ~Bit(cell / 64 / 64);
     }
 
     // Takes a member out if `out` says so, without a branch on it.
@@ -72,8 +68,8 @@ public:
                 bits &= bits - 1;
             }
             m_bits[word] = kept;
-            if (kept == 0 && (m_words[word / 64] &= ~Bit(word)) == 0) {
-                m_groups[word / 64 / 64] &= ~Bit(word / 64);
+            if (kept == 0) {
+                WordEmptied(word);
             }
             from = (word + 1) * 64;
             if (from >= end) {
@@ -113,6 +109,12 @@ public:
 
 private:
     static uint64_t Bit(unsigned n) { return uint64_t{1} << (n % 64); }
+    // A word left without members leaves the summaries above it.
+    void WordEmptied(unsigned word) {
+        if ((m_words[word / 64] &= ~Bit(word)) == 0) {
+            m_groups[word / 64 / 64] &= ~Bit(word / 64);
+        }
+    }
     // The bits above bit n of a word.
     static uint64_t Above(unsigned n) { return n == 63 ? 0 : ~uint64_t{0} << (n + 1); }
 
