@@ -14,17 +14,6 @@
 // The drawing's steps.
 namespace drawing {
 
-// Which of up to 64 slots from `first` have a wall along ring r's inner
-// edge, as bits: read without a branch, as a run's length is a coin toss.
-template <class M>
-uint64_t WallsIn(const M& maze, int r, int first, int count) {
-    uint64_t bits = 0;
-    for (int i = 0; i < count; i++) {
-        bits |= static_cast<uint64_t>(maze.HasWallIn(first + i, r)) << i;
-    }
-    return bits;
-}
-
 // The walls along each ring's inner edge, ring by ring, each unbroken run
 // of slots at once, from the top round.
 template <class Canvas, class M>
@@ -38,7 +27,8 @@ void DrawRingWalls(Canvas& canvas, const M& maze) {
             int start = -1;  // of the run of walls going on, if one is
             for (int first = arcs[a].from; first < arcs[a].to; first += 64) {
                 const int count = std::min(64, arcs[a].to - first);
-                const uint64_t walls = WallsIn(maze, r, first, count);
+                // Read as bits, without a branch: a run's length is a coin toss.
+                const uint64_t walls = maze.WallsIn(r, first, count);
                 for (int i = 0; i < count;) {
                     // Beyond the arc's end is no wall: a run stops there.
                     const uint64_t ahead = (start < 0 ? walls : ~walls) >> i;
@@ -117,8 +107,9 @@ void DrawBlockWalls(Canvas& canvas, const M& maze, int first, int w) {
         uint64_t bits[kWallBlock] = {};
         const int top = std::min(high, word * 64 + 64);
         for (int r = std::max(low, word * 64); r < top; r++) {
+            const uint64_t ring = maze.WallsCcw(r, first, count);
             for (int k = 0; k < count; k++) {
-                bits[k] |= static_cast<uint64_t>(maze.HasWallCcw(first + k, r)) << (r & 63);
+                bits[k] |= ((ring >> k) & 1) << (r & 63);
             }
         }
         for (int k = 0; k < count; k++) {

@@ -225,6 +225,11 @@ public:
             return (m_passages[static_cast<size_t>(CellOf(before, ring))] & PASSAGE_CW) ? 0 : 1;
         }
     }
+    // The same two walls for `count` slots from `first` (at most 64), a bit
+    // a slot, the first slot lowest: a drawing reads a poster's millions of
+    // walls so, eight cells to a word.
+    uint64_t WallsIn(int ring, int first, int count) const;
+    uint64_t WallsCcw(int ring, int first, int count) const;
 
     // Generation. Generate seeds from the clock; GenerateFromSeed makes the
     // same maze again for the same seed and random source.

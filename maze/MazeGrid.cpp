@@ -1,5 +1,8 @@
 // The polar grid: spans, neighbour steps, move tests and the blank board.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "Maze.h"
 
@@ -202,6 +205,87 @@ uint32_t BasicMaze<Grid>::FlagsFromCells(int slot, int ring) const {
         flags &= ~WALL_OUT;
     }
     return flags;
+}
+
+namespace {
+
+// One bit of each of `count` (at most 64) bytes, the first byte's lowest.
+uint64_t BitOfEach(const uint8_t* bytes, int count, unsigned bit) {
+    static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+    uint64_t bits = 0;
+    for (int i = 0; i < count; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + i, static_cast<size_t>(std::min(8, count - i)));
+        // Each byte's bit to the top byte, the first byte's lowest there.
+        const uint64_t ones = (word >> bit) & 0x0101010101010101u;
+        bits |= ((ones * 0x0102040810204080u) >> 56) << i;
+    }
+    return bits;
+}
+
+// Bit i to bit i * stride, for a power of two stride; those that would land
+// past the word are dropped.
+uint64_t Spaced(uint64_t bits, int stride) {
+    for (; stride > 1; stride /= 2) {
+        bits &= 0xFFFFFFFFu;
+        bits = (bits | bits << 16) & 0x0000FFFF0000FFFFu;
+        bits = (bits | bits << 8) & 0x00FF00FF00FF00FFu;
+        bits = (bits | bits << 4) & 0x0F0F0F0F0F0F0F0Fu;
+        bits = (bits | bits << 2) & 0x3333333333333333u;
+        bits = (bits | bits << 1) & 0x5555555555555555u;
+    }
+    return bits;
+}
+
+uint64_t LowBits(int count) {
+    return count >= 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+}
+
+}  // namespace
+
+template <class Grid>
+uint64_t BasicMaze<Grid>::WallsIn(int ring, int first, int count) const {
+    const int sp = m_span[ring];
+    if (Grid::kFixed || ring < 3 || ring >= m_nRings - 1 || m_bBlank || (first & (sp - 1)) != 0 ||
+        sp > 64) {
+        uint64_t bits = 0;
+        for (int i = 0; i < count; i++) {
+            bits |= static_cast<uint64_t>(HasWallIn(first + i, ring)) << i;
+        }
+        return bits;
+    }
+    // A cell's passage in opens all its slots.
+    const int cells = (count + sp - 1) / sp;
+    const uint64_t open = BitOfEach(&m_passages[static_cast<size_t>(CellOf(first, ring))], cells,
+                                    __builtin_ctz(PASSAGE_IN));
+    return Spaced(~open, sp) * LowBits(sp) & LowBits(count);
+}
+
+template <class Grid>
+uint64_t BasicMaze<Grid>::WallsCcw(int ring, int first, int count) const {
+    const int sp = m_span[ring];
+    if (Grid::kFixed || ring < 2 || ring >= m_nRings - 1 || m_bBlank || (first & (sp - 1)) != 0 ||
+        sp > 64) {
+        uint64_t bits = 0;
+        for (int i = 0; i < count; i++) {
+            bits |= static_cast<uint64_t>(HasWallCcw(first + i, ring)) << i;
+        }
+        return bits;
+    }
+    // A wall on each cell's first slot, where the cell before has no passage
+    // clockwise; the cell before the ring's first is its last.
+    const int cells = (count + sp - 1) / sp;
+    const int cell = CellOf(first, ring);
+    uint64_t open;
+    const unsigned cw = __builtin_ctz(PASSAGE_CW);
+    if (cell == m_firstCell[ring]) {
+        const int last = cell + (m_nSlots / sp) - 1;
+        open = BitOfEach(&m_passages[static_cast<size_t>(last)], 1, cw) |
+               BitOfEach(&m_passages[static_cast<size_t>(cell)], cells - 1, cw) << 1;
+    } else {
+        open = BitOfEach(&m_passages[static_cast<size_t>(cell - 1)], cells, cw);
+    }
+    return Spaced(~open, sp) & LowBits(count);
 }
 
 template class BasicMaze<FixedGrid>;

@@ -61,6 +61,48 @@ TEST(BigMaze, UpToTheWindowsLargestGridBothGridsMakeTheSameMaze) {
     }
 }
 
+// A drawing reads a poster's walls as bits, up to 64 slots at once: the
+// very walls asked for slot by slot, on every ring of grids whose inner
+// cells span up to 128 slots, from a ring's first slot (where the cell
+// before is the ring's last) and from any other, for a whole word or a few
+// slots, on a maze and on an empty board.
+TEST(BigMaze, WallsReadManySlotsAtOnceAreTheWallsOfEachSlot) {
+    auto bitsOf = [](int first, int count, auto has) {
+        uint64_t bits = 0;
+        for (int i = 0; i < count; i++) {
+            bits |= static_cast<uint64_t>(has(first + i)) << i;
+        }
+        return bits;
+    };
+    for (int rings : {6, 37, 100, 250}) {
+        auto m = std::make_unique<CBigMaze>();
+        for (const bool generated : {false, true}) {
+            if (generated) {
+                MakeSolvedMaze(*m, rings, 4242);
+            } else {
+                SetUpGrid(*m, rings);
+            }
+            SCOPED_TRACE(std::to_string(rings) + (generated ? " rings, a maze" : " rings, empty"));
+            const int slots = m->m_nSlots;
+            for (int r = 0; r < m->m_nRings; r++) {
+                for (int first = 0; first < slots; first++) {
+                    for (const int count : {64, 1, 2, 5, 31, 63}) {
+                        if (first + count > slots || (first % 64 != 0 && first % 29 != 3)) {
+                            continue;
+                        }
+                        ASSERT_EQ(m->WallsIn(r, first, count),
+                                  bitsOf(first, count, [&](int s) { return m->HasWallIn(s, r); }))
+                            << "ring " << r << ", " << count << " from " << first;
+                        ASSERT_EQ(m->WallsCcw(r, first, count),
+                                  bitsOf(first, count, [&](int s) { return m->HasWallCcw(s, r); }))
+                            << "ring " << r << ", " << count << " from " << first;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Larger grids: more slots by the rule, every cell's outer arc between one
 // and two ring widths, a valid tree, and a route through it from the
 // entrance to the exit.

@@ -26,6 +26,22 @@ struct WallGrid {
     int HasWallIn(int slot, int ring) const {
         return wallsIn[static_cast<size_t>(ring) * m_nSlots + slot];
     }
+    uint64_t WallsIn(int ring, int first, int count) const {
+        return Bits(
+            count, [&](int s) { return HasWallIn(s, ring); }, first);
+    }
+    uint64_t WallsCcw(int ring, int first, int count) const {
+        return Bits(
+            count, [&](int s) { return HasWallCcw(s, ring); }, first);
+    }
+    template <class Has>
+    static uint64_t Bits(int count, Has has, int first) {
+        uint64_t bits = 0;
+        for (int i = 0; i < count; i++) {
+            bits |= static_cast<uint64_t>(has(first + i)) << i;
+        }
+        return bits;
+    }
 };
 
 using Run = std::tuple<int, int, int>;  // slot, first ring, ring past the last
