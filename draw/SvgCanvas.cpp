@@ -181,15 +181,19 @@ void CSvgCanvas::LineTo(double radius, double slot) {
 }
 
 void CSvgCanvas::Arcs(double radius, int from, int count) {
-    // "A r r 0 0 1 " once for all the ring's arcs, then each arc's end.
-    char command[96] = {'A'};
-    char* end = PutPoint(command + 1, radius, radius);
-    end = std::copy_n(" 0 0 1 ", 7, end);
-    const size_t length = static_cast<size_t>(end - command);
+    // "A r r 0 0 1 " once for all the ring's arcs, then each arc's end: a
+    // ring's runs come one after another.
+    if (radius != m_arcRadius || m_arcLength == 0) {
+        m_arcCommand[0] = 'A';
+        char* end = PutPoint(m_arcCommand + 1, radius, radius);
+        end = std::copy_n(" 0 0 1 ", 7, end);
+        m_arcLength = static_cast<size_t>(end - m_arcCommand);
+        m_arcRadius = radius;
+    }
     auto arcTo = [&](double slot) {
         char* at = Room();
-        std::memcpy(at, command, length);
-        Wrote(PutPoint(at + length, X(radius, slot), Y(radius, slot)));
+        std::memcpy(at, m_arcCommand, m_arcLength);
+        Wrote(PutPoint(at + m_arcLength, X(radius, slot), Y(radius, slot)));
     };
     Move(X(radius, from), Y(radius, from));
     if (count == m_nSlots) {

@@ -79,4 +79,8 @@ private:
     bool m_held = false;
     double m_heldRadius = 0;
     int m_heldCount = 0;
+    // The arcs' command for the ring drawn last.
+    double m_arcRadius = 0;
+    char m_arcCommand[96] = {};
+    size_t m_arcLength = 0;
 };

@@ -1,5 +1,4 @@
 // The polar grid: spans, neighbour steps, move tests and the blank board.
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -215,7 +214,13 @@ uint64_t BitOfEach(const uint8_t* bytes, int count, unsigned bit) {
     uint64_t bits = 0;
     for (int i = 0; i < count; i += 8) {
         uint64_t word = 0;
-        std::memcpy(&word, bytes + i, static_cast<size_t>(std::min(8, count - i)));
+        if (count - i >= 8) {
+            std::memcpy(&word, bytes + i, 8);
+        } else {
+            for (int j = 0; j < count - i; j++) {
+                word |= uint64_t{bytes[i + j]} << (8 * j);
+            }
+        }
         // Each byte's bit to the top byte, the first byte's lowest there.
         const uint64_t ones = (word >> bit) & 0x0101010101010101u;
         bits |= ((ones * 0x0102040810204080u) >> 56) << i;
@@ -255,7 +260,7 @@ uint64_t BasicMaze<Grid>::WallsIn(int ring, int first, int count) const {
         return bits;
     }
     // A cell's passage in opens all its slots.
-    const int cells = (count + sp - 1) / sp;
+    const int cells = (count + sp - 1) >> __builtin_ctz(static_cast<unsigned>(sp));
     const uint64_t open = BitOfEach(&m_passages[static_cast<size_t>(CellOf(first, ring))], cells,
                                     __builtin_ctz(PASSAGE_IN));
     return Spaced(~open, sp) * LowBits(sp) & LowBits(count);
@@ -274,12 +279,12 @@ uint64_t BasicMaze<Grid>::WallsCcw(int ring, int first, int count) const {
     }
     // A wall on each cell's first slot, where the cell before has no passage
     // clockwise; the cell before the ring's first is its last.
-    const int cells = (count + sp - 1) / sp;
+    const int cells = (count + sp - 1) >> __builtin_ctz(static_cast<unsigned>(sp));
     const int cell = CellOf(first, ring);
     uint64_t open;
     const unsigned cw = __builtin_ctz(PASSAGE_CW);
     if (cell == m_firstCell[ring]) {
-        const int last = cell + (m_nSlots / sp) - 1;
+        const int last = cell + (m_nSlots >> __builtin_ctz(static_cast<unsigned>(sp))) - 1;
         open = BitOfEach(&m_passages[static_cast<size_t>(last)], 1, cw) |
                BitOfEach(&m_passages[static_cast<size_t>(cell)], cells - 1, cw) << 1;
     } else {
