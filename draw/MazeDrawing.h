@@ -81,11 +81,24 @@ void DrawSlotWalls(Canvas& canvas, const M& maze, int s, int w) {
     }
 }
 
+// Rows of 64 bits turned to columns: bit j of row i to bit i of row j, by
+// swapping ever smaller blocks.
+inline void Transpose(uint64_t rows[64]) {
+    uint64_t mask = 0x00000000FFFFFFFFu;
+    for (int j = 32; j != 0; j >>= 1, mask ^= mask << j) {
+        for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const uint64_t t = ((rows[k] >> j) ^ rows[k | j]) & mask;
+            rows[k] ^= t << j;
+            rows[k | j] ^= t;
+        }
+    }
+}
+
 // The radial walls of up to kWallBlock slots from `first`. The grid is laid
-// out ring by ring: the slots are read together a ring at a time, their
-// walls noted as a bit a ring, and then drawn slot by slot, the same runs as
-// reading each slot down its rings.
-constexpr int kWallBlock = 16;
+// out ring by ring: the slots' walls are read together a ring at a time, 64
+// rings of them turned to a word of rings a slot, and then drawn slot by
+// slot, the same runs as reading each slot down its rings.
+constexpr int kWallBlock = 64;
 constexpr int kWallWords = (GridRingsOf(kMostPosterRings) + 63) / 64;
 static_assert(MAZE_MAX_RINGS <= kWallWords * 64);
 
@@ -104,16 +117,12 @@ void DrawBlockWalls(Canvas& canvas, const M& maze, int first, int w) {
     }
     uint64_t walls[kWallBlock][kWallWords];
     for (int word = low / 64; word * 64 < high; word++) {
-        uint64_t bits[kWallBlock] = {};
-        const int top = std::min(high, word * 64 + 64);
-        for (int r = std::max(low, word * 64); r < top; r++) {
-            const uint64_t ring = maze.WallsCcw(r, first, count);
-            for (int k = 0; k < count; k++) {
-                bits[k] |= ((ring >> k) & 1) << (r & 63);
-            }
-        }
+        uint64_t rings[64] = {};
+        const int bottom = std::max(low, word * 64);
+        maze.WallsCcw(bottom, std::min(high, word * 64 + 64), first, count, rings + (bottom & 63));
+        Transpose(rings);
         for (int k = 0; k < count; k++) {
-            walls[k][word] = bits[k];
+            walls[k][word] = rings[k];
         }
     }
     for (int k = 0; k < count; k++) {

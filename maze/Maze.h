@@ -230,6 +230,10 @@ public:
     // walls so, eight cells to a word.
     uint64_t WallsIn(int ring, int first, int count) const;
     uint64_t WallsCcw(int ring, int first, int count) const;
+    // WallsCcw of rings from `fromRing` to before `toRing`, a word each: a
+    // ring's cells lie thousands of bytes from the next one's, which are
+    // asked for from memory before they are needed.
+    void WallsCcw(int fromRing, int toRing, int first, int count, uint64_t rows[]) const;
 
     // Generation. Generate seeds from the clock; GenerateFromSeed makes the
     // same maze again for the same seed and random source.

@@ -293,5 +293,17 @@ uint64_t BasicMaze<Grid>::WallsCcw(int ring, int first, int count) const {
     return Spaced(~open, sp) & LowBits(count);
 }
 
+template <class Grid>
+void BasicMaze<Grid>::WallsCcw(int fromRing, int toRing, int first, int count,
+                               uint64_t rows[]) const {
+    constexpr int kAhead = 8;
+    for (int r = fromRing; r < toRing; r++) {
+        if (r + kAhead < toRing) {
+            __builtin_prefetch(&m_passages[static_cast<size_t>(CellOf(first, r + kAhead))]);
+        }
+        rows[r - fromRing] = WallsCcw(r, first, count);
+    }
+}
+
 template class BasicMaze<FixedGrid>;
 template class BasicMaze<GrowingGrid>;

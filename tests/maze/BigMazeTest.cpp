@@ -99,6 +99,15 @@ TEST(BigMaze, WallsReadManySlotsAtOnceAreTheWallsOfEachSlot) {
                     }
                 }
             }
+            // Many rings at once, a word each.
+            for (int first = 0; first < slots; first += 64) {
+                std::vector<uint64_t> rows(static_cast<size_t>(m->m_nRings));
+                m->WallsCcw(1, m->m_nRings, first, 64, rows.data());
+                for (int r = 1; r < m->m_nRings; r++) {
+                    ASSERT_EQ(rows[static_cast<size_t>(r - 1)], m->WallsCcw(r, first, 64))
+                        << "ring " << r << " from " << first;
+                }
+            }
         }
     }
 }

@@ -34,6 +34,11 @@ struct WallGrid {
         return Bits(
             count, [&](int s) { return HasWallCcw(s, ring); }, first);
     }
+    void WallsCcw(int fromRing, int toRing, int first, int count, uint64_t rows[]) const {
+        for (int r = fromRing; r < toRing; r++) {
+            rows[r - fromRing] = WallsCcw(r, first, count);
+        }
+    }
     template <class Has>
     static uint64_t Bits(int count, Has has, int first) {
         uint64_t bits = 0;
