@@ -278,6 +278,9 @@ private:
     void BuildWalls();
     int Draw();
     uint32_t FlagsFromCells(int slot, int ring) const;
+    // Whether walls from slot `first` on can be read from whole cells of a
+    // poster's ring, from ring `lowest` to the boundary's inside.
+    bool InWholeCells(int ring, int first, int lowest) const;
 
     CMazeRandom* m_pRandom = nullptr;
     bool m_bOwnRandom = false;

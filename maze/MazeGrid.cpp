@@ -246,19 +246,32 @@ uint64_t LowBits(int count) {
     return count >= 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
 }
 
+// A bit for each of `count` slots from `first`, as `has` answers for it.
+template <class Has>
+uint64_t EachSlot(int first, int count, Has has) {
+    uint64_t bits = 0;
+    for (int i = 0; i < count; i++) {
+        bits |= static_cast<uint64_t>(has(first + i)) << i;
+    }
+    return bits;
+}
+
 }  // namespace
 
 template <class Grid>
-uint64_t BasicMaze<Grid>::WallsIn(int ring, int first, int count) const {
+bool BasicMaze<Grid>::InWholeCells(int ring, int first, int lowest) const {
     const int sp = m_span[ring];
-    if (Grid::kFixed || ring < 3 || ring >= m_nRings - 1 || m_bBlank || (first & (sp - 1)) != 0 ||
-        sp > 64) {
-        uint64_t bits = 0;
-        for (int i = 0; i < count; i++) {
-            bits |= static_cast<uint64_t>(HasWallIn(first + i, ring)) << i;
-        }
-        return bits;
+    return !Grid::kFixed && ring >= lowest && ring < m_nRings - 1 && !m_bBlank &&
+           (first & (sp - 1)) == 0 && sp <= 64;
+}
+
+template <class Grid>
+uint64_t BasicMaze<Grid>::WallsIn(int ring, int first, int count) const {
+    // Ring 2's entrance is cut through its cells' walls: asked a slot at a time.
+    if (!InWholeCells(ring, first, 3)) {
+        return EachSlot(first, count, [&](int slot) { return HasWallIn(slot, ring); });
     }
+    const int sp = m_span[ring];
     // A cell's passage in opens all its slots.
     const int cells = (count + sp - 1) >> __builtin_ctz(static_cast<unsigned>(sp));
     const uint64_t open = BitOfEach(&m_passages[static_cast<size_t>(CellOf(first, ring))], cells,
@@ -268,15 +281,10 @@ uint64_t BasicMaze<Grid>::WallsIn(int ring, int first, int count) const {
 
 template <class Grid>
 uint64_t BasicMaze<Grid>::WallsCcw(int ring, int first, int count) const {
-    const int sp = m_span[ring];
-    if (Grid::kFixed || ring < 2 || ring >= m_nRings - 1 || m_bBlank || (first & (sp - 1)) != 0 ||
-        sp > 64) {
-        uint64_t bits = 0;
-        for (int i = 0; i < count; i++) {
-            bits |= static_cast<uint64_t>(HasWallCcw(first + i, ring)) << i;
-        }
-        return bits;
+    if (!InWholeCells(ring, first, 2)) {
+        return EachSlot(first, count, [&](int slot) { return HasWallCcw(slot, ring); });
     }
+    const int sp = m_span[ring];
     // A wall on each cell's first slot, where the cell before has no passage
     // clockwise; the cell before the ring's first is its last.
     const int cells = (count + sp - 1) >> __builtin_ctz(static_cast<unsigned>(sp));
