@@ -70,8 +70,7 @@ void DrawSvg(CSvgCanvas& canvas, const M& maze, const SolutionShown& shown, cons
 template <class M>
 bool DrawWallsAhead(CSvgCanvas& canvas, const M& maze, const Pen& wallPen, size_t ahead) {
     CSvgTextAhead text(ahead);
-    RadialWallsAhead<M> radial{
-        maze, CSvgCanvas(text, maze.m_nSlots, SlotAngle(maze), PictureSideOf(maze) / 2.0)};
+    RadialWallsAhead<M> radial{maze, CSvgCanvas(text, canvas)};
     // The drawing's thread is done with its canvas before the canvas goes.
     struct Joined {
         CSvgTextAhead& text;

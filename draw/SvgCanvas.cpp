@@ -74,10 +74,14 @@ CSvgCanvas::CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centr
     }
 }
 
-CSvgCanvas::CSvgCanvas(CSvgTextAhead& ahead, int slots, double slotAngle, double centre)
-    : CSvgCanvas(nullptr, slots, slotAngle, centre) {
-    m_ahead = &ahead;
-}
+CSvgCanvas::CSvgCanvas(CSvgTextAhead& ahead, const CSvgCanvas& taker)
+    : m_longestPath(taker.m_longestPath),
+      m_ahead(&ahead),
+      m_nSlots(taker.m_nSlots),
+      m_slotAngle(taker.m_slotAngle),
+      m_centre(taker.m_centre),
+      m_sines(taker.m_sines),  // copied: computing them again costs as much as a thousand copies
+      m_cosines(taker.m_cosines) {}
 
 CSvgCanvas::~CSvgCanvas() {
     Finish();

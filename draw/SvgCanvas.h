@@ -21,9 +21,10 @@ public:
     // characters.
     CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centre,
                long longestPath = kLongestPath);
-    // A canvas whose text is drawn ahead, for the canvas writing the file
-    // to take in: strokes alone, in no path element of their own.
-    CSvgCanvas(CSvgTextAhead& ahead, int slots, double slotAngle, double centre);
+    // A canvas whose text is drawn ahead, for `taker`, the canvas writing
+    // the file, to take in: strokes alone, in no path element of their own,
+    // on taker's grid.
+    CSvgCanvas(CSvgTextAhead& ahead, const CSvgCanvas& taker);
     // Ends the last path.
     ~CSvgCanvas() override;
     CSvgCanvas(const CSvgCanvas&) = delete;
