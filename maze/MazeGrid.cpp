@@ -246,6 +246,12 @@ uint64_t LowBits(int count) {
     return count >= 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
 }
 
+// How many cells of `span` slots, a power of two, the first `count` slots
+// from a cell's first slot reach into.
+int CellsOver(int count, int span) {
+    return (count + span - 1) >> std::countr_zero(static_cast<unsigned>(span));
+}
+
 // A bit for each of `count` slots from `first`, as `has` answers for it.
 template <class Has>
 uint64_t EachSlot(int first, int count, Has has) {
@@ -273,9 +279,8 @@ uint64_t BasicMaze<Grid>::WallsIn(int ring, int first, int count) const {
     }
     const int sp = m_span[ring];
     // A cell's passage in opens all its slots.
-    const int cells = (count + sp - 1) >> __builtin_ctz(static_cast<unsigned>(sp));
-    const uint64_t open = BitOfEach(&m_passages[static_cast<size_t>(CellOf(first, ring))], cells,
-                                    __builtin_ctz(PASSAGE_IN));
+    const uint64_t open = BitOfEach(&m_passages[static_cast<size_t>(CellOf(first, ring))],
+                                    CellsOver(count, sp), __builtin_ctz(PASSAGE_IN));
     return Spaced(~open, sp) * LowBits(sp) & LowBits(count);
 }
 
@@ -287,12 +292,12 @@ uint64_t BasicMaze<Grid>::WallsCcw(int ring, int first, int count) const {
     const int sp = m_span[ring];
     // A wall on each cell's first slot, where the cell before has no passage
     // clockwise; the cell before the ring's first is its last.
-    const int cells = (count + sp - 1) >> __builtin_ctz(static_cast<unsigned>(sp));
+    const int cells = CellsOver(count, sp);
     const int cell = CellOf(first, ring);
     uint64_t open;
     const unsigned cw = __builtin_ctz(PASSAGE_CW);
     if (cell == m_firstCell[ring]) {
-        const int last = cell + (m_nSlots >> __builtin_ctz(static_cast<unsigned>(sp))) - 1;
+        const int last = m_firstCell[ring + 1] - 1;
         open = BitOfEach(&m_passages[static_cast<size_t>(last)], 1, cw) |
                BitOfEach(&m_passages[static_cast<size_t>(cell)], cells - 1, cw) << 1;
     } else {
