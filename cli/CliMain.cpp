@@ -39,6 +39,7 @@ void AppendNumber(char*& at, long n) {
 // ones stay, and the user is told how many there are.
 void OnInterrupt(int sig) {
     CAtomicFile::RemoveTemporaries();
+    StandardOutputPicture::DiscardOnInterrupt();
     char message[96] = "\nquenmar-cli: interrupted; ";
     char* at = message + std::strlen(message);
     AppendNumber(at, g_finished);

@@ -1,8 +1,10 @@
 #include "StandardOutput.h"
 
+#include <limits.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +24,21 @@ const char* ExtensionOf(PictureFormat format) {
     }
 }
 
+// The open picture's names, where a signal handler can read them without
+// allocating; a name too long for them is one no folder could have.
+char g_pendingFolder[PATH_MAX];
+char g_pendingFile[PATH_MAX];
+volatile std::sig_atomic_t g_pending = 0;
+
+void NotePending(const std::string& folder, const std::string& file) {
+    g_pending = 0;
+    if (file.size() < sizeof g_pendingFile) {
+        std::memcpy(g_pendingFolder, folder.c_str(), folder.size() + 1);
+        std::memcpy(g_pendingFile, file.c_str(), file.size() + 1);
+        g_pending = 1;
+    }
+}
+
 }  // namespace
 
 bool StandardOutputPicture::Open(CliOptions& options, std::string& error) {
@@ -35,6 +52,7 @@ bool StandardOutputPicture::Open(CliOptions& options, std::string& error) {
     m_folder = folder;
     m_file = folder + "/maze." + ExtensionOf(options.format);
     options.out = m_file;
+    NotePending(m_folder, m_file);
     return true;
 }
 
@@ -70,7 +88,15 @@ void StandardOutputPicture::Discard() {
     if (!m_folder.empty()) {
         unlink(m_file.c_str());
         rmdir(m_folder.c_str());
+        g_pending = 0;
         m_folder.clear();
         m_file.clear();
+    }
+}
+
+void StandardOutputPicture::DiscardOnInterrupt() {
+    if (g_pending) {
+        unlink(g_pendingFile);
+        rmdir(g_pendingFolder);
     }
 }

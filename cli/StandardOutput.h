@@ -20,6 +20,10 @@ public:
     bool Send(std::string& error) const;
     // Removes the file and its folder.
     void Discard();
+    // Discard for a run that is interrupted while a picture is open: safe
+    // in a signal handler, after the temporaries of files being written are
+    // gone.
+    static void DiscardOnInterrupt();
 
 private:
     std::string m_folder;

@@ -145,6 +145,55 @@ TEST_F(Tool, OnePictureGoesToTheStandardOutput) {
     EXPECT_TRUE(QDir(scratch.path()).entryList({"quenmar*"}, QDir::AllEntries).isEmpty());
 }
 
+// Interrupted with a picture for a pipe under way, while it is drawn (a
+// poster) or while it waits on a reader that reads nothing (the pipe full):
+// the private folder goes with the picture in it.
+TEST_F(Tool, AnInterruptedPictureForAPipeLeavesNoFolderBehind) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir tmp(scratch.path());
+    struct Moment {
+        const char* args;
+        bool drawn;  // the picture finished, waiting to be sent
+    };
+    for (const Moment& moment :
+         {Moment{"--rings 2000 --format svg", false}, Moment{"--rings 150 --format svg", true},
+          Moment{"--size 9 --format bmp", true}}) {
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+            QProcess tool;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("TMPDIR", scratch.path());
+            tool.setProcessEnvironment(env);
+            tool.start(QString::fromStdString(::Cli()),
+                       QString("-q --seed 1 --out - ").append(moment.args).split(' '));
+            ASSERT_TRUE(tool.waitForStarted());
+            // No event loop runs here, so nothing is read from the pipe.
+            auto reached = [&] {
+                const QStringList folders = tmp.entryList({"quenmar*"}, QDir::Dirs);
+                return !folders.isEmpty() &&
+                       QDir(tmp.filePath(folders[0])).entryList({"maze.*"}).isEmpty() !=
+                           moment.drawn;
+            };
+            for (int i = 0; i < 2000 && !reached(); i++) {
+                QThread::msleep(5);
+            }
+            ASSERT_TRUE(reached()) << moment.args;
+            if (moment.drawn) {
+                QThread::msleep(50);  // into the copy, past the file's last close
+            }
+            kill(static_cast<pid_t>(tool.processId()), sig);
+            ASSERT_TRUE(tool.waitForFinished(20000));
+            EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit) << moment.args << " " << sig;
+            EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{})
+                << moment.args << " signal " << sig;
+            for (const QString& left : tmp.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QDir(tmp.filePath(left)).removeRecursively();
+            }
+        }
+    }
+}
+
 // With SOURCE_DATE_EPOCH a PDF made again is the same file, its date the one
 // given, whatever the time zone; without it, the date is now.
 TEST_F(Tool, APdfMadeAgainIsTheSameFileWithTheSourceDate) {
