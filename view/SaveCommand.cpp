@@ -35,12 +35,14 @@ void CZelView::OnFileSave() {
     }
     ShowStatus("Wait...");
     Sleep(200);  // a short pause, so that "Wait..." is seen before the work starts
-    CWaitCursor wait;
-
     CString error;
     const CString path = dialog.GetPathName();
-    const BOOL saved = WriteBitmapFile(path.c_str(), error);
-    ShowStatus("Ready");
+    BOOL saved = FALSE;
+    {
+        CWaitCursor wait;
+        saved = WriteBitmapFile(path.c_str(), error);
+        ShowStatus("Ready");
+    }
     if (!saved) {
         const CString text = "The picture could not be saved as\n" + path + "\n\n" + error + ".";
         MessageBox(text.c_str(), AfxGetAppName(), MB_ICONWARNING);

@@ -163,6 +163,33 @@ TEST_F(FrameUse, WaitIsOnScreenWhileThePictureIsWritten) {
     }
 }
 
+// A write that fails says why with the wait cursor gone: the person is
+// asked to read, not to wait.
+TEST_F(FrameUse, AFailedWriteSaysSoWithTheWaitCursorGone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Command(ID_GENERATE_SIZE2);
+    for (const auto& [command, name] : {std::pair{UINT{ID_FILE_SAVE}, "no/such/folder/m.bmp"},
+                                        std::pair{UINT{ID_FILE_EXPORT}, "no/such/folder/m.svg"}}) {
+        const std::string path = dir.filePath(name).toStdString();
+        CString told;
+        bool waitingThen = true;
+        AfxSetModalHook([&](ModalRequest& r) {
+            if (r.kind != ModalRequest::MessageBox) {
+                return AnswerFileDialog(r, path);
+            }
+            told = r.text;
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            waitingThen = cursor && cursor->shape() == Qt::WaitCursor;
+            return IDOK;
+        });
+        Command(command);
+        EXPECT_NE(told.find("could not be"), CString::npos) << name << ": " << told;
+        EXPECT_FALSE(waitingThen) << name;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << name;
+    }
+}
+
 TEST_F(FrameUse, AWindowLargerThanAnyScreenKeepsItsPictureToScreenSize) {
     Command(ID_GENERATE_SIZE4);
     // The frame asks the window manager to keep it within the desktop...
