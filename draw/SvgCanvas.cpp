@@ -80,7 +80,7 @@ CSvgCanvas::CSvgCanvas(CSvgTextAhead& ahead, const CSvgCanvas& taker)
       m_nSlots(taker.m_nSlots),
       m_slotAngle(taker.m_slotAngle),
       m_centre(taker.m_centre),
-      m_sines(taker.m_sines),  // copied: computing them again costs as much as a thousand copies
+      m_sines(taker.m_sines),  // copied: computing them again costs far more
       m_cosines(taker.m_cosines) {}
 
 CSvgCanvas::~CSvgCanvas() {

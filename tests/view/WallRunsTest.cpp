@@ -27,12 +27,10 @@ struct WallGrid {
         return wallsIn[static_cast<size_t>(ring) * m_nSlots + slot];
     }
     uint64_t WallsIn(int ring, int first, int count) const {
-        return Bits(
-            count, [&](int s) { return HasWallIn(s, ring); }, first);
+        return Bits(first, count, [&](int s) { return HasWallIn(s, ring); });
     }
     uint64_t WallsCcw(int ring, int first, int count) const {
-        return Bits(
-            count, [&](int s) { return HasWallCcw(s, ring); }, first);
+        return Bits(first, count, [&](int s) { return HasWallCcw(s, ring); });
     }
     void WallsCcw(int fromRing, int toRing, int first, int count, uint64_t rows[]) const {
         for (int r = fromRing; r < toRing; r++) {
@@ -40,7 +38,7 @@ struct WallGrid {
         }
     }
     template <class Has>
-    static uint64_t Bits(int count, Has has, int first) {
+    static uint64_t Bits(int first, int count, Has has) {
         uint64_t bits = 0;
         for (int i = 0; i < count; i++) {
             bits |= static_cast<uint64_t>(has(first + i)) << i;
