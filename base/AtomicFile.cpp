@@ -6,17 +6,20 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #include "AtomicFileGroup.h"
 #include "WriteBehind.h"
@@ -172,13 +175,83 @@ void RemoveLeftovers(int dirFd) {
     closedir(dir);
 }
 
-mode_t NewFileMode() {
+// The process's file creation mask. The kernel tells it in /proc; only
+// without /proc is it read the one other way, by setting it and setting it
+// back, which is safe only before any other thread creates files.
+mode_t ReadUmask() {
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status)) {
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        }
+        std::fclose(status);
+        if (found) {
+            return static_cast<mode_t>(mask & 0777);
+        }
+    }
     const mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    return mask;
+}
+
+// Whether an extended attribute is one a replaced file keeps: its access
+// list (a permission like its mode) and the user's own attributes. The
+// system's other attributes (security labels, trusted ones) are the system's
+// to set.
+bool KeptAttribute(const char* name, bool groupKept) {
+    if (std::strcmp(name, "system.posix_acl_access") == 0) {
+        return groupKept;  // its group entry would give the old group's rights to a new group
+    }
+    return std::strncmp(name, "user.", 5) == 0;
+}
+
+// Gives the new file the kept attributes of the file it replaces; 0, or why
+// not. A file system without them has none to keep.
+int CopyAttributes(const char* from, int to, bool groupKept) {
+    const ssize_t size = listxattr(from, nullptr, 0);
+    if (size <= 0) {
+        return size < 0 && errno != ENOTSUP && errno != ENODATA ? errno : 0;
+    }
+    std::vector<char> names(static_cast<size_t>(size) + 1);
+    const ssize_t listed = listxattr(from, names.data(), names.size() - 1);
+    if (listed < 0) {
+        return errno == ENOTSUP ? 0 : errno;
+    }
+    std::vector<char> value;
+    for (const char* name = names.data(); name < names.data() + listed;
+         name += std::strlen(name) + 1) {
+        if (!KeptAttribute(name, groupKept)) {
+            continue;
+        }
+        const ssize_t length = getxattr(from, name, nullptr, 0);
+        if (length < 0) {
+            if (errno == ENODATA) {
+                continue;  // removed meanwhile
+            }
+            return errno;
+        }
+        value.resize(static_cast<size_t>(length) + 1);
+        const ssize_t got = getxattr(from, name, value.data(), value.size() - 1);
+        if (got < 0) {
+            return errno;
+        }
+        if (fsetxattr(to, name, value.data(), static_cast<size_t>(got), 0) != 0 &&
+            errno != ENOTSUP) {
+            return errno;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
+
+mode_t CAtomicFile::NewFileMode() {
+    // Read once: the mask is the process's, and never changed by the program.
+    static const mode_t s_mode = 0666 & ~ReadUmask();
+    return s_mode;
+}
 
 CAtomicFile::~CAtomicFile() {
     Abort();
@@ -290,15 +363,22 @@ BOOL CAtomicFile::Open(const char* lpszPathName, CString& error) {
     if (m_fd < 0) {
         return Fail(error, nullptr, errno);
     }
+    bool groupKept = true;
     if (exists) {
         // Root keeps the owner; others keep the group where they can. A new
         // group never gets the old group's rights.
         if (fchown(m_fd, st.st_uid, st.st_gid) != 0 && fchown(m_fd, -1, st.st_gid) != 0) {
             mode &= ~static_cast<mode_t>(S_IRWXG);
+            groupKept = false;
         }
     }
     if (fchmod(m_fd, mode) != 0) {
         return Fail(error, nullptr, errno);
+    }
+    if (exists) {
+        if (const int err = CopyAttributes(target.c_str(), m_fd, groupKept)) {
+            return Fail(error, nullptr, err);
+        }
     }
     return TRUE;
 }

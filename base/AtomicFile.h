@@ -56,6 +56,10 @@ public:
     // handler: a batch interrupted by Ctrl+C leaves nothing behind.
     static void RemoveTemporaries();
 
+    // The mode a new file gets: 0666 less the process's umask, read once.
+    // Called first before any thread starts.
+    static mode_t NewFileMode();
+
     // Files may be written from this many threads at once.
     static constexpr int kMostWriters = 16;
 
@@ -75,7 +79,7 @@ private:
     int m_fd = -1;
     int m_dirFd = -1;
     static constexpr size_t kStreamBuffer = 1 << 16;
-    std::unique_ptr<char[]> m_buffer;  // the stream's; closed with it
+    std::unique_ptr<char[]> m_buffer;        // the stream's; closed with it
     std::unique_ptr<CWriteBehind> m_behind;  // what the stream writes through
     std::FILE* m_stream = nullptr;
     CString m_folder;

@@ -29,6 +29,7 @@
 #include "MazeSizes.h"
 #include "Progress.h"
 #include "RasterPictures.h"
+#include "SameFile.h"
 
 namespace {
 
@@ -176,6 +177,9 @@ int CheckOutputs(const CliOptions& o, std::string& error) {
     }
     if (!o.worksheet.empty() && PictureFormatOf(o.worksheet) != PictureFormat::Pdf) {
         error = "the worksheet is a PDF: its name must end in .pdf";
+        return 2;
+    }
+    if (!OutputsAreDistinct(o, error)) {
         return 2;
     }
     // A folder that cannot be written is a file that cannot be written.

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "AtomicFile.h"
 #include "Batch.h"
@@ -83,26 +84,31 @@ int Finish() {
 }
 
 // Starts the drawing tool in this process's place with the same arguments:
-// beside this program in the build, or where it is installed. Returns only
-// when it cannot be started, having said why.
+// beside this program in the build, or where it is installed. Without /proc
+// this program cannot tell where it is, and the tool is looked for only at
+// its installed path: never in the working folder, where anyone may have put
+// a program of that name. Returns only when it cannot be started, having
+// said why.
 int HandOver(char** argv) {
     char self[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string folder = ".";
-    if (n > 0) {
+    std::vector<std::string> places;
+    if (n > 0 && self[0] == '/') {
         self[n] = '\0';
-        folder = self;
+        std::string folder = self;
         folder.erase(folder.find_last_of('/'));
+        places.push_back(folder + "/quenmar-cli-draw");
+        places.push_back(folder + "/" QUENMAR_DRAWING_TOOL_FROM_BIN "/quenmar-cli-draw");
+    } else {
+        places.push_back(QUENMAR_DRAWING_TOOL_INSTALLED);
     }
     int why = ENOENT;
-    std::string tried;
-    for (const char* place : {"", QUENMAR_DRAWING_TOOL_FROM_BIN "/"}) {
-        tried = folder + "/" + place + "quenmar-cli-draw";
-        execv(tried.c_str(), argv);
+    for (const std::string& tool : places) {
+        execv(tool.c_str(), argv);
         why = errno;
     }
     std::fprintf(stderr, "quenmar-cli: the drawing tool %s could not be started: %s\n",
-                 tried.c_str(), std::strerror(why));
+                 places.back().c_str(), std::strerror(why));
     return 1;
 }
 
@@ -114,6 +120,7 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
     if (!AfxEnsureStandardStreams()) {
         return 1;
     }
+    CAtomicFile::NewFileMode();  // the umask read while this is the only thread
     // A file size limit fails the write, and a reader that quits a pipe
     // fails the printing of seeds: both reported like any other failure,
     // instead of killing the tool.

@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
 #include "AfxIds.h"
+#include "AtomicFile.h"
 #include "FocusMarkStyle.h"
 #include "ModalHook.h"
 #include "PrinterChoice.h"
@@ -250,20 +250,14 @@ void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
 
 namespace {
 
-// "-p" or "/p"; but "/home/x.txt" is a path, so a slash flag is letters only.
+// "-p" or "/p". Any other argument that starts with a slash is a path, even
+// one made of letters only ("/tmp"); a dash starts an option, as on every
+// Linux command line, and options the program does not know are passed by.
 bool IsFlag(const char* arg) {
     if (arg[0] == '-') {
         return arg[1] != '\0';
     }
-    if (arg[0] != '/' || arg[1] == '\0') {
-        return false;
-    }
-    for (const char* p = arg + 1; *p; p++) {
-        if (!std::isalpha(static_cast<unsigned char>(*p))) {
-            return false;
-        }
-    }
-    return true;
+    return arg[0] == '/' && (arg[1] == 'p' || arg[1] == 'P') && arg[2] == '\0';
 }
 
 }  // namespace
@@ -351,6 +345,7 @@ int AfxWinMain(int argc, char** argv, const ResourceTables& resources) {
     if (!AfxEnsureStandardStreams()) {
         return 1;
     }
+    CAtomicFile::NewFileMode();  // the umask read before Qt starts its threads
     // A file size limit fails a write, which is then reported, instead of
     // killing the program.
     std::signal(SIGXFSZ, SIG_IGN);

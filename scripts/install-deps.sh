@@ -13,7 +13,8 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool valgrind imagemagick poppler-utils libxml2-utils clang-format
                desktop-file-utils appstream cups printer-driver-cups-pdf librsvg2-bin
                zlib1g-dev mandoc groff-base dpkg-dev lintian file pngcheck
-               openbox orca speech-dispatcher python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-x11)
+               openbox orca speech-dispatcher python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-x11
+               acl attr)
 fi
 
 missing=()

@@ -215,6 +215,33 @@ TEST_F(Printing, APrintRequestOnTheCommandLinePrintsWithoutADialog) {
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
+TEST_F(Printing, APathOfLettersOnTheCommandLineIsAPathNotAFlag) {
+    // Only /p is a flag: "/tmp" is a folder, which is not a document, and
+    // printing it prints nothing.
+    const std::vector<std::vector<std::string>> lines = {
+        {"/tmp"}, {"/etc"}, {"/p", "/tmp"}, {"/P", "/etc"}, {"/tmp", "/p"}};
+    for (const std::vector<std::string>& line : lines) {
+        const std::string path = line[0] == "/p" || line[0] == "/P" ? line[1] : line[0];
+        std::vector<std::string> said;
+        AfxSetModalHook([&](ModalRequest& r) {
+            said.push_back(r.text);
+            return IDCANCEL;
+        });
+        QFile::remove(pdf);
+        EXPECT_FALSE(Start(line)) << path;
+        EXPECT_EQ(theApp.ExitInstance(), 1) << path;
+        ASSERT_EQ(said.size(), 1u) << path;
+        EXPECT_EQ(said[0].rfind("Cannot open the document \"" + path + "\".", 0), 0u) << said[0];
+        EXPECT_FALSE(QFile::exists(pdf)) << path << ": a maze was printed";
+    }
+    // The flag in either case prints.
+    for (const char* flag : {"/P", "-p"}) {
+        QFile::remove(pdf);
+        EXPECT_FALSE(Start({flag})) << flag;
+        EXPECT_TRUE(QFile::exists(pdf)) << flag;
+    }
+}
+
 TEST_F(Printing, APrintRequestThatCannotBePrintedSaysSoAndFails) {
     // A file that cannot be made; and, where the print service has no queue
     // to fall back on, a printer that is not there.

@@ -84,6 +84,65 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
     }
 }
 
+// Every name in the folder: files, links (to nothing too) and folders.
+QStringList NamesIn(const QTemporaryDir& dir) {
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
+
+TEST_F(Tool, TwoOutputsOfOneRunOnOneFileAreRefusedAndWriteNothing) {
+    // The later output would silently replace the earlier one.
+    struct Case {
+        const char* args;
+        const char* link;    // made first: a link of this name ...
+        const char* target;  // ... to this name, or none
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--size 3 --solution --out same.pdf --worksheet same.pdf --answers", nullptr, nullptr,
+         "same.pdf and same.pdf are the same file"},
+        {"--count 2 --out w.pdf --worksheet w-001.pdf", nullptr, nullptr,
+         "w-001.pdf and w-001.pdf are the same file"},
+        {"--out ./x.pdf --worksheet x.pdf", nullptr, nullptr, "./x.pdf and x.pdf"},
+        {"--count 2 --out a.svg", "a-001.svg", "a-002.svg", "a-001.svg and a-002.svg"},
+        {"--out p.pdf --worksheet w.pdf", "w.pdf", "p.pdf", "p.pdf and w.pdf"},
+        {"--out p.pdf --worksheet here/p.pdf", "here", ".", "p.pdf and here/p.pdf"},
+    };
+    for (const Case& c : cases) {
+        if (c.link) {
+            ASSERT_EQ(symlink(c.target, Path(c.link).toLocal8Bit().constData()), 0) << c.link;
+        }
+        // Also when the file they share is there already.
+        for (const bool exists : {false, true}) {
+            if (exists && c.target && std::string(c.target) != ".") {
+                std::ofstream(Path(c.target).toStdString()) << "OLD";
+            }
+            const Result r = Cli(std::string("-q --seed 5 ") + c.args);
+            EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+            EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+            QStringList expected;
+            if (c.link) {
+                expected << c.link;
+            }
+            if (exists && c.target && std::string(c.target) != ".") {
+                expected << c.target;
+                EXPECT_EQ(Bytes(Path(c.target)).size(), 3u) << c.args;
+            }
+            expected.sort();
+            EXPECT_EQ(NamesIn(dir).join(" ").toStdString(), expected.join(" ").toStdString())
+                << c.args;
+        }
+        for (const QString& f : NamesIn(dir)) {
+            QFile::remove(dir.filePath(f));
+        }
+    }
+    // Outputs that only look alike are written.
+    const Result r = Cli("-q --seed 5 --count 2 --out w.pdf --worksheet w.pdf");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(Files(), (QStringList{"w-001.pdf", "w-002.pdf", "w.pdf"}));
+}
+
 // Options as Linux tools take them: short ones run together, a value
 // attached or after '=', "--" ending the options; every spelling makes the
 // same files.

@@ -137,6 +137,46 @@ TEST_F(Tool, ADesktopsPlatformSettingNeedsNoDisplay) {
 
 // Starts a batch of size-1 SVG drawings (or what args say) and interrupts it
 // with sig once some files are written; returns the tool's exit status.
+TEST_F(Tool, WithoutProcTheDrawingToolIsNeverTakenFromTheWorkingFolder) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot start without /proc";
+#else
+    // A container or sandbox without /proc: the tool cannot tell where it
+    // is, and a program of the drawing tool's name planted in the folder the
+    // user stands in must not run in its place.
+    if (geteuid() != 0 || Shell("/", "unshare -m true").status != 0) {
+        GTEST_SKIP() << "needs a mount namespace of its own (root)";
+    }
+    const std::string planted = Path("quenmar-cli-draw").toStdString();
+    std::ofstream(planted) << "#!/bin/sh\ntouch planted-ran\n";
+    chmod(planted.c_str(), 0755);
+    const std::pair<const char*, const char*> runs[] = {
+        {"--size 3 --out m.pdf", "m.pdf"}, {"--size 3 --worksheet w.pdf --answers", "w.pdf"}};
+    for (const auto& [args, file] : runs) {
+        const Result r =
+            Shell(dir.path().toStdString(), "unshare -m sh -c 'mount -t tmpfs none /proc && exec " +
+                                                ::Cli() + " -q " + args + "'");
+        EXPECT_FALSE(QFile::exists(Path("planted-ran"))) << args << ": the planted program ran";
+        // Where the drawing tool is installed it draws; otherwise the run says so.
+        const QString made = Path(file);
+        if (r.status == 0) {
+            EXPECT_TRUE(EndsWhole(made)) << args;
+        } else {
+            EXPECT_EQ(r.status, 1) << args << "\n" << r.out;
+            EXPECT_NE(r.out.find("the drawing tool /"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("could not be started"), std::string::npos) << r.out;
+            EXPECT_FALSE(QFile::exists(made)) << args;
+        }
+        QFile::remove(made);
+    }
+    // With /proc the tool beside the batch tool draws, as always.
+    const Result r = Cli("-q --size 3 --out m.pdf");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(EndsWhole(Path("m.pdf")));
+    EXPECT_FALSE(QFile::exists(Path("planted-ran")));
+#endif
+}
+
 int Interrupted(const QString& folder, const std::string& setAside, const std::string& args,
                 int sig) {
     QProcess tool;
