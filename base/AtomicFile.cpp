@@ -30,7 +30,8 @@ namespace {
 // signal handler to remove. A slot is claimed before its file is made and
 // marked made after: a handler waits for files being made to be made.
 enum SlotState : int { kFree, kMaking, kMade };
-constexpr int kSlots = CAtomicFileGroup::kMost + CAtomicFile::kMostWriters + 8;
+// A group holds its waiting files and those it is naming.
+constexpr int kSlots = 2 * CAtomicFileGroup::kMost + CAtomicFile::kMostWriters + 8;
 char g_tempPaths[kSlots][PATH_MAX];
 std::atomic<int> g_tempState[kSlots];
 std::atomic<bool> g_ending{false};  // a signal is ending the program

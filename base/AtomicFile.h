@@ -72,6 +72,9 @@ private:
     int LinkAs(const CString& name) const;
     BOOL LinkTemporary(CString& error);
     BOOL PutInPlace(CString& error);
+    // Closes the stream of a flushed file, keeping the file open; false when
+    // no descriptor is left to hold it by, with the file dropped.
+    bool DropStream();
     // Takes over the other's finished file; false when no descriptor is
     // left to hold it by, with the other's file dropped.
     bool TakeFrom(CAtomicFile& other);

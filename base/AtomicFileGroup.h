@@ -3,6 +3,7 @@
 // are on the disk. Writers on several threads may finish files into one group.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "AtomicFile.h"
@@ -11,7 +12,7 @@ class CAtomicFileGroup {
 public:
     // At most this many files wait; one that finds no room is put in place
     // at once, as Commit does.
-    static constexpr int kMost = 32;
+    static constexpr int kMost = 128;
 
     CAtomicFileGroup() = default;
     // Files still waiting are dropped, leaving nothing behind.
@@ -22,20 +23,25 @@ public:
     // Takes the written file to wait for its name; false with the reason in
     // error, and nothing left behind, when it cannot be finished.
     BOOL Finish(CAtomicFile& file, CString& error);
+    // The files waiting: a glance, which may be out of date at once.
     int Count() const;
-    // Syncs once and names every waiting file: the number named, or -1 with
-    // the reason; the files not yet named by then are dropped, and none is
-    // left behind.
+    // Syncs once and names every file waiting when it is called: the number
+    // named, or -1 with the reason; the files not yet named by then are
+    // dropped, and none is left behind. Files may be finished into the
+    // group meanwhile; they wait for the next naming.
     int NameAll(CString& error);
 
 private:
-    int SyncFileSystems(int count);
-    void SyncFolders(int count);
+    static int SyncFileSystems(const CAtomicFile* files, int count);
+    static void SyncFolders(const CAtomicFile* files, int count);
 
     mutable std::mutex m_lock;
     CAtomicFile m_files[kMost];
-    int m_count = 0;
-    int m_lost = 0;  // why a finished file could not wait, if one could not
+    // One naming at a time, on files of its own taken from the group.
+    std::mutex m_namingLock;
+    CAtomicFile m_naming[kMost];
+    std::atomic<int> m_count{0};  // changed under m_lock; read without it
+    int m_lost = 0;               // why a finished file could not wait, if one could not
 };
 
 // The file in place now, or waiting in the group when there is one.

@@ -6,6 +6,10 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
 
 #include "Batch.h"
 #include "Documents.h"
@@ -119,6 +123,53 @@ BENCHMARK_CAPTURE(BM_Quick100Size9, Png, "maze.png")
     ->Iterations(5)
     ->UseRealTime();
 
+// Seconds to write count SVG pictures of the default size on that many
+// threads (0: one a core), into a folder of their own.
+double SecondsForSvgs(int count, int jobs) {
+    QTemporaryDir dir;
+    CliOptions o;
+    o.count = count;
+    o.seed = 1;
+    o.jobs = jobs;
+    o.out = dir.filePath("maze.svg").toStdString();
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    RunBatch(o, kQuickWriters, nullptr, nullptr, error);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The median of a/b over pairs run in turns, so a machine's drift falls on both.
+double PairedRatio(int pairs, const std::function<double()>& a, const std::function<double()>& b) {
+    std::vector<double> ratios;
+    for (int i = 0; i < pairs; i++) {
+        const double first = a();
+        ratios.push_back(first / b());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
+// A small batch on every core ends when its last picture is named, not up to
+// a polling interval later: 10 pictures on all cores take at most 1.1 times
+// as long as on one (the counter all_over_one).
+void BM_TenSvgsOnAllCoresAgainstOne(benchmark::State& state) {
+    for (auto _ : state) {
+        state.counters["all_over_one"] = PairedRatio(
+            21, [] { return SecondsForSvgs(10, 0); }, [] { return SecondsForSvgs(10, 1); });
+    }
+}
+BENCHMARK(BM_TenSvgsOnAllCoresAgainstOne)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// How much faster 1,000 small SVGs are on 14 threads than on one (the
+// counter speedup; aimed at 6 or more where 14 cores are free).
+void BM_ThousandSvgsOn14ThreadsAgainstOne(benchmark::State& state) {
+    for (auto _ : state) {
+        state.counters["speedup"] = PairedRatio(
+            5, [] { return SecondsForSvgs(1000, 1); }, [] { return SecondsForSvgs(1000, 14); });
+    }
+}
+BENCHMARK(BM_ThousandSvgsOn14ThreadsAgainstOne)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The tool run as a process, start to exit, for one size-9 picture of seed
 // `seed`: what a person waits for when they ask for one.
 bool RunTool(const std::string& out, int seed) {
@@ -127,8 +178,7 @@ bool RunTool(const std::string& out, int seed) {
                           "--quiet",        "--out",  out.c_str(), nullptr};
     pid_t child = 0;
     int status = 0;
-    return posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) ==
-               0 &&
+    return posix_spawn(&child, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) == 0 &&
            waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -142,15 +192,9 @@ void BM_OneWholeProcess(benchmark::State& state, const char* name) {
         }
     }
 }
-BENCHMARK_CAPTURE(BM_OneWholeProcess, Svg, "one.svg")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_OneWholeProcess, Bmp, "one.bmp")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_OneWholeProcess, Png, "one.png")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_OneWholeProcess, Svg, "one.svg")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OneWholeProcess, Bmp, "one.bmp")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OneWholeProcess, Png, "one.png")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 100 pictures as 100 runs of the tool, one after another, as a script that
 // calls it in a loop makes them.

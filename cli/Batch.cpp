@@ -1,8 +1,11 @@
 #include "Batch.h"
 
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <sys/random.h>
 #include <sys/resource.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -292,10 +295,39 @@ private:
     std::condition_variable m_seedPrinted;
 };
 
+// Waits for an interrupt or for a thread to end, whichever comes first; the
+// interrupt, or 0. Interrupts are read through signals, threads' ends
+// through ended, each a descriptor; without them, the wait looks again every
+// 20 ms.
+int WaitForInterruptOrEnd(const sigset_t& interrupts, int signals, int ended) {
+    if (signals < 0 || ended < 0) {
+        const timespec wait = {0, 20 * 1000 * 1000};
+        const int sig = sigtimedwait(&interrupts, nullptr, &wait);
+        return sig > 0 ? sig : 0;
+    }
+    pollfd ready[2] = {{signals, POLLIN, 0}, {ended, POLLIN, 0}};
+    if (poll(ready, 2, -1) <= 0) {
+        return 0;
+    }
+    if (ready[1].revents & POLLIN) {
+        uint64_t count;
+        if (read(ended, &count, sizeof count) < 0) {
+            return 0;
+        }
+    }
+    signalfd_siginfo info;
+    if ((ready[0].revents & POLLIN) && read(signals, &info, sizeof info) == sizeof info) {
+        return static_cast<int>(info.ssi_signo);
+    }
+    return 0;
+}
+
 // Runs work on that many threads (fewer where no more can be made) and waits
 // for them. Interrupts come to this thread only, while it waits: the tool
-// ends with them once no file is being named, which takes the lock.
-void RunThreads(int workers, const std::function<void()>& work, std::mutex& lock,
+// ends with them once no file is being named, which takes naming. Each
+// thread says when it ends, so the batch ends the moment its last picture is
+// named.
+void RunThreads(int workers, const std::function<void()>& work, std::mutex& naming,
                 std::atomic<bool>& stop, std::atomic<int>& running) {
     sigset_t interrupts, old;
     sigemptyset(&interrupts);
@@ -307,29 +339,41 @@ void RunThreads(int workers, const std::function<void()>& work, std::mutex& lock
         }
     }
     pthread_sigmask(SIG_BLOCK, &interrupts, &old);
+    const int signals = signalfd(-1, &interrupts, SFD_CLOEXEC);
+    const int ended = eventfd(0, EFD_CLOEXEC);
+    const auto workThenSay = [&work, ended] {
+        work();
+        const uint64_t one = 1;
+        if (ended >= 0 && write(ended, &one, sizeof one) < 0) {
+            // A counter that cannot take one more is already readable.
+        }
+    };
     std::vector<std::thread> threads;
     for (int i = 0; i < workers; i++) {
         try {
-            threads.emplace_back(work);
+            threads.emplace_back(workThenSay);
         } catch (const std::system_error&) {
             running--;  // no room for another thread: fewer draw
         }
     }
     while (running > 0) {
-        const timespec wait = {0, 20 * 1000 * 1000};
-        const int sig = sigtimedwait(&interrupts, nullptr, &wait);
-        if (sig > 0) {
+        if (const int sig = WaitForInterruptOrEnd(interrupts, signals, ended)) {
             // No file is being named while the tool ends and says how many
             // are finished.
             stop = true;
-            lock.lock();
+            naming.lock();
             pthread_sigmask(SIG_SETMASK, &old, nullptr);
             std::raise(sig);
-            lock.unlock();
+            naming.unlock();
         }
     }
     for (std::thread& t : threads) {
         t.join();
+    }
+    for (const int fd : {signals, ended}) {
+        if (fd >= 0) {
+            close(fd);
+        }
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
@@ -362,7 +406,7 @@ public:
             m_writers.prepare();
         }
         RunThreads(
-            m_workers, [this] { Work(); }, m_lock, m_stop, m_running);
+            m_workers, [this] { Work(); }, m_naming, m_stop, m_running);
         // Every thread ran out of memory before the batch was drawn.
         const bool outOfMemory = m_failedAt == m_count && (!m_retry.empty() || m_next < m_count);
         if (outOfMemory) {
@@ -418,15 +462,17 @@ private:
             }
             std::string why;
             const std::string path = NumberedName(m_o.out, k + 1, m_count);
-            const bool ok = WritePicture(m_o, *pictures, *maze, path, why);
+            bool ok = WritePicture(m_o, *pictures, *maze, path, why);
+            if (!ok) {
+                why = path + ": " + why;
+            } else if (m_groups.Waiting() >= CAtomicFileGroup::kMost - m_workers) {
+                // Named a group at a time, leaving room for every thread's
+                // file; the other threads go on drawing meanwhile.
+                const std::lock_guard<std::mutex> naming(m_naming);
+                ok = m_groups.Name(true, why);
+            }
             const std::lock_guard<std::mutex> held(m_lock);
             if (!ok) {
-                Fail(k, path + ": " + why);
-                break;
-            }
-            // Named a group at a time, leaving room for every thread's file.
-            if (m_groups.Waiting() >= CAtomicFileGroup::kMost - m_workers &&
-                !m_groups.Name(true, why)) {
                 Fail(k, why);
                 break;
             }
@@ -468,7 +514,8 @@ private:
     ProgressLine& m_line;
     volatile std::sig_atomic_t* m_finished;
 
-    std::mutex m_lock;  // the groups of names, the printed lines, the first failure
+    std::mutex m_lock;    // the printed lines, the first failure
+    std::mutex m_naming;  // held while files are named, so an interrupt counts them all
     std::atomic<int> m_next{0};
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_running;

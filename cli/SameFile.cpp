@@ -1,5 +1,6 @@
 #include "SameFile.h"
 
+#include <dirent.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "Batch.h"
@@ -65,6 +67,20 @@ Place PlaceOf(std::string name, FolderCache& folders) {
     return {0, 0, name, 0};  // a loop of links: refused when it is written
 }
 
+// The names in a folder, or none when it cannot be read: a batch's pictures
+// are looked at one by one only where a name is there already.
+bool NamesInFolder(const std::string& folder, std::unordered_set<std::string>& names) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        return false;
+    }
+    while (const dirent* e = readdir(dir)) {
+        names.insert(e->d_name);
+    }
+    closedir(dir);
+    return true;
+}
+
 std::string NameOf(const CliOptions& o, int output) {
     return output < o.count ? NumberedName(o.out, output + 1, o.count) : o.worksheet;
 }
@@ -79,9 +95,21 @@ bool OutputsAreDistinct(const CliOptions& o, std::string& error) {
     std::vector<Place> places;
     FolderCache folders;
     if (pictures) {
+        const size_t slash = o.out.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : o.out.substr(0, slash);
+        std::unordered_set<std::string> there;
+        const bool listed = o.count > 1 && NamesInFolder(folder, there);
         for (int k = 0; k < o.count; k++) {
-            places.push_back(PlaceOf(NumberedName(o.out, k + 1, o.count), folders));
-            places.back().output = k;
+            const std::string name = NumberedName(o.out, k + 1, o.count);
+            const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+            if (listed && there.count(base) == 0) {
+                places.push_back({0, 0, folders.RealPath(folder) + "/" + base, k});
+            } else {
+                places.push_back(PlaceOf(name, folders));
+                places.back().output = k;
+            }
         }
     }
     if (!o.worksheet.empty()) {
