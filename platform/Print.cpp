@@ -20,6 +20,7 @@
 #include "Frame.h"
 #include "ModalHook.h"
 #include "PrintPreview.h"
+#include "PrintQueue.h"
 #include "PrintSetupDialog.h"
 #include "PrinterChoice.h"
 #include "View.h"
@@ -223,9 +224,18 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& err
     bool ok = true;
     const QString target = printer->outputFileName();
     if (target.isEmpty()) {
+        // To a queue: one that went away, or stopped taking jobs, since it
+        // was chosen says so, and so does the service refusing the job.
+        const QString queue = printer->printerName();
+        if (!queue.isEmpty() && !AfxQueueTakesJobs(queue, error)) {
+            return -1;
+        }
         const int printed = PrintPageLoop(view, printer, info, ok);
         if (!ok) {
             error = "The printer could not be started";
+            return -1;
+        }
+        if (printed > 0 && !queue.isEmpty() && !AfxQueueTookJob(error)) {
             return -1;
         }
         return printed;

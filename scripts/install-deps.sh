@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libpng-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libpng-dev libcups2-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-dejavu-core
 )

@@ -306,6 +306,125 @@ TEST_F(Printing, PrintingToAFileOnAFullDiskKeepsTheOldFile) {
     EXPECT_NE(said[0].find("could not be printed"), std::string::npos) << said[0];
 }
 
+// A queue of the print service's own for one test, which refuses what it is
+// told to: gone when the test ends, with any job left in it. Its name sorts
+// after every other queue, so tests printing at once keep their first queue.
+class OwnQueue {
+public:
+    OwnQueue()
+        : m_name("ZzQuenmarOwn" + std::to_string(getpid()) + "x" + std::to_string(++s_made)) {
+        m_made = geteuid() == 0 && Run("lpstat -r | grep -q 'is running'") &&
+                 Run("lpadmin -p " + m_name +
+                     " -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null");
+    }
+    ~OwnQueue() {
+        Run("cancel -a -x " + m_name + " 2>/dev/null");
+        Run("lpadmin -x " + m_name + " 2>/dev/null");
+    }
+    bool Made() const { return m_made; }
+    QString Name() const { return QString::fromStdString(m_name); }
+    // Runs a command with the queue's name for every %s.
+    bool Run(std::string command) const {
+        for (size_t at; (at = command.find("%s")) != std::string::npos;) {
+            command.replace(at, 2, m_name);
+        }
+        return std::system(command.c_str()) == 0;
+    }
+    // The jobs the queue holds or has done.
+    QString Jobs() const {
+        QProcess lpstat;
+        lpstat.start("lpstat", {"-W", "all", "-o", Name()});
+        lpstat.waitForFinished(20000);
+        return QString::fromUtf8(lpstat.readAllStandardOutput());
+    }
+
+private:
+    static inline int s_made = 0;
+    std::string m_name;
+    bool m_made = false;
+};
+
+// A job the print service refuses is never called printed: from the command
+// line the run fails, in the window the person is told, each with the
+// service's reason.
+TEST_F(Printing, AJobThePrintServiceRefusesIsSaidAndNeverCalledPrinted) {
+    struct Case {
+        const char* what;
+        const char* before;  // done to the queue before the print is asked for
+        const char* during;  // done while the Print dialog is open
+        const char* says;
+    };
+    const Case cases[] = {
+        {"not accepting jobs", "cupsreject -r 'closed for the test' %s", nullptr,
+         "is not accepting jobs: closed for the test"},
+        // Accepting, but over its quota once one job is held: the service
+        // refuses the job itself when it is sent.
+        {"over its quota",
+         "lpadmin -p %s -o job-quota-period=86400 -o job-k-limit=1 && "
+         "head -c 4000 /dev/zero | lp -d %s -H hold -t quota >/dev/null",
+         nullptr, "Quota limit reached"},
+        {"rejecting since the dialog opened", nullptr, "cupsreject %s", "is not accepting jobs"},
+        {"removed since the dialog opened", nullptr, "lpadmin -x %s", "could not be printed"},
+    };
+    for (const Case& c : cases) {
+        for (const bool fromCommandLine : {true, false}) {
+            if (fromCommandLine && c.during) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(c.what) + (fromCommandLine ? ", /p" : ", the window"));
+            OwnQueue queue;
+            if (!queue.Made()) {
+                GTEST_SKIP() << "needs the print service and root to make a queue";
+            }
+            if (c.before) {
+                ASSERT_TRUE(queue.Run(c.before));
+            }
+            const QString jobsBefore = queue.Jobs();
+            std::vector<std::string> said;
+            bool changed = false;
+            AfxSetModalHook([&](ModalRequest& r) {
+                if (r.kind == ModalRequest::PrintDialog) {
+                    if (c.during && !changed) {
+                        changed = true;
+                        EXPECT_TRUE(queue.Run(c.during));
+                    }
+                    return IDOK;
+                }
+                said.push_back(r.text);
+                return IDOK;
+            });
+            QPrinter& printer = AfxPrinter();
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setOutputFileName(QString());
+            printer.setPrinterName(queue.Name());
+            if (fromCommandLine) {
+                EXPECT_FALSE(Start({"/p"}));
+                EXPECT_EQ(theApp.ExitInstance(), 1);
+            } else {
+                Command(ID_GENERATE_SIZE3);
+                Command(ID_FILE_PRINT);
+            }
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_EQ(said[0].rfind("The maze could not be printed.\n\n", 0), 0u) << said[0];
+            EXPECT_NE(said[0].find(c.says), std::string::npos) << said[0];
+            EXPECT_EQ(said[0].find(".."), std::string::npos) << said[0];
+            EXPECT_EQ(queue.Jobs(), jobsBefore) << "a job was taken";
+            // The next print to a queue that takes it is printed.
+            said.clear();
+            if (fromCommandLine) {
+                ASSERT_TRUE(Start({}));  // the print run ended the program
+            }
+            OwnQueue open;
+            ASSERT_TRUE(open.Made());
+            AfxPrinter().setPrinterName(open.Name());
+            Command(ID_GENERATE_SIZE2);
+            Command(ID_FILE_PRINT);
+            EXPECT_TRUE(said.empty()) << said.front();
+            EXPECT_FALSE(open.Jobs().isEmpty()) << "no job";
+        }
+    }
+}
+
 // What a person does in Print Setup: picks a printer, a paper and an
 // orientation, then OK or Cancel.
 struct SetupChoice {
