@@ -34,12 +34,28 @@ std::string StateMessage(const char* queue) {
     return said;
 }
 
+// Whether the print service answers at all: without it every queue looks
+// missing.
+bool ServiceAnswers() {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                5000, nullptr);
+    if (!http) {
+        return false;
+    }
+    httpClose(http);
+    return true;
+}
+
 }  // namespace
 
 bool AfxQueueTakesJobs(const QString& queue, CString& why) {
     const QByteArray name = queue.toLocal8Bit();
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
     if (!dest) {
+        if (!ServiceAnswers()) {
+            why = "The print service is not running";
+            return false;
+        }
         why = cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE
                   ? LastServiceError()
                   : CString("The printer " + name.toStdString() + " is not there");
