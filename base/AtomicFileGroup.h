@@ -12,7 +12,7 @@ class CAtomicFileGroup {
 public:
     // At most this many files wait; one that finds no room is put in place
     // at once, as Commit does.
-    static constexpr int kMost = 128;
+    static constexpr int kMost = 32;
 
     CAtomicFileGroup() = default;
     // Files still waiting are dropped, leaving nothing behind.
