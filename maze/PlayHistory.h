@@ -56,6 +56,10 @@ public:
         return m_moments[(m_first + m_count++) % N];
     }
     const PlayMoment& Pop() { return m_moments[(m_first + --m_count) % N]; }
+    // The moment this many below the top: 0 is the top.
+    const PlayMoment& Below(int depth) const {
+        return m_moments[(m_first + m_count - 1 - depth) % N];
+    }
     int Count() const { return m_count; }
     void Clear() { m_count = 0; }
 

@@ -1,6 +1,8 @@
 // The frame's menus and accelerators, built from the tables, and the texts
 // the string table gives every command.
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,7 +60,45 @@ void AfxUpdateMenus(FrameWindow* window) {
     }
 }
 
+namespace {
+
+// A menu item's key works only while the item is enabled, and its state was
+// last set when its menu opened. Before a key of this window is matched
+// against the shortcuts, every item asks its update handler again, so that
+// the key does what the item would do now.
+class KeyTimeUpdate : public QObject {
+public:
+    explicit KeyTimeUpdate(FrameWindow* window) : QObject(window), m_window(window) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window) {
+            AfxUpdateMenus(m_window);
+        }
+        return false;
+    }
+
+private:
+    FrameWindow* m_window;
+};
+
+// Whether the command's update handler enables it now.
+bool CommandEnabled(FrameWindow* window, UINT id) {
+    if (!window->m_frame) {
+        return false;
+    }
+    CCmdUI ui(id);
+    window->m_frame->UpdateCommandUI(&ui);
+    return ui.m_bEnabled;
+}
+
+}  // namespace
+
 void AfxBuildMenu(FrameWindow* window, const MenuRes& menu) {
+    new KeyTimeUpdate(window);
     for (size_t p = 0; p < menu.count; p++) {
         const MenuPopupRes& popup = menu.popups[p];
         QMenu* qmenu = window->menuBar()->addMenu(QString::fromUtf8(popup.label));
@@ -109,7 +149,12 @@ void AfxBuildAccelerators(FrameWindow* window, const AccelTableRes& table) {
         }
         auto* shortcut = new QShortcut(keys, window);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, window,
-                         [window, id = a.id]() { window->Command(id); });
+        // A key of the table becomes its command only while the command's
+        // update handler enables it.
+        QObject::connect(shortcut, &QShortcut::activated, window, [window, id = a.id]() {
+            if (CommandEnabled(window, id)) {
+                window->Command(id);
+            }
+        });
     }
 }

@@ -57,8 +57,27 @@ void CZelView::RememberShownMaze() {
     }
 }
 
+bool CZelView::IsMazeOnShow(const PlayMoment& moment) const {
+    return m_bHaveMaze && moment.mazeRings == MazeRingsOfGrid(m_maze.m_nRings) &&
+           moment.seed == m_maze.LastSeed();
+}
+
+// Undo can bring back a maze that was kept when it went; coming to it again
+// on the stack would be a step that changes nothing.
+bool CZelView::HasOtherMaze(const CMomentStack<kHistory>& stack) const {
+    for (int depth = 0; depth < stack.Count(); depth++) {
+        if (!IsMazeOnShow(stack.Below(depth))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The maze on show goes on one stack, the top of the other comes back.
 void CZelView::StepThroughMazes(CMomentStack<kHistory>& from, CMomentStack<kHistory>& to) {
+    while (from.Count() > 0 && IsMazeOnShow(from.Below(0))) {
+        from.Pop();
+    }
     if (from.Count() == 0) {
         return;
     }
@@ -74,7 +93,7 @@ void CZelView::OnGeneratePrevious() {
 }
 
 void CZelView::OnUpdateGeneratePrevious(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_previous.Count() > 0);
+    pCmdUI->Enable(HasOtherMaze(m_previous));
 }
 
 void CZelView::OnGenerateNext() {
@@ -82,7 +101,7 @@ void CZelView::OnGenerateNext() {
 }
 
 void CZelView::OnUpdateGenerateNext(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_next.Count() > 0);
+    pCmdUI->Enable(HasOtherMaze(m_next));
 }
 
 void CZelView::OnUndo() {

@@ -51,6 +51,8 @@ public:
     int ShownSize() const;  // the size of the maze on show
     static constexpr int kHistory = 20;
     void StepThroughMazes(CMomentStack<kHistory>& from, CMomentStack<kHistory>& to);
+    bool IsMazeOnShow(const PlayMoment& moment) const;
+    bool HasOtherMaze(const CMomentStack<kHistory>& stack) const;
     // Maze > Undo and Redo: back and forward through every change of maze
     // and every step of the trail.
     void OnUndo();
