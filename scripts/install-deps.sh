@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libpng-dev libcups2-dev
+    qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libx11-dev libpng-dev libcups2-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-dejavu-core
 )
@@ -14,7 +14,7 @@ if [[ "${1:-}" == "--test" ]]; then
                desktop-file-utils appstream cups printer-driver-cups-pdf librsvg2-bin
                zlib1g-dev mandoc groff-base dpkg-dev lintian file pngcheck
                openbox orca speech-dispatcher python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-x11
-               acl attr)
+               acl attr sway wtype grim)
 fi
 
 missing=()

@@ -24,6 +24,8 @@ dpkg-deb -x "$deb" "$root"
 "$root/usr/bin/quenmar" --version
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/quenmar-cli" -q --size 2 --seed 3 --out "$root/maze.png"
 [[ $(head -c 8 "$root/maze.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]]
+# On a Wayland desktop Qt needs its Wayland plugin.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland
 zgrep -q '/usr/libexec/quenmar/quenmar-cli-draw' "$root/usr/share/man/man1/quenmar-cli.1.gz"
 
 lintian --fail-on error,warning --tag-display-limit 0 "$deb"
