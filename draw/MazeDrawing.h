@@ -232,11 +232,11 @@ void DrawRouteStep(Canvas& canvas, const M& maze, int step, double ringWidth, co
 template <class Canvas>
 void DrawInkedTrail(Canvas& canvas, const CMaze& maze, const CMazeTrail& trail,
                     const MazeInk& ink) {
+    const int width = ink.pathWidth + ink.trailExtra;
     if (ink.casedTrail) {
-        drawing::DrawTrail(canvas, maze, trail,
-                           {kTrailCasingColour, ink.pathWidth + 2 * kTrailCasing});
+        drawing::DrawTrail(canvas, maze, trail, {kTrailCasingColour, width + 2 * kTrailCasing});
     }
-    drawing::DrawTrail(canvas, maze, trail, {ink.trail, ink.pathWidth});
+    drawing::DrawTrail(canvas, maze, trail, {ink.trail, width});
 }
 
 // What a picture draws over its walls: the trail, then the shown steps of

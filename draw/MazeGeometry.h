@@ -28,6 +28,9 @@ struct MazeInk {
     // The trail edged in black, wider than the route: told apart from it by
     // more than colour.
     bool casedTrail = false;
+    // How much wider than the route the trail is, so that the route drawn
+    // over it leaves it showing on either side.
+    int trailExtra = 0;
 };
 // A trail's edging: how far it reaches beyond the trail on each side, and its
 // colour, which stands out on white whatever the trail's.

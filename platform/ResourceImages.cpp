@@ -3,9 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 #include "AfxTypes.h"
+#include "Contrast.h"
 #include "ResourceLookup.h"
 #include "WinApp.h"
 
@@ -63,12 +65,81 @@ QImage AfxIndeterminateImage(const QImage& image) {
     return out;
 }
 
+namespace {
+
+// A pixel of the image, the edge's own beyond the edge.
+QRgb Near(const QImage& image, int x, int y) {
+    return image.pixel(std::clamp(x, 0, image.width() - 1), std::clamp(y, 0, image.height() - 1));
+}
+
+// Pixel art at two or three times its size, the Scale2x and Scale3x way:
+// each pixel becomes a block, and a block's corner takes a neighbour's colour
+// where two neighbours of that colour meet across it. Straight edges stay
+// sharp, diagonals lose their steps, and no colour is made up.
+QImage ScalePixelArt(const QImage& image, int times) {
+    QImage out(image.size() * times, image.format());
+    for (int y = 0; y < image.height(); y++) {
+        for (int x = 0; x < image.width(); x++) {
+            const QRgb a = Near(image, x - 1, y - 1), b = Near(image, x, y - 1),
+                       c = Near(image, x + 1, y - 1), d = Near(image, x - 1, y),
+                       e = image.pixel(x, y), f = Near(image, x + 1, y),
+                       g = Near(image, x - 1, y + 1), h = Near(image, x, y + 1),
+                       i = Near(image, x + 1, y + 1);
+            QRgb block[9];
+            std::fill(block, block + 9, e);
+            if (b != h && d != f) {
+                if (times == 2) {
+                    block[0] = d == b ? d : e;
+                    block[1] = b == f ? f : e;
+                    block[2] = d == h ? d : e;
+                    block[3] = h == f ? f : e;
+                } else {
+                    block[0] = d == b ? d : e;
+                    block[1] = (d == b && e != c) || (b == f && e != a) ? b : e;
+                    block[2] = b == f ? f : e;
+                    block[3] = (d == b && e != g) || (d == h && e != a) ? d : e;
+                    block[5] = (b == f && e != i) || (h == f && e != c) ? f : e;
+                    block[6] = d == h ? d : e;
+                    block[7] = (d == h && e != i) || (h == f && e != g) ? h : e;
+                    block[8] = h == f ? f : e;
+                }
+            }
+            for (int k = 0; k < times * times; k++) {
+                out.setPixel(x * times + k % times, y * times + k / times, block[k]);
+            }
+        }
+    }
+    out.setDevicePixelRatio(times);
+    return out;
+}
+
+}  // namespace
+
+QImage AfxReadableOn(const QImage& image, QColor bar) {
+    const COLORREF background = RGB(bar.red(), bar.green(), bar.blue());
+    if (!IsDarkColour(background)) {
+        return image;  // the images as drawn, for the light bars they were drawn for
+    }
+    QImage out = image;
+    for (int y = 0; y < out.height(); y++) {
+        for (int x = 0; x < out.width(); x++) {
+            const QRgb p = out.pixel(x, y);
+            if (qAlpha(p) == 0) {
+                continue;
+            }
+            const COLORREF c =
+                ReachContrast(RGB(qRed(p), qGreen(p), qBlue(p)), background, kToolbarImageContrast);
+            out.setPixel(x, y, qRgba(GetRValue(c), GetGValue(c), GetBValue(c), qAlpha(p)));
+        }
+    }
+    return out;
+}
+
 QIcon AfxPixelIcon(const QImage& image) {
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(image));
-    QImage twice = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    twice.setDevicePixelRatio(2.0);
-    icon.addPixmap(QPixmap::fromImage(twice));
+    icon.addPixmap(QPixmap::fromImage(ScalePixelArt(image, 2)));
+    icon.addPixmap(QPixmap::fromImage(ScalePixelArt(image, 3)));
     return icon;
 }
 

@@ -13,8 +13,13 @@ const BitmapRes* AfxFindBitmap(UINT nID);
 QImage AfxBitmapImage(const BitmapRes& bitmap, int x, int width);
 // The same cut with a dithered face, the look of a button in neither state.
 QImage AfxIndeterminateImage(const QImage& image);
-// A crisp icon for the toolbar: the image and its double, pixel for pixel.
+// A crisp icon for the toolbar: the image, and the same design at two and
+// three times its size for dense screens.
 QIcon AfxPixelIcon(const QImage& image);
+// The image on a toolbar of this colour: on a dark bar, every colour that
+// would not stand out from it is lightened until it does.
+constexpr double kToolbarImageContrast = 4.6;
+QImage AfxReadableOn(const QImage& image, QColor bar);
 // The application icon drawn at a size in pixels.
 void AfxPaintIcon(UINT nID, QPainter& painter, int size);
 // The application icon at a size in pixels.

@@ -77,7 +77,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
             bar->addSeparator();
             continue;
         }
-        const QImage face = AfxBitmapImage(*bitmap, image * tb->buttonWidth, tb->buttonWidth);
+        const QImage face =
+            AfxReadableOn(AfxBitmapImage(*bitmap, image * tb->buttonWidth, tb->buttonWidth),
+                          bar->palette().color(QPalette::Window));
         image++;
         QAction* action = bar->addAction(AfxPixelIcon(face), AfxCommandToolTip(id));
         action->setData(id);

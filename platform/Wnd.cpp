@@ -192,7 +192,7 @@ void AfxPaintWindow(CWnd* wnd, QWidget* widget, const QRect& exposed) {
             CDC dc;
             AfxAttachDevice(&dc, &impl->surface, false);
             if (impl->erase) {
-                const COLORREF c = GetSysColor(COLOR_WINDOW);
+                const COLORREF c = wnd->GetBackgroundColour();
                 dc.FillSolidRect(0, 0, impl->surface.width(), impl->surface.height(), c);
             }
             impl->erase = false;
@@ -223,6 +223,10 @@ COLORREF GetSysColor(int nIndex) {
 
 void Sleep(DWORD dwMilliseconds) {
     QThread::msleep(dwMilliseconds);
+}
+
+COLORREF CWnd::GetBackgroundColour() const {
+    return GetSysColor(COLOR_WINDOW);
 }
 
 void CWnd::OnLButtonDown(UINT, CPoint) {}

@@ -17,6 +17,8 @@ public:
     virtual void OnTimer(UINT nIDEvent);
     // Paints the invalid client area: erase with the window colour, then draw.
     virtual void OnPaint(CDC* pDC);
+    // The colour the client area is erased to: the desktop's window colour.
+    virtual COLORREF GetBackgroundColour() const;
     // The left mouse button (or a finger) in client coordinates, and the
     // keyboard while the window has the focus. A key handler returns whether
     // it used the key; one it leaves goes on to the frame.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Frame.h"
+#include "ScreenInk.h"
 #include "ZelView.h"
 
 namespace {
@@ -162,9 +163,16 @@ void CZelView::OnCelebrationTick() {
     }
 }
 
+COLORREF CZelView::GetBackgroundColour() const {
+    return ScreenBackground(m_pInk == &kContrastInk, CView::GetBackgroundColour());
+}
+
 MazeInk CZelView::ShownInk(const CDC* pDC) const {
-    MazeInk ink = *m_pInk;
-    if (m_nCelebration % 2 == 1 && !pDC->IsPrinting()) {
+    if (pDC->IsPrinting()) {
+        return *m_pInk;
+    }
+    MazeInk ink = ScreenInk(*m_pInk, m_pInk == &kContrastInk, GetBackgroundColour());
+    if (m_nCelebration % 2 == 1) {
         ink.trail = kCelebrationColour;
         ink.casedTrail = true;
     }

@@ -59,9 +59,10 @@ void CZelView::OnTimer(UINT nIDEvent) {
     OnPrepareDC(pDC, nullptr);
     const double ringWidth = RingWidth(m_maze);
     const double slotAngle = SlotAngle(m_maze);
-    CPen greenPen(PS_SOLID, kPathWidth, m_pInk->pathA);
-    CPen bluePen(PS_SOLID, kPathWidth, m_pInk->pathB);
-    CPen erasePen(PS_SOLID, kPathWidth, GetSysColor(COLOR_WINDOW));
+    const MazeInk ink = ShownInk(pDC);
+    CPen greenPen(PS_SOLID, kPathWidth, ink.pathA);
+    CPen bluePen(PS_SOLID, kPathWidth, ink.pathB);
+    CPen erasePen(PS_SOLID, kPathWidth, GetBackgroundColour());
     const int i = m_solveStep;
     if (m_solveState == SolveState::Drawing) {
         m_solveStep = i + 1;
@@ -75,7 +76,7 @@ void CZelView::OnTimer(UINT nIDEvent) {
         DrawPathStep(i, pDC, ringWidth, slotAngle, &erasePen, &erasePen, 0, 0);
         if (m_trail.Length() > 0) {
             // The trail under the route shows again where the route leaves.
-            PaintInkedTrail(pDC, m_maze, m_trail, *m_pInk, 0, 0);
+            PaintInkedTrail(pDC, m_maze, m_trail, ink, 0, 0);
         }
         if (m_solveStep < 0) {
             m_solveState = SolveState::Hidden;

@@ -88,6 +88,8 @@ public:
         return SolutionShown{m_bSolved, m_solveState, m_solveStep, &m_trail};
     }
     MazeInk ShownInk(const CDC* pDC) const;  // the flash's, while it shows
+    // High contrast draws on white or black, whichever the desktop is nearer.
+    COLORREF GetBackgroundColour() const override;
     static constexpr UINT kCelebrationTimerId = 2;
 
     void DrawMaze(CDC* pDC, int xOff, int yOff);

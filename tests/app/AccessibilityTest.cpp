@@ -15,10 +15,15 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolBar>
+#include <map>
 #include <set>
 #include <string>
 
+#include "Contrast.h"
+#include "MazeSizes.h"
 #include "ProgramFixture.h"
+#include "ResourceImages.h"
+#include "ScreenInk.h"
 #include "resource.h"
 
 namespace {
@@ -240,7 +245,8 @@ TEST_F(Accessibility, HighContrastColoursAreAViewChoiceKeptForTheNextRun) {
 
     Command(ID_VIEW_HIGH_CONTRAST);
     EXPECT_EQ(checked(), 1);
-    EXPECT_EQ(Inks(Paint()), InkColours(kContrastInk)) << "walls and the whole route redrawn";
+    const MazeInk onWhite = ScreenInk(kContrastInk, true, RGB(255, 255, 255));
+    EXPECT_EQ(Inks(Paint()), InkColours(onWhite)) << "walls and the whole route redrawn";
 
     // The choice outlives the run; the animation draws in it too.
     ASSERT_TRUE(Start({}));
@@ -249,11 +255,151 @@ TEST_F(Accessibility, HighContrastColoursAreAViewChoiceKeptForTheNextRun) {
     Paint();
     Command(ID_MAZE_SOLVE);
     TickThroughRoute();
-    EXPECT_EQ(Inks(Surface()), InkColours(kContrastInk));
+    EXPECT_EQ(Inks(Surface()), InkColours(onWhite));
 
     Command(ID_VIEW_HIGH_CONTRAST);
     ASSERT_TRUE(Start({}));
     EXPECT_EQ(checked(), 0);
+}
+
+// The colours a person sees, counted from the window's picture: the
+// background, then the walls, the route and the trail each found as the
+// colours that came with them.
+TEST_F(Accessibility, TheWindowsColoursStandOutOnLightAndDarkDesktops) {
+    const QPalette desktop = QApplication::palette();
+    const struct {
+        const char* name;
+        QColor base;
+    } desktops[] = {{"white", Qt::white},
+                    {"light grey", QColor(239, 239, 239)},
+                    {"qt6ct darker", QColor(0x3d, 0x3d, 0x3d)},
+                    {"dark grey", QColor(0x44, 0x44, 0x44)},
+                    {"black", Qt::black}};
+    auto coloursOf = [](const QImage& picture) {
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < picture.height(); y++) {
+            for (int x = 0; x < picture.width(); x++) {
+                counts[picture.pixel(x, y) & 0xFFFFFF]++;
+            }
+        }
+        return counts;
+    };
+    auto added = [](const std::map<QRgb, int>& now, const std::map<QRgb, int>& before) {
+        std::set<COLORREF> colours;
+        for (const auto& [c, n] : now) {
+            if (!before.count(c)) {
+                colours.insert(RGB(qRed(c), qGreen(c), qBlue(c)));
+            }
+        }
+        return colours;
+    };
+    for (const auto& d : desktops) {
+        for (const bool contrast : {false, true}) {
+            QPalette palette = desktop;
+            palette.setColor(QPalette::Base, d.base);
+            QApplication::setPalette(palette);
+            ASSERT_TRUE(Start({}));
+            if (contrast != (&View()->GetInk() == &kContrastInk)) {
+                Command(ID_VIEW_HIGH_CONTRAST);
+            }
+            const std::string what = std::string(d.name) + (contrast ? ", high contrast" : "");
+            const auto blank = coloursOf(Paint());
+            ASSERT_EQ(blank.size(), 1u) << what;
+            const COLORREF bg = RGB(qRed(blank.begin()->first), qGreen(blank.begin()->first),
+                                    qBlue(blank.begin()->first));
+            if (!contrast) {
+                EXPECT_EQ(bg, RGB(d.base.red(), d.base.green(), d.base.blue()))
+                    << what << ": the background follows the desktop";
+            }
+            View()->ShowMazeFromNumber(MazeRingsOfSize(1), 1134);
+            const auto maze = coloursOf(Paint());
+            for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right}) {
+                QTest::keyClick(ViewWidget(), key);
+            }
+            const auto trail = coloursOf(Paint());
+            Command(ID_MAZE_SOLVE);
+            TickThroughRoute();
+            const auto route = coloursOf(Paint());
+            const std::set<COLORREF> walls = added(maze, blank);
+            std::set<COLORREF> trailInk = added(trail, maze);
+            trailInk.erase(kTrailCasingColour);
+            const std::set<COLORREF> routeInk = added(route, trail);
+            ASSERT_EQ(walls.size(), 1u) << what;
+            ASSERT_EQ(trailInk.size(), 1u) << what;
+            ASSERT_EQ(routeInk.size(), 2u) << what;
+            const COLORREF wall = *walls.begin();
+            const COLORREF line = *trailInk.begin();
+            if (!contrast && !IsDarkColour(bg)) {
+                EXPECT_EQ(wall, kWallColour) << what << ": the described colours stay";
+                EXPECT_EQ(line, kTrailColour) << what;
+                EXPECT_EQ(routeInk, (std::set<COLORREF>{kGreenPathColour, kBluePathColour}))
+                    << what;
+                continue;
+            }
+            EXPECT_GE(ContrastRatio(wall, bg), contrast ? 7.0 : 4.5) << what;
+            EXPECT_GE(ContrastRatio(line, bg), 4.5) << what;
+            for (COLORREF r : routeInk) {
+                EXPECT_GE(ContrastRatio(r, bg), 4.5) << what;
+                if (contrast) {
+                    EXPECT_GE(ContrastRatio(r, line), 3.0) << what << ": route against trail";
+                }
+            }
+            EXPECT_GT(route.at(qRgb(GetRValue(line), GetGValue(line), GetBValue(line)) & 0xFFFFFF),
+                      0)
+                << what << ": the route leaves the trail showing";
+        }
+    }
+    QApplication::setPalette(desktop);
+}
+
+// The toolbar's images stand out from the toolbar on a dark desktop, and
+// are the images as drawn on a light one.
+TEST_F(Accessibility, ToolbarImagesStandOutFromADarkToolbar) {
+    const QPalette desktop = QApplication::palette();
+    for (const QColor bar :
+         {QColor(0x22, 0x20, 0x20), QColor(0x44, 0x44, 0x44), QColor(Qt::black)}) {
+        QPalette palette = desktop;
+        palette.setColor(QPalette::Window, bar);
+        QApplication::setPalette(palette);
+        ASSERT_TRUE(Start({}));
+        auto* toolbar = Window()->findChild<QToolBar*>();
+        const COLORREF background = RGB(bar.red(), bar.green(), bar.blue());
+        double least = 21;
+        for (QAction* action : toolbar->actions()) {
+            // A button in neither state is greyed on purpose, as a disabled one.
+            const QIcon icon = action->property("afxIcon").value<QIcon>();
+            for (const qreal dpr : {1.0, 2.0, 3.0}) {
+                const QImage image = icon.pixmap(QSize(16, 15), dpr).toImage();
+                for (int y = 0; y < image.height(); y++) {
+                    for (int x = 0; x < image.width(); x++) {
+                        const QRgb p = image.pixel(x, y);
+                        if (qAlpha(p) != 0) {
+                            least = std::min(least, ContrastRatio(RGB(qRed(p), qGreen(p), qBlue(p)),
+                                                                  background));
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GE(least, 4.5) << bar.name().toStdString() << " bar is "
+                              << toolbar->palette().color(QPalette::Window).name().toStdString();
+    }
+    QApplication::setPalette(desktop);
+    ASSERT_TRUE(Start({}));
+    const BitmapRes* bitmap = AfxFindBitmap(IDR_MAINFRAME);
+    ASSERT_NE(bitmap, nullptr);
+    int image = 0;
+    for (QAction* action : Window()->findChild<QToolBar*>()->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_EQ(action->property("afxIcon")
+                          .value<QIcon>()
+                          .pixmap(QSize(16, 15), 1.0)
+                          .toImage()
+                          .convertToFormat(QImage::Format_ARGB32),
+                      AfxBitmapImage(*bitmap, 16 * image++, 16))
+                << "on a light desktop the images are as drawn";
+        }
+    }
 }
 
 TEST_F(Accessibility, AHighContrastDesktopStartsWithHighContrastColours) {

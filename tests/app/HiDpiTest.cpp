@@ -1,7 +1,8 @@
 // The program on a display of twice the usual density: pictures at device
-// pixels, toolbar images doubled pixel for pixel.
+// pixels, toolbar images sharp at two and three times.
 #include <QScreen>
 #include <QToolBar>
+#include <algorithm>
 
 #include "ProgramFixture.h"
 #include "resource.h"
@@ -30,20 +31,39 @@ TEST_F(ProgramTest, ThePictureIsDrawnAtDevicePixels) {
     EXPECT_GE(longest, 5);
 }
 
-TEST_F(ProgramTest, ToolbarImagesDoubleWithoutBlur) {
-    for (QAction* action : Window()->findChild<QToolBar*>()->actions()) {
-        if (action->isSeparator()) {
-            continue;
-        }
-        const QImage one = action->icon().pixmap(QSize(16, 15), 1.0).toImage();
-        const QImage two = action->icon().pixmap(QSize(16, 15), 2.0).toImage();
-        ASSERT_EQ(two.size(), QSize(32, 30)) << action->data().toUInt();
-        for (int y = 0; y < 30; y++) {
-            for (int x = 0; x < 32; x++) {
-                ASSERT_EQ(two.pixel(x, y), one.pixel(x / 2, y / 2))
-                    << action->data().toUInt() << " at " << x << "," << y;
+// At two and three times, each toolbar image is the same design: every
+// pixel of a block is its own pixel's colour or a neighbour's, never a blend,
+// and diagonals are smoothed rather than left as blocks.
+TEST_F(ProgramTest, ToolbarImagesAreSharpAtTwoAndThreeTimes) {
+    for (const int times : {2, 3}) {
+        int smoothed = 0;
+        for (QAction* action : Window()->findChild<QToolBar*>()->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const UINT id = action->data().toUInt();
+            const QImage one = action->icon().pixmap(QSize(16, 15), 1.0).toImage();
+            const QImage big = action->icon().pixmap(QSize(16, 15), times).toImage();
+            ASSERT_EQ(big.size(), QSize(16, 15) * times) << id;
+            auto near = [&](int x, int y) {
+                return one.pixel(std::clamp(x, 0, 15), std::clamp(y, 0, 14));
+            };
+            for (int y = 0; y < big.height(); y++) {
+                for (int x = 0; x < big.width(); x++) {
+                    const int sx = x / times, sy = y / times;
+                    const QRgb c = big.pixel(x, y);
+                    bool ofTheDesign = false;
+                    for (int dy = -1; dy <= 1; dy++) {
+                        for (int dx = -1; dx <= 1; dx++) {
+                            ofTheDesign = ofTheDesign || c == near(sx + dx, sy + dy);
+                        }
+                    }
+                    ASSERT_TRUE(ofTheDesign) << id << " at " << x << "," << y << " of " << times;
+                    smoothed += c != one.pixel(sx, sy);
+                }
             }
         }
+        EXPECT_GT(smoothed, 0) << "at " << times << " times the images are only blown up";
     }
 }
 
