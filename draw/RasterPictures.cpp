@@ -231,7 +231,7 @@ CPaletteDC& RasterCanvas::Picture(CPaletteDC& picture, bool& made, int width, in
 template <class M>
 bool RasterCanvas::Write(const M& maze, BOOL bHaveMaze, const SolutionShown& shown,
                          const MazeInk& ink, const std::string& path, std::string& error,
-                         CAtomicFileGroup* group) {
+                         CAtomicFileGroup* group, const char* title) {
     const bool windowMaze = PictureSideOf(maze) == kPictureSide;
     switch (PictureFormatOf(path)) {
         case PictureFormat::Bmp: {
@@ -267,8 +267,7 @@ bool RasterCanvas::Write(const M& maze, BOOL bHaveMaze, const SolutionShown& sho
             return WritePalettePng(bands, path.c_str(), error, group);
         }
         case PictureFormat::Svg:
-            return WriteMazeSvg(maze, bHaveMaze, shown, ink, path.c_str(), "Round maze", error,
-                                group);
+            return WriteMazeSvg(maze, bHaveMaze, shown, ink, path.c_str(), title, error, group);
         case PictureFormat::Pdf:
             error = "cannot write " + path + ": PDF documents are made by the drawing tool";
             return false;
@@ -280,9 +279,9 @@ bool RasterCanvas::Write(const M& maze, BOOL bHaveMaze, const SolutionShown& sho
 }
 
 template bool RasterCanvas::Write(const CMaze&, BOOL, const SolutionShown&, const MazeInk&,
-                                  const std::string&, std::string&, CAtomicFileGroup*);
+                                  const std::string&, std::string&, CAtomicFileGroup*, const char*);
 template bool RasterCanvas::Write(const CBigMaze&, BOOL, const SolutionShown&, const MazeInk&,
-                                  const std::string&, std::string&, CAtomicFileGroup*);
+                                  const std::string&, std::string&, CAtomicFileGroup*, const char*);
 
 namespace {
 

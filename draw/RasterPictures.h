@@ -26,10 +26,12 @@ public:
     // Draws the maze as shown into a BMP, PNG or SVG file, or a blank picture
     // when there is no maze on show; false with the reason in error. In place,
     // or waiting in the group when there is one. Throws std::bad_alloc, as a
-    // failed new, when a picture's memory cannot be had.
+    // failed new, when a picture's memory cannot be had. An SVG drawing
+    // carries the title.
     template <class M>
     bool Write(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
-               const std::string& path, std::string& error, CAtomicFileGroup* group);
+               const std::string& path, std::string& error, CAtomicFileGroup* group,
+               const char* title = "Round maze");
 
 private:
     // A PNG is drawn in bands of this many bytes, or of a 64th of its

@@ -3,12 +3,13 @@
 template <class M>
 bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
                       const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
-                      const std::string& path, std::string& error, CAtomicFileGroup* group) {
+                      const std::string& path, std::string& error, CAtomicFileGroup* group,
+                      const char* title) {
     if (PictureFormatOf(path) != PictureFormat::Pdf) {
-        return canvas.raster.Write(maze, bHaveMaze, shown, ink, path, error, group);
+        return canvas.raster.Write(maze, bHaveMaze, shown, ink, path, error, group, title);
     }
     CPdfDocument pdf;
-    if (!pdf.Open(path.c_str(), paper, "Round maze", error)) {
+    if (!pdf.Open(path.c_str(), paper, title, error)) {
         return false;
     }
     CDC* dc = pdf.StartPage();
@@ -23,10 +24,10 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
 
 template bool WriteMazePicture(PictureCanvas&, const CMaze&, BOOL, const SolutionShown&,
                                const MazeInk&, PaperSize, const std::string&, std::string&,
-                               CAtomicFileGroup*);
+                               CAtomicFileGroup*, const char*);
 template bool WriteMazePicture(PictureCanvas&, const CBigMaze&, BOOL, const SolutionShown&,
                                const MazeInk&, PaperSize, const std::string&, std::string&,
-                               CAtomicFileGroup*);
+                               CAtomicFileGroup*, const char*);
 
 namespace {
 

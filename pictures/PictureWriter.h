@@ -21,9 +21,10 @@ struct PictureCanvas {
 
 // Draws the maze as shown into the file, or a blank picture when there is
 // no maze on show (as Save and Print do); false with the reason in error.
-// In place, or waiting in the group when there is one.
+// In place, or waiting in the group when there is one. SVG drawings and PDF
+// documents carry the title.
 template <class M>
 bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
                       const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
                       const std::string& path, std::string& error,
-                      CAtomicFileGroup* group = nullptr);
+                      CAtomicFileGroup* group = nullptr, const char* title = "Round maze");

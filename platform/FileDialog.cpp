@@ -88,6 +88,15 @@ int CFileDialog::DoModal() {
     if (!(m_dwFlags & OFN_OVERWRITEPROMPT)) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
+    // The dialog opens in the folder a file was last chosen in, as the
+    // desktop's own dialogs do, while it is still there.
+    CWinApp* app = AfxGetApp();
+    const QString lastFolder =
+        app ? QString::fromStdString(app->GetProfileString("File Dialog", "Folder", ""))
+            : QString();
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()) {
+        dialog.setDirectory(lastFolder);
+    }
     // A name with wildcards lists the matching files, as typed into the box.
     const QString initial = QString::fromStdString(m_strFileName);
     if (initial.contains('*') || initial.contains('?')) {
@@ -116,6 +125,10 @@ int CFileDialog::DoModal() {
     if (!AfxNameOnDisk(path, m_strPathName, error)) {
         AfxMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return IDCANCEL;
+    }
+    if (app) {
+        app->WriteProfileString("File Dialog", "Folder",
+                                QFileInfo(path).absolutePath().toStdString().c_str());
     }
     return IDOK;
 }

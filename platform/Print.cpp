@@ -3,13 +3,16 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 #include "AfxIds.h"
@@ -60,6 +63,19 @@ QPrinter& AfxPrinter() {
         slot = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
     return *slot;
+}
+
+PaperSize AfxPrintSetupPaper() {
+    const std::unique_ptr<QPrinter>& slot = PrinterSlot();
+    if (!slot) {
+        return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                   ? PaperSize::Letter
+                   : PaperSize::A4;
+    }
+    // Of the two papers a document is laid out for, the nearer in width.
+    const QSizeF mm = slot->pageLayout().pageSize().size(QPageSize::Millimeter);
+    return std::abs(mm.width() - 210.0) <= std::abs(mm.width() - 215.9) ? PaperSize::A4
+                                                                        : PaperSize::Letter;
 }
 
 namespace {
@@ -274,7 +290,14 @@ void CView::OnFilePrint(UINT nID) {
     const QString title = QString::fromStdString(GetPrintTitle());
     AfxPrinter().setDocName(title.isEmpty() ? ProgramName() : ProgramName() + " - " + title);
     CString error;
-    if (AfxPrintPages(this, &AfxPrinter(), &info, error) < 0) {
+    const int printed = AfxPrintPages(this, &AfxPrinter(), &info, error);
+    if (printed > 0) {
+        const QString file = AfxPrinter().outputFileName();
+        Say(file.isEmpty() ? "Sent to printer " + AfxPrinter().printerName().toStdString()
+                           : "Printed to " + QFileInfo(file).fileName().toStdString());
+    }
+    if (printed < 0) {
+        Say("Not printed");
         RenewPrinter();
         const CString text = "The maze could not be printed.\n\n" + error + ".";
         AfxMessageBox(text.c_str(), MB_ICONWARNING);

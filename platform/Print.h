@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "PaperSize.h"
 
 class QPrinter;
 class QString;
@@ -9,6 +10,8 @@ class CView;
 struct CPrintInfo;
 
 QPrinter& AfxPrinter();
+// The paper chosen in Print Setup; before any is chosen, the locale's.
+PaperSize AfxPrintSetupPaper();
 // Runs the view's page loop onto a printer; returns the pages printed, or -1
 // with the reason in error when the printer could not take them. A PDF file
 // is written whole or not at all.

@@ -6,6 +6,8 @@
 #include "Dialog.h"
 #include "FileDialog.h"
 #include "PictureWriter.h"
+#include "Print.h"
+#include "ResourceTypes.h"
 #include "WholeNumber.h"
 #include "WinApp.h"
 #include "ZelView.h"
@@ -41,7 +43,6 @@ public:
 // Asks for the file's name and type. A name without a known picture type is
 // said, then asked for again with the name as typed; false when cancelled.
 bool AskExportName(CString& path, PictureFormat& format) {
-    path = "maze.png";
     for (;;) {
         CFileDialog dialog(FALSE, "png", path.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                            "PNG Picture (*.png)|*.png|SVG Drawing (*.svg)|*.svg|"
@@ -66,7 +67,9 @@ bool AskExportName(CString& path, PictureFormat& format) {
 }  // namespace
 
 void CZelView::OnFileExport() {
-    CString path;
+    CString path = m_bHaveMaze ? "maze-" + std::to_string(m_maze.LastSeed()) + "-size-" +
+                                     std::to_string(ShownSize()) + ".png"
+                               : CString("maze.png");
     PictureFormat format = PictureFormat::Unknown;
     if (!AskExportName(path, format)) {
         return;
@@ -81,19 +84,27 @@ void CZelView::OnFileExport() {
     }
     CString error;
     bool written = false;
+    // Titled as the print job is named: the program, then the maze.
+    const ResourceTables* res = AfxGetResources();
+    const CString title = m_bHaveMaze && res && res->identity.name
+                              ? CString(res->identity.name) + " - " + MazeNumberText()
+                              : CString("Round maze");
     {
         CWaitCursor wait;
         ShowStatus("Wait...");
         PictureCanvas canvas(pixels);
         try {
             written = WriteMazePicture(canvas, m_maze, m_bHaveMaze, Shown(), *m_pInk,
-                                       PaperSize::Letter, path, error);
+                                       AfxPrintSetupPaper(), path, error, nullptr, title.c_str());
         } catch (const std::bad_alloc&) {
             error = "There is not enough memory for a picture this large";
         }
         ShowStatus("Ready");
     }
-    if (!written) {
+    if (written) {
+        Say("Exported as " + FileNameOf(path));
+    } else {
+        Say("Not exported");
         const CString text = "The maze could not be exported as\n" + path + "\n\n" + error + ".";
         MessageBox(text.c_str(), AfxGetAppName(), MB_ICONWARNING);
     }

@@ -15,6 +15,11 @@ void CZelView::ShowStatus(const char* text) {
     }
 }
 
+CString CZelView::FileNameOf(const CString& path) {
+    const size_t slash = path.rfind('/');
+    return slash == CString::npos ? path : path.substr(slash + 1);
+}
+
 void CZelView::PutWord(unsigned value, std::FILE* stream) {
     ::PutWord(value, stream);
 }
@@ -43,7 +48,10 @@ void CZelView::OnFileSave() {
         saved = WriteBitmapFile(path.c_str(), error);
         ShowStatus("Ready");
     }
-    if (!saved) {
+    if (saved) {
+        Say("Saved as " + FileNameOf(path));
+    } else {
+        Say("Not saved");
         const CString text = "The picture could not be saved as\n" + path + "\n\n" + error + ".";
         MessageBox(text.c_str(), AfxGetAppName(), MB_ICONWARNING);
     }

@@ -116,6 +116,7 @@ public:
     void OnFileExport();
     // The status bar's message while a file is written ("Wait...", "Ready").
     static void ShowStatus(const char* text);
+    static CString FileNameOf(const CString& path);  // the name after the last folder
     // Draws the picture into the off-screen bitmap and writes it as a BMP
     // file; on failure the reason is in error and any old file is kept.
     BOOL WriteBitmapFile(const char* lpszPathName, CString& error);

@@ -1,9 +1,12 @@
 // File > Export: the maze on show as PNG, SVG or PDF, read back by real
 // decoders, the same picture the batch tool draws for the same number.
+#include <QAccessible>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -15,6 +18,7 @@
 #include "DialogAnswers.h"
 #include "MazeSizes.h"
 #include "PixelBox.h"
+#include "Print.h"
 #include "ProgramFixture.h"
 #include "resource.h"
 
@@ -186,8 +190,9 @@ TEST_F(Export, ANameOfAnotherTypeIsAskedForAgainKeepingIt) {
         ASSERT_EQ(dialogs.size(), 2u) << name;
         EXPECT_EQ(titles[0], "Export");
         EXPECT_EQ(titles[1], "Export");
-        EXPECT_EQ(QFileInfo(QString::fromStdString(offered[0])).fileName(), "maze.png")
-            << "first the default name";
+        EXPECT_EQ(QFileInfo(QString::fromStdString(offered[0])).fileName(),
+                  "maze-1734270912-size-5.png")
+            << "first the maze's own name";
         EXPECT_EQ(offered[1], Path(name)) << "then the name as typed";
         ASSERT_EQ(messages.size(), 1u) << name;
         EXPECT_NE(messages[0].find(".png, .svg or .pdf"), std::string::npos) << messages[0];
@@ -216,6 +221,69 @@ TEST_F(Export, TheDialogOffersTheThreeTypesAndATypeChosenNamesTheFile) {
     EXPECT_EQ(types,
               (QStringList{"PNG Picture (*.png)", "SVG Drawing (*.svg)", "PDF Page (*.pdf)"}));
     EXPECT_EQ(suffix, "svg") << "a name typed without a type gets the type chosen";
+}
+
+// The PDF takes the paper chosen in Print Setup, and the SVG and PDF carry
+// the maze's number and size in their titles, as the print job's name does.
+TEST_F(Export, APdfIsOnThePrintSetupPaperAndPicturesAreTitledWithTheMaze) {
+    const struct {
+        QPageSize::PageSizeId paper;
+        const char* size;
+    } papers[] = {{QPageSize::A4, "595 x 842 pts (A4)"},
+                  {QPageSize::Letter, "612 x 792 pts (letter)"}};
+    for (const auto& p : papers) {
+        AfxPrinter().setPageSize(QPageSize(p.paper));
+        ExportTo(Path("paper.pdf"));
+        QProcess info;
+        info.start("pdfinfo", {QString::fromStdString(Path("paper.pdf"))});
+        ASSERT_TRUE(info.waitForFinished(20000));
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(p.size)) << out.toStdString();
+        EXPECT_TRUE(out.contains("Maze 1734270912, size 5")) << out.toStdString();
+    }
+    ExportTo(Path("titled.svg"));
+    QFile svg(QString::fromStdString(Path("titled.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<title>Quenmar - Maze 1734270912, size 5</title>"));
+}
+
+// Save and Export open where a file was last chosen, in this run or the
+// one before, and each says what it did.
+TEST_F(Export, FileDialogsOpenInTheFolderLastUsedAndTheResultIsSaid) {
+    ExportTo(Path("first.png"), "100");
+    std::vector<QString> folders;
+    AfxSetModalHook([&](ModalRequest& r) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(r.widget)) {
+            folders.push_back(dialog->directory().absolutePath());
+        }
+        return IDCANCEL;
+    });
+    Command(ID_FILE_EXPORT);
+    Command(ID_FILE_SAVE);
+    ASSERT_TRUE(Start({}));
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(folders.size(), 3u);
+    for (const QString& folder : folders) {
+        EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+    }
+
+    auto said = [this]() { return LastSaid(); };
+    View()->ShowMazeFromNumber(MazeRingsOfSize(5), kSeed);
+    AfxSetModalHook([&](ModalRequest& r) {
+        return r.kind == ModalRequest::FileDialog ? AnswerFileDialog(r, path) : IDOK;
+    });
+    path = Path("said.bmp");
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(said(), "Saved as said.bmp");
+    path = Path("said.svg");
+    Command(ID_FILE_EXPORT);
+    EXPECT_EQ(said(), "Exported as said.svg");
+    path = dir.filePath("no-such-folder/said.svg").toStdString();
+    Command(ID_FILE_EXPORT);
+    EXPECT_EQ(said(), "Not exported");
+    path = dir.filePath("no-such-folder/said.bmp").toStdString();
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(said(), "Not saved");
 }
 
 }  // namespace

@@ -304,6 +304,7 @@ TEST_F(Printing, PrintingToAFileOnAFullDiskKeepsTheOldFile) {
     std::system(("umount '" + mount.toStdString() + "'").c_str());
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("could not be printed"), std::string::npos) << said[0];
+    EXPECT_EQ(LastSaid(), "Not printed");
 }
 
 // A queue of the print service's own for one test, which refuses what it is
@@ -545,6 +546,7 @@ TEST_F(PrintSetup, ThePdfFileChosenIsWhatTheNextPrintWrites) {
     EXPECT_TRUE(s_warnings.isEmpty()) << s_warnings.join('\n').toStdString();
     EXPECT_FALSE(QFile::exists(pdf)) << "the earlier file is no longer the target";
     ASSERT_TRUE(QFile::exists(chosen));
+    EXPECT_EQ(LastSaid(), "Printed to chosen sheet.pdf");
     QProcess info;
     info.start("pdfinfo", {chosen});
     info.waitForFinished(20000);
@@ -594,6 +596,7 @@ TEST_F(PrintSetup, ARealQueueOfThePrintServiceIsListedAndTakesThePage) {
     EXPECT_EQ(AfxPrinter().printerName(), queues.first());
     EXPECT_EQ(AfxPrinter().outputFormat(), QPrinter::NativeFormat);
     EXPECT_FALSE(QueuedPdf(queues.first(), kSeed).isEmpty()) << "one job printed by the queue";
+    EXPECT_EQ(LastSaid(), "Sent to printer " + queues.first().toStdString());
 }
 
 // The paper chosen in Print Setup is the paper the queue prints on, through

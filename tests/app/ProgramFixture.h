@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,13 @@ protected:
         return static_cast<QMainWindow*>(Frame()->GetImpl()->widget.data());
     }
     QWidget* ViewWidget() const { return View()->GetImpl()->widget; }
+    // The last thing the view said to a screen reader.
+    std::string LastSaid() const {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(ViewWidget());
+        return view && view->childCount() == 1
+                   ? view->child(0)->text(QAccessible::Name).toStdString()
+                   : std::string();
+    }
 
     void Command(UINT id) { Frame()->OnCommand(id); }
     // A timer tick as the window gets it: the view's handler, then the
