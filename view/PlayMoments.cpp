@@ -37,6 +37,9 @@ void CZelView::ShowMoment(const PlayMoment& moment) {
     if (sameMaze) {
         EndPlayMessage();
         Say(PlaceText());
+    } else {
+        // The maze that came back is said as a new one is, then the trail.
+        Say(m_trail.Length() > 0 ? NewMazeText() + ", " + PlaceText() : NewMazeText());
     }
 }
 

@@ -113,7 +113,8 @@ BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
     }
     const int before = m_trail.Length();
     if (!m_trail.Press(m_maze, key)) {
-        Say("wall");
+        // Up at the exit's cell leads out through the exit, not into a wall.
+        Say(key == Key::Out && m_trail.ReachedExit(m_maze) ? "the exit" : "wall");
         return TRUE;
     }
     TrailChanged();

@@ -20,6 +20,20 @@ CString Steps(int n) {
 
 }  // namespace
 
+CString CZelView::CellText(const CMaze& maze, int slot, int ring) {
+    CString text = "ring " + std::to_string(ring - maze.m_startRing + 1) + " of " +
+                   std::to_string(maze.m_nRings - 1 - maze.m_startRing) + ", " +
+                   std::to_string(ClockHour(maze, slot, ring)) + " o'clock";
+    // A ring of more cells than the clock has hours has neighbours at the
+    // same hour: each cell then has its number too, clockwise from the top.
+    const int cells = maze.m_nSlots / maze.m_span[ring];
+    if (cells > 12) {
+        text += ", cell " + std::to_string(slot / maze.m_span[ring] + 1) + " of " +
+                std::to_string(cells);
+    }
+    return text;
+}
+
 CString CZelView::PlaceText() const {
     const unsigned ways = m_trail.OpenWays(m_maze);
     CString text;
@@ -27,9 +41,7 @@ CString CZelView::PlaceText() const {
         text = "centre";
     } else {
         const PathStep& end = m_trail.At(m_trail.Length() - 1);
-        text = "ring " + std::to_string(end.ring - m_maze.m_startRing + 1) + " of " +
-               std::to_string(m_maze.m_nRings - 1 - m_maze.m_startRing) + ", " +
-               std::to_string(ClockHour(m_maze, end.slot, end.ring)) + " o'clock";
+        text = CellText(m_maze, end.slot, end.ring);
     }
     const unsigned outward = 1u << DIR_OUT_CW | 1u << DIR_OUT_CCW;
     const char* open = ", open ";

@@ -80,6 +80,9 @@ public:
     // For a screen reader: where the trail's end is and the ways open from
     // it; the W key adds the steps taken and the steps on to the exit.
     CString PlaceText() const;
+    // A cell as said: its ring, its hour on a clock face, and in a ring of
+    // more than twelve cells its number.
+    static CString CellText(const CMaze& maze, int slot, int ring);
     int StepsToExit();
     void OnWhereAmI();
     CString NewMazeText() const;  // "Size 5 maze, number 1134, 464 rooms"

@@ -77,11 +77,11 @@ TEST_F(Speech, EachKeySaysWhereTheTrailIsAWallOrAStepBack) {
     Key(Qt::Key_Left);
     EXPECT_EQ(Said(), "wall");
     Key(Qt::Key_Up);
-    EXPECT_EQ(Said(), "ring 1 of 4, 9 o'clock, open out, anticlockwise, in");
+    EXPECT_EQ(Said(), "ring 1 of 4, 9 o'clock, cell 12 of 16, open out, anticlockwise, in");
     Key(Qt::Key_Up);
-    EXPECT_EQ(Said(), "ring 2 of 4, 9 o'clock, open out, in");
+    EXPECT_EQ(Said(), "ring 2 of 4, 9 o'clock, cell 12 of 16, open out, in");
     Key(Qt::Key_Down);
-    EXPECT_EQ(Said(), "back, ring 1 of 4, 9 o'clock, open out, anticlockwise, in");
+    EXPECT_EQ(Said(), "back, ring 1 of 4, 9 o'clock, cell 12 of 16, open out, anticlockwise, in");
     Key(Qt::Key_Down);
     EXPECT_EQ(Said(), "back, centre, open out");
 }
@@ -153,6 +153,8 @@ TEST_F(Speech, TheExitAndTheEndsOfSolveAreSaid) {
     EXPECT_EQ(solved.rfind("Solved! ", 0), 0u) << solved;
     EXPECT_NE(solved.find(", 20 steps"), std::string::npos) << solved;
     EXPECT_EQ(solved, Frame()->GetMessageText());
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Said(), "the exit") << "up at the exit's cell is the way out";
 
     Command(ID_MAZE_SOLVE);
     TickThroughRoute();
@@ -160,6 +162,42 @@ TEST_F(Speech, TheExitAndTheEndsOfSolveAreSaid) {
     Command(ID_MAZE_SOLVE);
     TickThroughRoute();
     EXPECT_EQ(Said(), "Solution taken back");
+}
+
+// Every cell a player can stand in is said unlike its neighbours along the
+// ring, in every size; neighbours across rings differ by their ring.
+TEST_F(Speech, NoTwoNeighbouringCellsAreSaidAlike) {
+    for (int size = 1; size <= 9; size++) {
+        View()->ShowMazeFromNumber(MazeRingsOfSize(size), 7);
+        const CMaze& maze = View()->GetMaze();
+        for (int ring = maze.m_startRing; ring <= maze.m_nRings - 2; ring++) {
+            const int span = maze.m_span[ring];
+            for (int slot = 0; slot < maze.m_nSlots; slot += span) {
+                const int next = (slot + span) % maze.m_nSlots;
+                if (next != slot) {
+                    EXPECT_NE(CZelView::CellText(maze, slot, ring),
+                              CZelView::CellText(maze, next, ring))
+                        << "size " << size << ", ring " << ring << ", slot " << slot;
+                }
+            }
+        }
+    }
+}
+
+// Previous and Next Maze say the maze that came back, as a new one is said,
+// then where its trail is.
+TEST_F(Speech, PreviousAndNextMazeSayTheMazeThenTheTrail) {
+    View()->ShowMazeFromNumber(MazeRingsOfSize(1), 1134);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    Command(ID_GENERATE_SIZE2);
+    Said();
+    Command(ID_GENERATE_PREVIOUS);
+    EXPECT_EQ(Said(),
+              "Size 1 maze, number 1134, 80 rooms, ring 2 of 4, 9 o'clock, cell 12 of 16, open "
+              "out, in");
+    Command(ID_GENERATE_NEXT);
+    EXPECT_EQ(Said().rfind("Size 2 maze, number ", 0), 0u);
 }
 
 }  // namespace

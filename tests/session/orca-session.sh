@@ -3,9 +3,10 @@
 # accessibility bus, speaking through speech-dispatcher into a file instead
 # of a sound card, while key events play a known maze to its exit. The test
 # passes when the file holds what a player must hear.
-# Usage: orca-session.sh PROGRAM
+# Usage: orca-session.sh PROGRAM ROUTE_KEYS
 set -euo pipefail
 program=$1
+route_keys=$2
 
 pid=""
 helpers=()
@@ -103,9 +104,9 @@ heard "(Round maze, size 1|Size 1 maze), number 1134, 80 rooms"
 # A wall, a step and a step back, where am I, then the route to the exit.
 keys "$main" Left Up Up Down w
 heard "^wall"
-heard "^ring 2 of 4, 9 o'clock, open out, in"
-heard "^back, ring 1 of 4, 9 o'clock, open out, anticlockwise, in"
-heard "^ring 1 of 4, 9 o'clock, open out, anticlockwise, in, 3 steps taken, 19 steps to the exit"
+heard "^ring 2 of 4, 9 o'clock, cell 12 of 16, open out, in"
+heard "^back, ring 1 of 4, 9 o'clock, cell 12 of 16, open out, anticlockwise, in"
+heard "^ring 1 of 4, 9 o'clock, cell 12 of 16, open out, anticlockwise, in, 3 steps taken, 19 steps to the exit"
 keys "$main" Up Up Right Right Down Left Down Right Right Right Up Right Up Left Left \
     shift+Right Right Right Right
 sleep 2
@@ -122,6 +123,41 @@ menu m s
 sleep 5
 heard "^Solution taken back"
 
+# Previous Maze brings the solved maze back, said as a new one, then where
+# its trail ends.
+keys "$main" 2
+heard "^Size 2 maze, number "
+menu g p
+heard "^Size 1 maze, number 1134, 80 rooms, ring 4 of 4, 12 o'clock"
+# A save says where the picture went.
+keys "$main" ctrl+s
+dialog=$(window "Save As") || fail "Save As never opened"
+sleep 1
+xdotool type --delay 30 "$work/orca.bmp"
+keys "$dialog" Return
+heard "^Saved as orca.bmp"
+[[ -s "$work/orca.bmp" ]] || fail "the picture was said saved but is not there"
+
+# A size-9 maze whose route runs ten cells clockwise round the outer ring:
+# each of those cells is said unlike the one before.
+mapfile -t walk < <("$route_keys")
+menu g n
+dialog=$(window "Maze by Number") || fail "Maze by Number never opened"
+keys "$dialog" ctrl+a 9 Tab ctrl+a $(echo "${walk[0]}" | sed 's/./& /g') Return
+gone "Maze by Number" || fail "Maze by Number stayed open"
+heard "^Size 9 maze, number ${walk[0]}, "
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+for k in "${walk[@]:1}"; do
+    xdotool key --clearmodifiers "$k"
+    sleep 0.15
+done
+sleep 3
+outer=$(grep -E "^ring 20 of 20, " "$spoken" | tail -10)
+[[ $(wc -l <<<"$outer") -eq 10 ]] || fail "ten steps round the outer ring were not all said"
+[[ $(sort -u <<<"$outer" | wc -l) -eq 10 ]] || fail "neighbouring cells were said alike: $outer"
+echo "--- ten clockwise steps round the outer ring"
+echo "$outer"
+
 [[ -n "${QUENMAR_ORCA_SAID:-}" ]] && cp "$spoken" "$QUENMAR_ORCA_SAID"
 menu f x
 for _ in $(seq 100); do
@@ -133,4 +169,4 @@ status=0
 wait "$pid" || status=$?
 pid=""
 [[ $status -eq 0 ]] || fail "the program ended with status $status"
-echo "orca session: Orca spoke the maze, every move, a wall, the exit and Solve"
+echo "orca session: Orca spoke the maze, every move, a wall, the exit, Solve, Previous Maze, a save and the outer ring"
