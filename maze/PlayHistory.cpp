@@ -1,9 +1,11 @@
 #include "PlayHistory.h"
 
-void PlayMoment::Take(int rings, uint32_t number, const CMazeTrail& trail, int moveCount) {
+void PlayMoment::Take(int rings, uint32_t number, const CMazeTrail& trail, int moveCount,
+                      bool hasWon) {
     mazeRings = rings;
     seed = number;
     moves = moveCount;
+    won = hasWon;
     trailLength = trail.Length();
     for (int i = 0; i + 1 < trailLength; i++) {
         ways[i] = trail.At(i).exitDir;

@@ -7,7 +7,7 @@
 
 void CZelView::TakeMoment(PlayMoment& moment) const {
     moment.Take(m_bHaveMaze ? MazeRingsOfGrid(m_maze.m_nRings) : 0,
-                m_bHaveMaze ? m_maze.LastSeed() : 0, m_trail, m_nTrailMoves);
+                m_bHaveMaze ? m_maze.LastSeed() : 0, m_trail, m_nTrailMoves, m_bWon);
 }
 
 void CZelView::RecordMoment() {
@@ -34,6 +34,7 @@ void CZelView::ShowMoment(const PlayMoment& moment) {
     }
     moment.DrawTrail(m_maze, m_trail);
     m_nTrailMoves = moment.moves;
+    m_bWon = moment.won;
     if (sameMaze) {
         EndPlayMessage();
         Say(PlaceText());

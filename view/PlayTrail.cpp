@@ -23,6 +23,26 @@ void CZelView::ClearTrail() {
     m_trail.Reset();
     m_bDraggingTrail = FALSE;
     m_nTrailMoves = 0;
+    m_bWon = FALSE;
+    OnBumpOver();
+}
+
+void CZelView::ShowBump(CellSide side) {
+    if (m_trail.Length() == 0) {
+        return;  // the centre's wall is all round it: nothing to point at
+    }
+    m_bBump = TRUE;
+    m_bumpSide = side;
+    SetTimer(kBumpTimerId, kBumpMs, nullptr);
+    InvalidateRgn(nullptr, TRUE);
+}
+
+void CZelView::OnBumpOver() {
+    if (m_bBump) {
+        m_bBump = FALSE;
+        KillTimer(kBumpTimerId);
+        InvalidateRgn(nullptr, TRUE);
+    }
 }
 
 void CZelView::CellAt(CPoint point, int& slot, int& ring) {
@@ -114,24 +134,38 @@ BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
     const int before = m_trail.Length();
     if (!m_trail.Press(m_maze, key)) {
         // Up at the exit's cell leads out through the exit, not into a wall.
-        Say(key == Key::Out && m_trail.ReachedExit(m_maze) ? "the exit" : "wall");
+        const bool exit = key == Key::Out && m_trail.ReachedExit(m_maze);
+        Say(exit ? "the exit" : "wall");
+        if (!exit) {
+            ShowBump(key == Key::Clockwise       ? CellSide::Clockwise
+                     : key == Key::Anticlockwise ? CellSide::Anticlockwise
+                     : key == Key::In            ? CellSide::In
+                                                 : CellSide::Out);
+        }
         return TRUE;
     }
+    OnBumpOver();
+    const BOOL wonBefore = m_bWon;
     TrailChanged();
-    if (!m_trail.ReachedExit(m_maze)) {  // the exit says its own
+    if (m_bWon == wonBefore) {  // a win says its own
         Say(m_trail.Length() < before ? "back, " + PlaceText() : PlaceText());
     }
     return TRUE;  // an arrow that meets a wall still belongs to the maze
 }
 
 void CZelView::TrailChanged() {
-    if (m_nTrailMoves == 0) {
-        m_trailStarted = std::chrono::steady_clock::now();
+    // The game is won once: from then on the time and steps stay the win's.
+    const bool wins = !m_bWon && m_trail.ReachedExit(m_maze);
+    if (!m_bWon) {
+        if (m_nTrailMoves == 0) {
+            m_trailStarted = std::chrono::steady_clock::now();
+        }
+        m_nTrailMoves++;
     }
-    m_nTrailMoves++;
+    m_bWon = m_bWon || wins;
     RecordMoment();
     InvalidateRgn(nullptr, TRUE);
-    if (!m_trail.ReachedExit(m_maze) || m_nCelebration > 0) {
+    if (!wins) {
         return;
     }
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(

@@ -49,6 +49,10 @@ void CZelView::OnTimer(UINT nIDEvent) {
         OnCelebrationTick();
         return;
     }
+    if (nIDEvent == kBumpTimerId) {
+        OnBumpOver();
+        return;
+    }
     const int length = m_maze.m_nPathLen;
     if (m_solveStep < 0 || m_solveStep >= length ||
         (m_solveState != SolveState::Drawing && m_solveState != SolveState::Erasing)) {

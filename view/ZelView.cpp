@@ -225,7 +225,16 @@ void CZelView::OnDraw(CDC* pDC) {
 }
 
 void CZelView::DrawMaze(CDC* pDC, int xOff, int yOff) {
-    PaintMaze(pDC, m_maze, m_bHaveMaze, Shown(), xOff, yOff, ShownInk(pDC));
+    const MazeInk ink = ShownInk(pDC);
+    PaintMaze(pDC, m_maze, m_bHaveMaze, Shown(), xOff, yOff, ink);
+    if (!m_bHaveMaze || pDC->IsPrinting()) {
+        return;  // the player's marks are for the window only
+    }
+    PaintTrailHead(pDC, m_maze, m_trail, ink, xOff, yOff);
+    if (m_bBump && m_trail.Length() > 0) {
+        PaintBump(pDC, m_maze, m_trail.At(m_trail.Length() - 1), m_bumpSide,
+                  BumpColour(GetBackgroundColour()), xOff, yOff);
+    }
 }
 
 void CZelView::DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,

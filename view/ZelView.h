@@ -10,6 +10,7 @@
 #include "MazePainter.h"
 #include "MazeSizes.h"
 #include "PlayHistory.h"
+#include "PlayMarks.h"
 #include "View.h"
 
 class CZelView : public CView {
@@ -94,6 +95,11 @@ public:
     // High contrast draws on white or black, whichever the desktop is nearer.
     COLORREF GetBackgroundColour() const override;
     static constexpr UINT kCelebrationTimerId = 2;
+    // A bump into a wall shows on that wall this long.
+    static constexpr UINT kBumpTimerId = 3;
+    static constexpr UINT kBumpMs = 300;
+    void ShowBump(CellSide side);
+    void OnBumpOver();
 
     void DrawMaze(CDC* pDC, int xOff, int yOff);
     void DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,
@@ -138,6 +144,7 @@ public:
     int GetSolveStep() const { return m_solveStep; }
     const CMazeTrail& GetTrail() const { return m_trail; }
     int CelebrationFlashesLeft() const { return m_nCelebration; }
+    int GetTrailMoves() const { return m_nTrailMoves; }
     const MazeInk& GetInk() const { return *m_pInk; }
     // The off-screen picture Save draws into, once the window has one.
     const CBitmap* OffScreenBitmap() const { return m_pMemBitmap; }
@@ -167,4 +174,8 @@ private:
     int m_nTrailMoves = 0;  // every step drawn or taken back
     std::chrono::steady_clock::time_point m_trailStarted;
     int m_nCelebration = 0;  // flashes of the trail still to show
+    // The game is won once: after the exit, steps no longer count.
+    BOOL m_bWon = FALSE;
+    BOOL m_bBump = FALSE;  // a bump shows on the head cell's side
+    CellSide m_bumpSide = CellSide::Out;
 };

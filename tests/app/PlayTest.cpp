@@ -1,6 +1,8 @@
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <utility>
 
 #include "DialogAnswers.h"
 #include "MazeSizes.h"
@@ -48,35 +50,35 @@ protected:
         return {p.x, p.y};
     }
 
-    // Follows the maze's route with the arrow keys, as a person would: the
-    // key toward the next cell; outward, Up where the cell has one outer
-    // neighbour, and Shift with the side key where it has two.
+    // The key from route cell i to the next: toward it; outward, Up where
+    // the cell has one outer neighbour, and Shift with the side key where
+    // it has two.
+    void KeyAlongRoute(int i) {
+        const PathStep& here = Maze().m_path[i];
+        const bool twoOuter = Maze().m_span[here.ring + 1] != Maze().m_span[here.ring];
+        switch (here.exitDir) {
+            case DIR_CW:
+                return Key(Qt::Key_Right);
+            case DIR_CCW:
+                return Key(Qt::Key_Left);
+            case DIR_IN:
+                return Key(Qt::Key_Down);
+            default:
+                if (!twoOuter) {
+                    return Key(Qt::Key_Up);
+                }
+                QTest::keyClick(ViewWidget(),
+                                here.exitDir == DIR_OUT_CW ? Qt::Key_Right : Qt::Key_Left,
+                                Qt::ShiftModifier);
+        }
+    }
+    // Follows the maze's route with the arrow keys, as a person would.
     void KeyThroughRoute(int steps) {
         Key(Qt::Key_Up);
         ASSERT_TRUE(EndsAt(Maze().m_path[0].slot, Maze().m_path[0].ring));
         for (int i = 0; i < steps; i++) {
-            const PathStep& here = Maze().m_path[i];
+            KeyAlongRoute(i);
             const PathStep& next = Maze().m_path[i + 1];
-            const bool twoOuter = Maze().m_span[here.ring + 1] != Maze().m_span[here.ring];
-            switch (here.exitDir) {
-                case DIR_CW:
-                    Key(Qt::Key_Right);
-                    break;
-                case DIR_CCW:
-                    Key(Qt::Key_Left);
-                    break;
-                case DIR_IN:
-                    Key(Qt::Key_Down);
-                    break;
-                default:
-                    if (!twoOuter) {
-                        Key(Qt::Key_Up);
-                    } else {
-                        QTest::keyClick(ViewWidget(),
-                                        here.exitDir == DIR_OUT_CW ? Qt::Key_Right : Qt::Key_Left,
-                                        Qt::ShiftModifier);
-                    }
-            }
             ASSERT_TRUE(EndsAt(next.slot, next.ring)) << "step " << i;
         }
     }
@@ -180,16 +182,113 @@ TEST_F(Play, TheTrailIsPartOfThePictureUntilANewMazeOrClear) {
     ASSERT_FALSE(saved.isNull());
     EXPECT_GT(CountPixels(saved, IsTrailColour), 20);
 
-    // Gone with a new maze, and with Clear.
+    // Gone with a new maze, and with Clear: only the head's dot in the
+    // centre is left.
     Command(ID_GENERATE_SIZE3);
     EXPECT_EQ(Trail().Length(), 0);
-    EXPECT_EQ(CountPixels(Paint(), IsTrailColour), 0);
+    QImage fresh = Paint();
+    QPainter(&fresh).fillRect(QRect(fresh.rect().center() - QPoint(12, 12), QSize(25, 25)),
+                              Qt::white);
+    EXPECT_EQ(CountPixels(fresh, IsTrailColour), 0);
     Key(Qt::Key_Up);
     EXPECT_EQ(Trail().Length(), 1);
     Command(ID_MAZE_CLEAR);
     EXPECT_EQ(Trail().Length(), 0);
     Key(Qt::Key_Up);
     EXPECT_EQ(Trail().Length(), 0) << "no maze, no trail";
+}
+
+// How far a colour runs through a point, across and down, in pixels.
+std::pair<int, int> RunsThrough(const QImage& image, QPoint at, bool (*match)(QRgb)) {
+    auto run = [&](int dx, int dy) {
+        int n = 0;
+        for (int x = at.x(), y = at.y(); x >= 0 && y >= 0 && x < image.width() &&
+                                         y < image.height() && match(image.pixel(x, y));
+             x += dx, y += dy) {
+            n++;
+        }
+        return n;
+    };
+    return {run(1, 0) + run(-1, 0) - 1, run(0, 1) + run(0, -1) - 1};
+}
+
+bool IsBumpColour(QRgb c) {
+    return (c & 0xFFFFFF) == 0xE60000;
+}
+
+// A dot marks where the trail's head is, in the centre before the first
+// step: wider than the trail across and down. Only the window has it.
+TEST_F(Play, TheTrailsHeadIsMarkedInTheWindowOnly) {
+    const QImage start = Paint();
+    const auto [acrossAtStart, downAtStart] =
+        RunsThrough(start, QPoint(start.width() / 2, start.height() / 2), IsTrailColour);
+    EXPECT_GE(acrossAtStart, 8);
+    EXPECT_GE(downAtStart, 8);
+    KeyThroughRoute(4);
+    const PathStep& head = Trail().At(Trail().Length() - 1);
+    const auto [across, down] =
+        RunsThrough(Paint(), CellCentre(head.slot, head.ring), IsTrailColour);
+    EXPECT_GE(across, 8);
+    EXPECT_GE(down, 8);
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("head.bmp").toStdString();
+    AfxSetModalHook([&](ModalRequest& r) { return AnswerFileDialog(r, path); });
+    View()->ShowMazeFromNumber(MazeRingsOfSize(3), kSeed);
+    Command(ID_FILE_SAVE);
+    const QImage saved(QString::fromStdString(path));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(CountPixels(saved, IsTrailColour), 0) << "the saved picture has no dot";
+}
+
+// A key into a wall marks that wall a moment, in the window only.
+TEST_F(Play, ABumpIntoAWallShowsBrieflyOnThatWall) {
+    Key(Qt::Key_Up);
+    ASSERT_EQ(Trail().Length(), 1);
+    Qt::Key wall = Qt::Key_unknown;
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up}) {
+        const int before = Trail().Length();
+        Key(key);
+        if (Trail().Length() == before) {
+            wall = key;
+            break;
+        }
+        Key(Qt::Key_Down);
+    }
+    ASSERT_NE(wall, Qt::Key_unknown) << "the first cell has a wall on some side";
+    EXPECT_GT(CountPixels(Paint(), IsBumpColour), 20);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("bump.bmp").toStdString();
+    AfxSetModalHook([&](ModalRequest& r) { return AnswerFileDialog(r, path); });
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(CountPixels(QImage(QString::fromStdString(path)), IsBumpColour), 0);
+    EXPECT_TRUE(TimerSet(View(), CZelView::kBumpTimerId));
+    View()->OnTimer(CZelView::kBumpTimerId);
+    EXPECT_EQ(CountPixels(Paint(), IsBumpColour), 0) << "the mark goes";
+    EXPECT_FALSE(TimerSet(View(), CZelView::kBumpTimerId));
+}
+
+// After the exit, keys neither count nor win again; Undo of the winning step
+// takes the win back.
+TEST_F(Play, TheGameIsWonOnce) {
+    View()->KillTimer(1);
+    KeyThroughRoute(Maze().m_nPathLen - 2);
+    const CString won = Frame()->GetMessageText();
+    ASSERT_EQ(won.rfind("Solved! ", 0), 0u);
+    const int steps = View()->GetTrailMoves();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Up);
+    ASSERT_TRUE(Trail().ReachedExit(Maze()));
+    EXPECT_EQ(View()->GetTrailMoves(), steps) << "steps after the win do not count";
+    EXPECT_EQ(Frame()->GetMessageText(), won) << "a second arrival is no second win";
+    for (int i = 0; i < 3; i++) {
+        QTest::keyClick(ViewWidget(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    ASSERT_FALSE(Trail().ReachedExit(Maze())) << "back before the winning step";
+    EXPECT_EQ(Frame()->GetMessageText(), "Ready");
+    KeyAlongRoute(Maze().m_nPathLen - 3);
+    EXPECT_EQ(View()->GetTrailMoves(), steps) << "the steps count again";
+    EXPECT_EQ(Frame()->GetMessageText().rfind("Solved! ", 0), 0u) << "and the game is won again";
 }
 
 }  // namespace
