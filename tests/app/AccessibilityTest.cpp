@@ -225,7 +225,7 @@ std::set<QRgb> Inks(const QImage& picture) {
 
 std::set<QRgb> InkColours(const MazeInk& ink) {
     std::set<QRgb> inks;
-    for (COLORREF c : {ink.wall, ink.pathA, ink.pathB}) {
+    for (COLORREF c : {ink.wall, ink.pathA, ink.pathB, ink.trail}) {  // the trail's head
         inks.insert(qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0xFFFFFF);
     }
     return inks;
@@ -320,14 +320,24 @@ TEST_F(Accessibility, TheWindowsColoursStandOutOnLightAndDarkDesktops) {
             Command(ID_MAZE_SOLVE);
             TickThroughRoute();
             const auto route = coloursOf(Paint());
-            const std::set<COLORREF> walls = added(maze, blank);
-            std::set<COLORREF> trailInk = added(trail, maze);
+            // The maze brings its walls, and the dot of the trail's head in
+            // the trail's colours; the walls are the most of it.
+            std::set<COLORREF> walls = added(maze, blank);
+            ASSERT_GE(walls.size(), 2u) << what;
+            COLORREF wall = *walls.begin();
+            for (COLORREF c : walls) {
+                const QRgb q = qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0xFFFFFF;
+                const QRgb w = qRgb(GetRValue(wall), GetGValue(wall), GetBValue(wall)) & 0xFFFFFF;
+                if (maze.at(q) > maze.at(w)) {
+                    wall = c;
+                }
+            }
+            std::set<COLORREF> trailInk = walls;
+            trailInk.erase(wall);
             trailInk.erase(kTrailCasingColour);
             const std::set<COLORREF> routeInk = added(route, trail);
-            ASSERT_EQ(walls.size(), 1u) << what;
             ASSERT_EQ(trailInk.size(), 1u) << what;
             ASSERT_EQ(routeInk.size(), 2u) << what;
-            const COLORREF wall = *walls.begin();
             const COLORREF line = *trailInk.begin();
             if (!contrast && !IsDarkColour(bg)) {
                 EXPECT_EQ(wall, kWallColour) << what << ": the described colours stay";

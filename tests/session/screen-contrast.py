@@ -43,8 +43,11 @@ def main():
         return [tuple(c) for c, n in shots[now].items() if c not in shots[before] and n >= least]
 
     background = tuple(shots["blank"].most_common(1)[0][0])
-    walls = added("maze", "blank", 200)
-    trail = [c for c in added("trail", "maze", 30) if c != (0, 0, 0)]
+    # The maze brings its walls, the most of it, and the dot of the trail's
+    # head in the trail's colours (edged in black in high contrast).
+    brought = sorted(added("maze", "blank", 30), key=lambda c: -shots["maze"][bytes(c)])
+    walls = brought[:1]
+    trail = [c for c in brought[1:] if c != (0, 0, 0)]
     route = added("route", "trail", 30)
     if len(walls) != 1 or len(trail) != 1 or len(route) != 2:
         print(f"{scheme}, {ink}: walls {walls}, trail {trail}, route {route}: not one game's colours")
