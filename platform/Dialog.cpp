@@ -58,6 +58,31 @@ CDialog::~CDialog() {
     }
 }
 
+namespace {
+
+// The one-line label just before control i of a template, if there is one.
+const ControlRes* LineOfText(const DialogRes& tmpl, size_t i) {
+    for (size_t k = i; k-- > 0;) {
+        const ControlRes& c = tmpl.controls[k];
+        if (c.kind == ControlKind::Static) {
+            return c.cy <= 12 ? &c : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// The button on the same row as control i, just after it, if there is one.
+const ControlRes* ButtonBeside(const DialogRes& tmpl, size_t i) {
+    if (i + 1 >= tmpl.count) {
+        return nullptr;
+    }
+    const ControlRes& next = tmpl.controls[i + 1];
+    const bool button = next.kind == ControlKind::Button || next.kind == ControlKind::DefButton;
+    return button && next.y == tmpl.controls[i].y && next.text ? &next : nullptr;
+}
+
+}  // namespace
+
 bool CDialog::Build() {
     const ResourceTables* res = AfxGetResources();
     const DialogRes* tmpl =
@@ -113,8 +138,14 @@ bool CDialog::Build() {
             case ControlKind::Edit: {
                 auto* edit = new QLineEdit(dialog);
                 // A box is labelled by the text before it, as screen readers
-                // expect of a dialog template.
-                if (lastLabel) {
+                // expect of a dialog template; a paragraph above is no
+                // label, and a box beside a button is named by the button,
+                // as the address that button opens.
+                const bool oneLine = lastLabel && LineOfText(*tmpl, i) != nullptr;
+                if (const ControlRes* beside = ButtonBeside(*tmpl, i); beside && !oneLine) {
+                    edit->setAccessibleName(QString::fromUtf8(beside->text).remove('&') +
+                                            " web address");
+                } else if (lastLabel) {
                     edit->setAccessibleName(lastLabelName);
                     // Its marked letter, underlined, takes Alt to its first box.
                     if (!lastLabel->buddy()) {

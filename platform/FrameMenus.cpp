@@ -1,5 +1,6 @@
 // The frame's menus and accelerators, built from the tables, and the texts
 // the string table gives every command.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QStatusBar>
 
 #include "FrameWindow.h"
+#include "MenuItemAccessible.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "WinApp.h"
@@ -99,6 +101,8 @@ bool CommandEnabled(FrameWindow* window, UINT id) {
 
 void AfxBuildMenu(FrameWindow* window, const MenuRes& menu) {
     new KeyTimeUpdate(window);
+    static const bool factoryInstalled = (QAccessible::installFactory(AfxMenuItemAccessible), true);
+    (void)factoryInstalled;
     for (size_t p = 0; p < menu.count; p++) {
         const MenuPopupRes& popup = menu.popups[p];
         QMenu* qmenu = window->menuBar()->addMenu(QString::fromUtf8(popup.label));

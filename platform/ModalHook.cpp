@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "AfxIds.h"
+#include "ComboNames.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const ModalHook& AfxGetModalHook() {
 }
 
 int AfxRunModal(ModalRequest& request, QDialog& dialog) {
+    AfxNameCombosByChoice(&dialog);
     if (Hook()) {
         request.widget = &dialog;
         return Hook()(request);

@@ -3,6 +3,7 @@
 // interfaces as a screen reader's bridge reads them.
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 
 #include "Contrast.h"
 #include "MazeSizes.h"
+#include "PrinterChoice.h"
 #include "ProgramFixture.h"
 #include "ResourceImages.h"
 #include "ScreenInk.h"
@@ -103,10 +105,10 @@ TEST_F(Accessibility, MenuItemsCarryTheirKeysAsTheirOwnBindings) {
         const char* name;
         const char* keys;
     } items[] = {{"Save", "Ctrl+S"},
-                 {"Print...", "Ctrl+P"},
+                 {"Print", "Ctrl+P"},
                  {"size 1 maze", "1"},
                  {"size 9 maze", "9"},
-                 {"Instructions...", "F1"}};
+                 {"Instructions", "F1"}};
     for (const auto& item : items) {
         QAccessibleInterface* entry = nullptr;
         for (QAction* popup : Window()->menuBar()->actions()) {
@@ -142,6 +144,14 @@ TEST_F(Accessibility, EveryBoxAndPaneHasAName) {
             auto* email = r.widget->findChild<QLineEdit*>(QString("ctl%1").arg(IDC_EDIT_EMAIL));
             EXPECT_EQ(email->accessibleName().toStdString(),
                       "Please email questions or comments to:");
+            // The address boxes are named by their own buttons, not by the
+            // whole paragraph above them, read at every Tab.
+            const std::pair<UINT, const char*> addresses[] = {
+                {IDC_EDIT_URL1, "MSIE web address"}, {IDC_EDIT_URL2, "Chrome web address"}};
+            for (const auto& [id, name] : addresses) {
+                auto* box = r.widget->findChild<QLineEdit*>(QString("ctl%1").arg(id));
+                EXPECT_EQ(box ? box->accessibleName().toStdString() : "no box", name);
+            }
             bool labelled = false;
             for (QLabel* label : r.widget->findChildren<QLabel*>()) {
                 labelled = labelled || label->buddy() == email;
@@ -410,6 +420,83 @@ TEST_F(Accessibility, ToolbarImagesStandOutFromADarkToolbar) {
                 << "on a light desktop the images are as drawn";
         }
     }
+}
+
+// Items that open a dialog are read by their names, without the dots; the
+// menu still shows them.
+TEST_F(Accessibility, MenuItemsAreReadWithoutTheirDots) {
+    std::map<std::string, std::string> heard;
+    for (QAction* popup : Window()->menuBar()->actions()) {
+        QMenu* menu = popup->menu();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(iface, nullptr);
+        for (int i = 0; i < iface->childCount(); i++) {
+            QAccessibleInterface* item = iface->child(i);
+            auto* action = qobject_cast<QAction*>(item->object());
+            if (action && !action->isSeparator()) {
+                heard[action->text().toStdString()] = item->text(QAccessible::Name).toStdString();
+                EXPECT_EQ(item->role(), QAccessible::MenuItem) << action->text().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(heard["&Print..."], "Print");
+    EXPECT_EQ(heard["&Export..."], "Export");
+    EXPECT_EQ(heard["Maze by &number..."], "Maze by number");
+    EXPECT_EQ(heard["&About Quenmar..."], "About Quenmar");
+    EXPECT_EQ(heard["&Save"], "Save") << "other items as Qt reads them";
+    for (const auto& [text, name] : heard) {
+        EXPECT_EQ(name.find("..."), std::string::npos) << text;
+    }
+    // The key and the action a reader offers stay.
+    for (QAction* popup : Window()->menuBar()->actions()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(popup->menu());
+        for (int i = 0; i < iface->childCount(); i++) {
+            QAccessibleInterface* item = iface->child(i);
+            if (item->text(QAccessible::Name) == "Print") {
+                ASSERT_NE(item->actionInterface(), nullptr);
+                EXPECT_EQ(item->actionInterface()->keyBindingsForAction(
+                              QAccessibleActionInterface::pressAction()),
+                          QStringList{"Ctrl+P"});
+            }
+        }
+    }
+}
+
+// In Print Setup and Print a screen reader hears each combo box's choice
+// with its label, and the new one when it changes.
+TEST_F(Accessibility, CombosOfThePrintDialogsAreNamedWithTheirChoice) {
+    theApp.m_pPrinterChoice->listPrinters = [] { return QStringList{"Office", "Hall"}; };
+    int combos = 0;
+    AfxSetModalHook([&](ModalRequest& r) {
+        for (QComboBox* combo : r.widget->findChildren<QComboBox*>()) {
+            QLabel* label = nullptr;
+            for (QLabel* l : r.widget->findChildren<QLabel*>()) {
+                label = l->buddy() == combo ? l : label;
+            }
+            if (!label || combo->count() < 2) {
+                continue;
+            }
+            combos++;
+            // The reader says the label that names the box: it carries the
+            // choice, while the text on screen stays as it is.
+            const QString shown = label->text();
+            auto heard = [&]() {
+                return QAccessible::queryAccessibleInterface(label)
+                    ->text(QAccessible::Name)
+                    .toStdString();
+            };
+            auto withChoice = [&]() {
+                return (QString(shown).remove('&') + ' ' + combo->currentText()).toStdString();
+            };
+            EXPECT_EQ(heard(), withChoice());
+            combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+            EXPECT_EQ(heard(), withChoice()) << "a new choice is heard";
+            EXPECT_EQ(label->text(), shown);
+        }
+        return IDCANCEL;
+    });
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_GE(combos, 2) << "the printer and the paper";
 }
 
 TEST_F(Accessibility, AHighContrastDesktopStartsWithHighContrastColours) {

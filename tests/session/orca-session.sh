@@ -158,6 +158,24 @@ outer=$(grep -E "^ring 20 of 20, " "$spoken" | tail -10)
 echo "--- ten clockwise steps round the outer ring"
 echo "$outer"
 
+# Print Setup's boxes are heard with what is chosen in them.
+menu f r
+heard "^Name: [^ ]+ combo box"
+xdotool key Tab
+heard "^Size: [^ ]+ combo box"
+xdotool key Escape
+sleep 1
+# Items that open a dialog are read by their names, without the dots.
+xdotool keydown alt key f keyup alt
+sleep 1
+xdotool key Down
+sleep 1
+xdotool key Down
+heard "^Print\b"
+xdotool key Escape
+sleep 1
+grep -n '\.\.\.' "$spoken" && fail "a menu item was read with its dots"
+
 [[ -n "${QUENMAR_ORCA_SAID:-}" ]] && cp "$spoken" "$QUENMAR_ORCA_SAID"
 menu f x
 for _ in $(seq 100); do
