@@ -1,10 +1,9 @@
 // Quenmar's resources: menu, accelerators, toolbar and its images, strings,
 // the icon and the two dialog templates.
-#include "Resources.h"
-
 #include <iterator>
 
 #include "QuenmarVersion.h"
+#include "Resources.h"
 #include "resource.h"
 
 namespace {
@@ -27,14 +26,10 @@ constexpr MenuItemRes kViewItems[] = {
     {ID_VIEW_HIGH_CONTRAST, "&High Contrast Colours"},
 };
 constexpr MenuItemRes kGenerateItems[] = {
-    {ID_GENERATE_SIZE1, "size &1 maze\t1"},
-    {ID_GENERATE_SIZE2, "size &2 maze\t2"},
-    {ID_GENERATE_SIZE3, "size &3 maze\t3"},
-    {ID_GENERATE_SIZE4, "size &4 maze\t4"},
-    {ID_GENERATE_SIZE5, "size &5 maze\t5"},
-    {ID_GENERATE_SIZE6, "size &6 maze\t6"},
-    {ID_GENERATE_SIZE7, "size &7 maze\t7"},
-    {ID_GENERATE_SIZE8, "size &8 maze\t8"},
+    {ID_GENERATE_SIZE1, "size &1 maze\t1"}, {ID_GENERATE_SIZE2, "size &2 maze\t2"},
+    {ID_GENERATE_SIZE3, "size &3 maze\t3"}, {ID_GENERATE_SIZE4, "size &4 maze\t4"},
+    {ID_GENERATE_SIZE5, "size &5 maze\t5"}, {ID_GENERATE_SIZE6, "size &6 maze\t6"},
+    {ID_GENERATE_SIZE7, "size &7 maze\t7"}, {ID_GENERATE_SIZE8, "size &8 maze\t8"},
     {ID_GENERATE_SIZE9, "size &9 maze\t9"},
     {0, nullptr},
     {ID_GENERATE_BY_NUMBER, "Maze by &number..."},
@@ -42,8 +37,11 @@ constexpr MenuItemRes kGenerateItems[] = {
     {ID_GENERATE_NEXT, "Ne&xt maze"},
 };
 constexpr MenuItemRes kMazeItems[] = {
-    {ID_MAZE_CLEAR, "&Clear"},       {ID_MAZE_SOLVE, "&Solve"},       {0, nullptr},
-    {ID_MAZE_UNDO, "&Undo\tCtrl+Z"}, {ID_MAZE_REDO, "&Redo\tCtrl+Y"},
+    {ID_MAZE_CLEAR, "&Clear"},
+    {ID_MAZE_SOLVE, "&Solve"},
+    {0, nullptr},
+    {ID_MAZE_UNDO, "&Undo\tCtrl+Z"},
+    {ID_MAZE_REDO, "&Redo\tCtrl+Y"},
 };
 constexpr MenuItemRes kHelpItems[] = {
     {ID_HELP_INSTRUCTIONS, "&Instructions...\tF1"},
@@ -68,10 +66,10 @@ constexpr AccelRes kMainAccels[] = {
 constexpr AccelTableRes kAccels[] = {{IDR_MAINFRAME, kMainAccels, std::size(kMainAccels)}};
 
 constexpr unsigned kToolBarItems[] = {
-    ID_BUTTON_CLEAR, ID_SEPARATOR,    ID_BUTTON_SIZE1, ID_BUTTON_SIZE2,
-    ID_BUTTON_SIZE3, ID_BUTTON_SIZE4, ID_BUTTON_SIZE5, ID_BUTTON_SIZE6,
-    ID_BUTTON_SIZE7, ID_BUTTON_SIZE8, ID_BUTTON_SIZE9, ID_SEPARATOR,
-    ID_BUTTON_SOLVE, ID_SEPARATOR,    ID_FILE_PRINT,   ID_APP_ABOUT,
+    ID_BUTTON_CLEAR, ID_SEPARATOR,    ID_BUTTON_SIZE1, ID_BUTTON_SIZE2, ID_BUTTON_SIZE3,
+    ID_BUTTON_SIZE4, ID_BUTTON_SIZE5, ID_BUTTON_SIZE6, ID_BUTTON_SIZE7, ID_BUTTON_SIZE8,
+    ID_BUTTON_SIZE9, ID_SEPARATOR,    ID_BUTTON_SOLVE, ID_SEPARATOR,    ID_FILE_PRINT,
+    ID_APP_ABOUT,
 };
 constexpr ToolBarRes kToolBars[] = {
     {IDR_MAINFRAME, 16, 15, kToolBarItems, std::size(kToolBarItems), IDR_MAINFRAME}};
@@ -79,201 +77,36 @@ constexpr ToolBarRes kToolBars[] = {
 // Thirteen 16 x 15 images side by side: the sheet, the digits 1 to 9, the
 // striped solve bar, the printer and the question mark. '.' is the button face.
 constexpr const char* kToolBarRows[] = {
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "......aaaa......"
-    "................"
-    "................",
-    "...0000000......"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "......aaaa......"
-    "....00000000...."
-    ".....000000.....",
-    "...0fffff00....."
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "......aaaa......"
-    "....0ffffff0...."
-    "....0bbbbbb0....",
-    "...0fffff0f0...."
-    ".......00......."
-    "......0000......"
-    "......0000......"
-    "........00......"
-    ".....000000....."
-    ".......000......"
-    ".....000000....."
-    "......0000......"
-    "......0000......"
-    "......cccc......"
-    "....0f0000f0...."
-    "...0bb0000bb0...",
-    "...0fffff0ff0..."
-    "......000......."
-    ".....00..00....."
-    ".....00..00....."
-    ".......000......"
-    ".....00........."
-    "......00........"
-    ".........00....."
-    ".....00..00....."
-    ".....00..00....."
-    "......cccc......"
-    "....0ffffff0...."
-    "...0bb0..0bb0...",
-    "...0fffff00000.."
-    ".....0000......."
-    ".........00....."
-    ".........00....."
-    "......0000......"
-    ".....00........."
-    ".....00........."
-    "........00......"
-    ".....00..00....."
-    ".....00..00....."
-    "......cccc......"
-    "..000000000000.."
-    "....00..0bb0....",
-    "...0fffffffff0.."
-    ".......00......."
-    "........00......"
-    ".......000......"
-    ".....00.00......"
-    ".....00000......"
-    ".....00000......"
-    "........00......"
-    "......0000......"
-    ".....00..00....."
-    "......cccc......"
-    ".07777777777770."
-    ".......0bb0.....",
-    "...0fffffffff0.."
-    ".......00......."
-    ".......00......."
-    ".........00....."
-    ".....00.00......"
-    ".........00....."
-    ".....00..00....."
-    ".......00......."
-    ".....00..00....."
-    "......00000....."
-    "......aaaa......"
-    ".0777777777aa70."
-    "......0bb0......",
-    "...0fffffffff0.."
-    ".......00......."
-    "......00........"
-    ".........00....."
-    ".....000000....."
-    ".........00....."
-    ".....00..00....."
-    ".......00......."
-    ".....00..00....."
-    ".........00....."
-    "......aaaa......"
-    ".07777777777770."
-    "......0bb0......",
-    "...0fffffffff0.."
-    ".......00......."
-    ".....00........."
-    ".........00....."
-    "........00......"
-    ".........00....."
-    ".....00..00....."
-    "......00........"
-    ".....00..00....."
-    ".........00....."
-    "......aaaa......"
-    ".08888888888880."
-    "......0000......",
-    "...0fffffffff0.."
-    ".......00......."
-    ".....00........."
-    ".....00..00....."
-    "........00......"
-    ".....00..00....."
-    ".....00..00....."
-    "......00........"
-    ".....00..00....."
-    "........00......"
-    "......aaaa......"
-    ".00000000000000."
-    "................",
-    "...0fffffffff0.."
-    ".....000000....."
-    ".....000000....."
-    "......0000......"
-    "........00......"
-    "......0000......"
-    "......0000......"
-    "......00........"
-    "......0000......"
-    "......000......."
-    "......cccc......"
-    "...0ffffffff0..."
-    "......0000......",
-    "...0fffffffff0.."
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "......cccc......"
-    "...0f000000f0..."
-    "......0bb0......",
-    "...00000000000.."
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "......cccc......"
-    "...0ffffffff0..."
-    "......0bb0......",
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "......cccc......"
-    "...0000000000..."
-    "......0000......",
+    "................" "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......aaaa......" "................" "................",
+    "...0000000......" "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......aaaa......" "....00000000...." ".....000000.....",
+    "...0fffff00....." "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......aaaa......" "....0ffffff0...." "....0bbbbbb0....",
+    "...0fffff0f0...." ".......00......." "......0000......" "......0000......" "........00......" ".....000000....." ".......000......"
+        ".....000000....." "......0000......" "......0000......" "......cccc......" "....0f0000f0...." "...0bb0000bb0...",
+    "...0fffff0ff0..." "......000......." ".....00..00....." ".....00..00....." ".......000......" ".....00........." "......00........"
+        ".........00....." ".....00..00....." ".....00..00....." "......cccc......" "....0ffffff0...." "...0bb0..0bb0...",
+    "...0fffff00000.." ".....0000......." ".........00....." ".........00....." "......0000......" ".....00........." ".....00........."
+        "........00......" ".....00..00....." ".....00..00....." "......cccc......" "..000000000000.." "....00..0bb0....",
+    "...0fffffffff0.." ".......00......." "........00......" ".......000......" ".....00.00......" ".....00000......" ".....00000......"
+        "........00......" "......0000......" ".....00..00....." "......cccc......" ".07777777777770." ".......0bb0.....",
+    "...0fffffffff0.." ".......00......." ".......00......." ".........00....." ".....00.00......" ".........00....." ".....00..00....."
+        ".......00......." ".....00..00....." "......00000....." "......aaaa......" ".0777777777aa70." "......0bb0......",
+    "...0fffffffff0.." ".......00......." "......00........" ".........00....." ".....000000....." ".........00....." ".....00..00....."
+        ".......00......." ".....00..00....." ".........00....." "......aaaa......" ".07777777777770." "......0bb0......",
+    "...0fffffffff0.." ".......00......." ".....00........." ".........00....." "........00......" ".........00....." ".....00..00....."
+        "......00........" ".....00..00....." ".........00....." "......aaaa......" ".08888888888880." "......0000......",
+    "...0fffffffff0.." ".......00......." ".....00........." ".....00..00....." "........00......" ".....00..00....." ".....00..00....."
+        "......00........" ".....00..00....." "........00......" "......aaaa......" ".00000000000000." "................",
+    "...0fffffffff0.." ".....000000....." ".....000000....." "......0000......" "........00......" "......0000......" "......0000......"
+        "......00........" "......0000......" "......000......." "......cccc......" "...0ffffffff0..." "......0000......",
+    "...0fffffffff0.." "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......cccc......" "...0f000000f0..." "......0bb0......",
+    "...00000000000.." "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......cccc......" "...0ffffffff0..." "......0bb0......",
+    "................" "................" "................" "................" "................" "................" "................"
+        "................" "................" "................" "......cccc......" "...0000000000..." "......0000......",
 };
 constexpr BitmapRes kBitmaps[] = {{IDR_MAINFRAME, 208, 15, kToolBarRows}};
 
@@ -314,8 +147,7 @@ constexpr StringRes kStrings[] = {
     {ID_MAZE_UNDO, "Take back the last step of the trail or change of maze\nUndo"},
     {ID_MAZE_REDO, "Do again what Undo took back\nRedo"},
     {ID_FILE_SAVE, "Save the active document\nSave"},
-    {ID_FILE_EXPORT,
-     "Write the maze on show as a PNG picture, an SVG drawing or a PDF page\nExport"},
+    {ID_FILE_EXPORT, "Write the maze on show as a PNG picture, an SVG drawing or a PDF page\nExport"},
     {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
     {ID_FILE_PRINT, "Print the active document\nPrint"},
     {ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview"},
@@ -332,8 +164,8 @@ constexpr StringRes kStrings[] = {
 
 // Red arcs of a round maze on black: four rings, each broken by doorways.
 constexpr IconArcRes kIconArcs[] = {
-    {0.22, 40, 300}, {0.44, 100, 150}, {0.44, 280, 140},
-    {0.66, 10, 110}, {0.66, 150, 190}, {0.88, 20, 320},
+    {0.22, 40, 300},  {0.44, 100, 150}, {0.44, 280, 140}, {0.66, 10, 110},
+    {0.66, 150, 190}, {0.88, 20, 320},
 };
 constexpr IconRes kIcons[] = {
     {IDR_MAINFRAME, 0x00000000, 0x000000FF, 0.12, kIconArcs, std::size(kIconArcs)}};
@@ -364,8 +196,7 @@ constexpr ControlRes kWebPageControls[] = {
     {ControlKind::Button, IDC_BUTTON_CHROME, "Chrome", 186, 70, 50, 15, kTabStop},
     {ControlKind::Static, IDC_STATIC, "Please email questions or comments to:", 7, 100, 138, 10,
      kStaticLeft | kGroup},
-    {ControlKind::Edit, IDC_EDIT_EMAIL, nullptr, 7, 115, 168, 15,
-     kBorder | kTabStop | kAutoHScroll},
+    {ControlKind::Edit, IDC_EDIT_EMAIL, nullptr, 7, 115, 168, 15, kBorder | kTabStop | kAutoHScroll},
 };
 constexpr ControlRes kMazeNumberControls[] = {
     {ControlKind::Static, IDC_STATIC,
@@ -375,8 +206,7 @@ constexpr ControlRes kMazeNumberControls[] = {
     {ControlKind::Static, IDC_STATIC, "&Size (1 to 9):", 7, 40, 60, 10, kStaticLeft | kGroup},
     {ControlKind::Edit, IDC_EDIT_SIZE, nullptr, 70, 38, 30, 14, kBorder | kTabStop},
     {ControlKind::Static, IDC_STATIC, "&Number:", 7, 60, 60, 10, kStaticLeft | kGroup},
-    {ControlKind::Edit, IDC_EDIT_NUMBER, nullptr, 70, 58, 80, 14,
-     kBorder | kTabStop | kAutoHScroll},
+    {ControlKind::Edit, IDC_EDIT_NUMBER, nullptr, 70, 58, 80, 14, kBorder | kTabStop | kAutoHScroll},
     {ControlKind::DefButton, IDOK, "OK", 79, 82, 50, 14, kGroup | kTabStop},
     {ControlKind::Button, IDCANCEL, "Cancel", 133, 82, 50, 14, kTabStop},
 };
@@ -400,24 +230,11 @@ constexpr DialogRes kDialogs[] = {
 
 constexpr ResourceTables kTables = {
     {"Quenmar", "com.example.Quenmar"},
-    kMenus,
-    std::size(kMenus),
-    kAccels,
-    std::size(kAccels),
-    kToolBars,
-    std::size(kToolBars),
-    kBitmaps,
-    std::size(kBitmaps),
-    kStrings,
-    std::size(kStrings),
-    kIcons,
-    std::size(kIcons),
-    kDialogs,
-    std::size(kDialogs),
+    kMenus,   std::size(kMenus),   kAccels,  std::size(kAccels),  kToolBars, std::size(kToolBars),
+    kBitmaps, std::size(kBitmaps), kStrings, std::size(kStrings), kIcons,    std::size(kIcons),
+    kDialogs, std::size(kDialogs),
 };
 
 }  // namespace
 
-const ResourceTables& QuenmarResources() {
-    return kTables;
-}
+const ResourceTables& QuenmarResources() { return kTables; }

@@ -20,9 +20,10 @@ TEST_F(ProgramTest, ThePictureIsDrawnAtDevicePixels) {
     const QImage picture = Paint();
     EXPECT_EQ(picture.size(), QSize(800, 600));
     // The 700 units fill the 600 device pixels: walls 6 * 600 / 700 = 5
-    // pixels wide, with nothing in between but the two colours.
+    // pixels wide, with nothing in between but the two colours, from the top
+    // down to the centre disc, where the trail's head waits.
     int wallRun = 0, longest = 0;
-    for (int y = 0; y < 300; y++) {
+    for (int y = 0; y < 280; y++) {
         const QRgb c = picture.pixel(400, y);
         wallRun = c == qRgb(255, 128, 64) ? wallRun + 1 : 0;
         longest = std::max(longest, wallRun);

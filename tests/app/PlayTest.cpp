@@ -50,28 +50,6 @@ protected:
         return {p.x, p.y};
     }
 
-    // The key from route cell i to the next: toward it; outward, Up where
-    // the cell has one outer neighbour, and Shift with the side key where
-    // it has two.
-    void KeyAlongRoute(int i) {
-        const PathStep& here = Maze().m_path[i];
-        const bool twoOuter = Maze().m_span[here.ring + 1] != Maze().m_span[here.ring];
-        switch (here.exitDir) {
-            case DIR_CW:
-                return Key(Qt::Key_Right);
-            case DIR_CCW:
-                return Key(Qt::Key_Left);
-            case DIR_IN:
-                return Key(Qt::Key_Down);
-            default:
-                if (!twoOuter) {
-                    return Key(Qt::Key_Up);
-                }
-                QTest::keyClick(ViewWidget(),
-                                here.exitDir == DIR_OUT_CW ? Qt::Key_Right : Qt::Key_Left,
-                                Qt::ShiftModifier);
-        }
-    }
     // Follows the maze's route with the arrow keys, as a person would.
     void KeyThroughRoute(int steps) {
         Key(Qt::Key_Up);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,33 @@ protected:
         return static_cast<QMainWindow*>(Frame()->GetImpl()->widget.data());
     }
     QWidget* ViewWidget() const { return View()->GetImpl()->widget; }
+    // Presses the key a person presses to go from route cell i to the next:
+    // toward it; outward, Up where the cell has one outer neighbour, and
+    // Shift with the side key where it has two.
+    void KeyAlongRoute(int i) {
+        const CMaze& maze = View()->GetMaze();
+        const PathStep& here = maze.m_path[i];
+        const bool twoOuter = maze.m_span[here.ring + 1] != maze.m_span[here.ring];
+        Qt::Key key = Qt::Key_Up;
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+        switch (here.exitDir) {
+            case DIR_CW:
+                key = Qt::Key_Right;
+                break;
+            case DIR_CCW:
+                key = Qt::Key_Left;
+                break;
+            case DIR_IN:
+                key = Qt::Key_Down;
+                break;
+            default:
+                if (twoOuter) {
+                    key = here.exitDir == DIR_OUT_CW ? Qt::Key_Right : Qt::Key_Left;
+                    mods = Qt::ShiftModifier;
+                }
+        }
+        QTest::keyClick(ViewWidget(), key, mods);
+    }
     // The last thing the view said to a screen reader.
     std::string LastSaid() const {
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(ViewWidget());

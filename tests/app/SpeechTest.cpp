@@ -33,26 +33,6 @@ protected:
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(ViewWidget(), key, mods);
     }
-    // The key toward the next cell of the route, from route cell i.
-    void KeyAlongRoute(int i) {
-        const CMaze& maze = View()->GetMaze();
-        const PathStep& here = maze.m_path[i];
-        const bool twoOuter = maze.m_span[here.ring + 1] != maze.m_span[here.ring];
-        switch (here.exitDir) {
-            case DIR_CW:
-                return Key(Qt::Key_Right);
-            case DIR_CCW:
-                return Key(Qt::Key_Left);
-            case DIR_IN:
-                return Key(Qt::Key_Down);
-            default:
-                if (!twoOuter) {
-                    return Key(Qt::Key_Up);
-                }
-                return Key(here.exitDir == DIR_OUT_CW ? Qt::Key_Right : Qt::Key_Left,
-                           Qt::ShiftModifier);
-        }
-    }
 
     QAccessible::Id m_lastId = 0;
 };
