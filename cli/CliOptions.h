@@ -6,8 +6,8 @@
 #include <string>
 
 #include "MazePictures.h"
-#include "PaperSize.h"
 #include "MazeSizes.h"
+#include "PaperSize.h"
 
 enum class Ink { Colour, Black, Contrast };
 

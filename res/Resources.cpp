@@ -1,12 +1,17 @@
 // Quenmar's resources: menu, accelerators, toolbar and its images, strings,
 // the icon and the two dialog templates.
+#include "Resources.h"
+
 #include <iterator>
 
 #include "QuenmarVersion.h"
-#include "Resources.h"
 #include "resource.h"
 
 namespace {
+
+// The tables are laid out by hand, as a resource script is: clang-format
+// leaves them alone.
+// clang-format off
 
 constexpr MenuItemRes kFileItems[] = {
     {ID_FILE_SAVE, "&Save\tCtrl+S"},
@@ -235,6 +240,10 @@ constexpr ResourceTables kTables = {
     kDialogs, std::size(kDialogs),
 };
 
+// clang-format on
+
 }  // namespace
 
-const ResourceTables& QuenmarResources() { return kTables; }
+const ResourceTables& QuenmarResources() {
+    return kTables;
+}

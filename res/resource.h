@@ -57,4 +57,3 @@ constexpr unsigned IDC_EDIT_EMAIL = 1066;
 constexpr unsigned IDC_EDIT_SIZE = 1070;
 constexpr unsigned IDC_EDIT_NUMBER = 1071;
 constexpr unsigned IDC_EDIT_PIXELS = 1072;
-

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Builds Quenmar and runs every test: once in a normal build, once more built
-# with AddressSanitizer and UndefinedBehaviorSanitizer; then builds and checks
-# the Debian package.
+# Checks the sources' formatting, builds Quenmar and runs every test: once in
+# a normal build, once more built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the tests of the code that runs on several
+# threads built with ThreadSanitizer; then builds and checks the Debian
+# package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --test
 scripts/start-print-service.sh
+
+# Every source file as clang-format lays it out.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+else
+    find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
+        xargs clang-format --dry-run -Werror
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -27,5 +37,15 @@ run_suite() {
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENMAR_SANITIZE=ON -DQUENMAR_BENCHMARKS=OFF
+# The code that runs on several threads, under ThreadSanitizer: the batch on
+# several threads (the tool's tests), a poster's PNG bands, its SVG drawn
+# ahead, and the file group that names a batch's files.
+cmake -S . -B build/tsan -G Ninja -DQUENMAR_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUENMAR_THREAD_SANITIZE=ON -DQUENMAR_BENCHMARKS=OFF
+cmake --build build/tsan -j "$jobs" --target quenmar-cli quenmar-cli-draw view_tests raster_tests \
+    platform_tests cli_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
+    -R '^(Tool|SvgAhead|PosterBands|AtomicFileGroup)\.'
 # The Debian package, built as a release, unpacked, run and checked by lintian.
 scripts/package.sh build/package

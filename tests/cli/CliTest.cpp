@@ -242,7 +242,9 @@ TEST_F(Tool, AnInterruptedPictureForAPipeLeavesNoFolderBehind) {
             }
             kill(static_cast<pid_t>(tool.processId()), sig);
             ASSERT_TRUE(tool.waitForFinished(20000));
+#if !defined(__SANITIZE_THREAD__)  // which ends the program itself after a signal
             EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit) << moment.args << " " << sig;
+#endif
             EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                       QStringList{})
                 << moment.args << " signal " << sig;

@@ -81,8 +81,8 @@ TEST_F(Tool, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes) {
 }
 
 TEST_F(Tool, RunningOutOfMemoryIsSaidAndKeepsWhatWasFinished) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer needs more address space than any limit here";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than any limit here";
 #else
     struct Case {
         const char* limit;  // ulimit -v, in KiB

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, Trail, ::testing::ValuesIn(kBoards));
 // Every open way of every cell is one key away, and the keys alone follow
 // the route to the exit: over 2,000 mazes of each size and a few larger ones.
 using Key = CMazeTrail::Key;
-constexpr Key kKeys[] = {Key::Out,         Key::In,          Key::Clockwise,
+constexpr Key kKeys[] = {Key::Out,           Key::In,           Key::Clockwise,
                          Key::Anticlockwise, Key::OutClockwise, Key::OutAnticlockwise};
 
 // Takes back the one step a key made: a step drawn is erased, a step
@@ -284,6 +284,5 @@ TEST(TrailKeys, EveryOpenWayIsOneKeyAwayAndTheKeysReachTheExit) {
         EXPECT_EQ(unfinished, 0) << run.mazeRings << " rings";
     }
 }
-
 
 }  // namespace

@@ -40,7 +40,8 @@ int main() {
         for (int start = 0; start + kRun < maze.m_nPathLen; start++) {
             bool run = true;
             for (int k = 0; run && k < kRun; k++) {
-                run = maze.m_path[start + k].ring == outer && maze.m_path[start + k].exitDir == DIR_CW;
+                run = maze.m_path[start + k].ring == outer &&
+                      maze.m_path[start + k].exitDir == DIR_CW;
             }
             if (!run) {
                 continue;
