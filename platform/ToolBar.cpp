@@ -1,6 +1,7 @@
 #include "ToolBar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QToolBar>
 
 #include "AfxIds.h"
@@ -38,6 +39,41 @@ public:
     }
 };
 
+// A button's images as drawn, made readable on the bar's colour: the icon
+// for on and off, and the one for neither; the one on show follows its look.
+void SetButtonImages(QAction* action, QColor bar) {
+    const QImage face = AfxReadableOn(action->property("afxDrawn").value<QImage>(), bar);
+    const QIcon icon = AfxPixelIcon(face);
+    const QIcon neither = AfxPixelIcon(AfxIndeterminateImage(face));
+    action->setProperty("afxIcon", QVariant::fromValue(icon));
+    action->setProperty("afxIconIndeterminate", QVariant::fromValue(neither));
+    action->setIcon(action->property("afxLook").toInt() == 2 ? neither : icon);
+}
+
+// The desktop's colours can change while the program runs (a dark theme
+// chosen, say): the images are made again for the bar's new colour.
+class PaletteWatch : public QObject {
+public:
+    explicit PaletteWatch(QToolBar* bar) : QObject(bar), m_bar(bar) {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::PaletteChange) {
+            for (QAction* action : m_bar->actions()) {
+                if (action->property("afxDrawn").isValid()) {
+                    SetButtonImages(action, m_bar->palette().color(QPalette::Window));
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QToolBar* m_bar;
+};
+
 }  // namespace
 
 BOOL CToolBar::CreateEx(CFrameWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID) {
@@ -70,6 +106,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
         return FALSE;
     }
     auto* owner = dynamic_cast<FrameWindow*>(bar->parentWidget());
+    new PaletteWatch(bar);
     int image = 0;
     for (size_t i = 0; i < tb->count; i++) {
         const UINT id = tb->items[i];
@@ -77,16 +114,13 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
             bar->addSeparator();
             continue;
         }
-        const QImage face =
-            AfxReadableOn(AfxBitmapImage(*bitmap, image * tb->buttonWidth, tb->buttonWidth),
-                          bar->palette().color(QPalette::Window));
+        QAction* action = bar->addAction(AfxCommandToolTip(id));
+        action->setProperty("afxDrawn", QVariant::fromValue(AfxBitmapImage(
+                                            *bitmap, image * tb->buttonWidth, tb->buttonWidth)));
         image++;
-        QAction* action = bar->addAction(AfxPixelIcon(face), AfxCommandToolTip(id));
+        SetButtonImages(action, bar->palette().color(QPalette::Window));
         action->setData(id);
         action->setStatusTip(AfxCommandPrompt(id));
-        action->setProperty("afxIcon", QVariant::fromValue(AfxPixelIcon(face)));
-        action->setProperty("afxIconIndeterminate",
-                            QVariant::fromValue(AfxPixelIcon(AfxIndeterminateImage(face))));
         if (owner) {
             QObject::connect(action, &QAction::triggered, bar,
                              [owner, id]() { owner->Command(id); });

@@ -373,19 +373,15 @@ TEST_F(Accessibility, TheWindowsColoursStandOutOnLightAndDarkDesktops) {
 }
 
 // The toolbar's images stand out from the toolbar on a dark desktop, and
-// are the images as drawn on a light one.
+// are the images as drawn on a light one, whether the desktop was dark when
+// the program started or turned dark while it ran.
 TEST_F(Accessibility, ToolbarImagesStandOutFromADarkToolbar) {
     const QPalette desktop = QApplication::palette();
-    for (const QColor bar :
-         {QColor(0x22, 0x20, 0x20), QColor(0x44, 0x44, 0x44), QColor(Qt::black)}) {
-        QPalette palette = desktop;
-        palette.setColor(QPalette::Window, bar);
-        QApplication::setPalette(palette);
-        ASSERT_TRUE(Start({}));
-        auto* toolbar = Window()->findChild<QToolBar*>();
+    // The least contrast of any pixel of any button's images with the bar.
+    auto leastContrast = [this](QColor bar) {
         const COLORREF background = RGB(bar.red(), bar.green(), bar.blue());
         double least = 21;
-        for (QAction* action : toolbar->actions()) {
+        for (QAction* action : Window()->findChild<QToolBar*>()->actions()) {
             // A button in neither state is greyed on purpose, as a disabled one.
             const QIcon icon = action->property("afxIcon").value<QIcon>();
             for (const qreal dpr : {1.0, 2.0, 3.0}) {
@@ -401,25 +397,43 @@ TEST_F(Accessibility, ToolbarImagesStandOutFromADarkToolbar) {
                 }
             }
         }
-        EXPECT_GE(least, 4.5) << bar.name().toStdString() << " bar is "
-                              << toolbar->palette().color(QPalette::Window).name().toStdString();
+        return least;
+    };
+    auto asDrawn = [this]() {
+        const BitmapRes* bitmap = AfxFindBitmap(IDR_MAINFRAME);
+        int image = 0;
+        for (QAction* action : Window()->findChild<QToolBar*>()->actions()) {
+            if (!action->isSeparator() && action->property("afxIcon")
+                                                  .value<QIcon>()
+                                                  .pixmap(QSize(16, 15), 1.0)
+                                                  .toImage()
+                                                  .convertToFormat(QImage::Format_ARGB32) !=
+                                              AfxBitmapImage(*bitmap, 16 * image++, 16)) {
+                return false;
+            }
+        }
+        return bitmap != nullptr;
+    };
+    auto darkened = [&desktop](QColor bar) {
+        QPalette palette = desktop;
+        palette.setColor(QPalette::Window, bar);
+        return palette;
+    };
+    for (const QColor bar :
+         {QColor(0x22, 0x20, 0x20), QColor(0x44, 0x44, 0x44), QColor(Qt::black)}) {
+        QApplication::setPalette(darkened(bar));
+        ASSERT_TRUE(Start({}));
+        EXPECT_GE(leastContrast(bar), 4.5) << bar.name().toStdString() << " at start";
+        QApplication::setPalette(desktop);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(asDrawn()) << "light again: the images as drawn";
+        QApplication::setPalette(darkened(bar));
+        QCoreApplication::processEvents();
+        EXPECT_GE(leastContrast(bar), 4.5) << bar.name().toStdString() << " while running";
     }
     QApplication::setPalette(desktop);
     ASSERT_TRUE(Start({}));
-    const BitmapRes* bitmap = AfxFindBitmap(IDR_MAINFRAME);
-    ASSERT_NE(bitmap, nullptr);
-    int image = 0;
-    for (QAction* action : Window()->findChild<QToolBar*>()->actions()) {
-        if (!action->isSeparator()) {
-            EXPECT_EQ(action->property("afxIcon")
-                          .value<QIcon>()
-                          .pixmap(QSize(16, 15), 1.0)
-                          .toImage()
-                          .convertToFormat(QImage::Format_ARGB32),
-                      AfxBitmapImage(*bitmap, 16 * image++, 16))
-                << "on a light desktop the images are as drawn";
-        }
-    }
+    EXPECT_TRUE(asDrawn()) << "on a light desktop the images are as drawn";
 }
 
 // Items that open a dialog are read by their names, without the dots; the
