@@ -120,6 +120,10 @@ QImage AfxReadableOn(const QImage& image, QColor bar) {
     if (!IsDarkColour(background)) {
         return image;  // the images as drawn, for the light bars they were drawn for
     }
+    // The images have a few colours of the 16-colour palette: each is worked
+    // out once.
+    QRgb from[16], to[16];
+    int known = 0;
     QImage out = image;
     for (int y = 0; y < out.height(); y++) {
         for (int x = 0; x < out.width(); x++) {
@@ -127,9 +131,22 @@ QImage AfxReadableOn(const QImage& image, QColor bar) {
             if (qAlpha(p) == 0) {
                 continue;
             }
+            int k = 0;
+            while (k < known && from[k] != p) {
+                k++;
+            }
+            if (k < known) {
+                out.setPixel(x, y, to[k]);
+                continue;
+            }
             const COLORREF c =
                 ReachContrast(RGB(qRed(p), qGreen(p), qBlue(p)), background, kToolbarImageContrast);
-            out.setPixel(x, y, qRgba(GetRValue(c), GetGValue(c), GetBValue(c), qAlpha(p)));
+            const QRgb readable = qRgba(GetRValue(c), GetGValue(c), GetBValue(c), qAlpha(p));
+            if (known < 16) {
+                from[known] = p;
+                to[known++] = readable;
+            }
+            out.setPixel(x, y, readable);
         }
     }
     return out;
