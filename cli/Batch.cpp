@@ -53,8 +53,7 @@ bool CheckFolder(const std::string& path, std::string& error) {
     return true;
 }
 
-template <class M>
-bool WritePicture(const CliOptions& o, MazePictures& pictures, const M& maze,
+bool WritePicture(const CliOptions& o, MazePictures& pictures, const MazeFace& maze,
                   const std::string& path, std::string& error) {
     return pictures.Write(maze, Shown(maze, o.solution), InkFor(o, maze), o.paper, path, error);
 }

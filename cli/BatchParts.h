@@ -41,8 +41,7 @@ inline std::optional<double> WallFractionOf(const CliOptions& o) {
 
 // The ink for one maze: its walls as thick as WallFractionOf says, for its
 // ring width.
-template <class M>
-MazeInk InkFor(const CliOptions& o, const M& maze) {
+inline MazeInk InkFor(const CliOptions& o, const MazeFace& maze) {
     const std::optional<double> fraction = WallFractionOf(o);
     return fraction ? WithWallWidth(InkOf(o), maze, *fraction) : InkOf(o);
 }
@@ -59,9 +58,8 @@ inline int SmallestPixels(const CliOptions& o) {
     return SmallestPixelsFor(o.mazeRings, WallUnitsOf(o));
 }
 
-template <class M>
-SolutionShown Shown(const M& maze, bool solution) {
-    return solution ? SolutionShown{TRUE, SolveState::Shown, maze.m_nPathLen} : SolutionShown{};
+inline SolutionShown Shown(const MazeFace& maze, bool solution) {
+    return solution ? SolutionShown{TRUE, SolveState::Shown, maze.RouteLength()} : SolutionShown{};
 }
 
 inline std::string Describe(const CliOptions& o) {

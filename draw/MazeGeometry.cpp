@@ -67,19 +67,17 @@ const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir) {
     return nullptr;
 }
 
-template <class M>
-const StepShape* StepShapeOf(const M& maze, const PathStep& rec) {
-    if (rec.ring == maze.m_nRings - 1) {
+const StepShape* StepShapeOf(const MazeFace& maze, const PathStep& rec) {
+    if (rec.ring == maze.Rings() - 1) {
         return &kBoundaryShape;
     }
-    return FindStepShape(maze.m_span[rec.ring + 1] != maze.m_span[rec.ring], rec.entryDir,
-                         rec.exitDir);
+    const int32_t* span = maze.Spans();
+    return FindStepShape(span[rec.ring + 1] != span[rec.ring], rec.entryDir, rec.exitDir);
 }
 
-template <class M>
-double SlotAngle(const M& maze) {
+double SlotAngle(const MazeFace& maze) {
     const double pi = Pi();
-    return (pi + pi) / maze.m_nSlots;
+    return (pi + pi) / maze.Slots();
 }
 
 // Where a stroke enters a cell from a direction: the middle of that side, or
@@ -99,8 +97,7 @@ CellPoint EntryPoint(bool bSplit, int entryDir) {
     }
 }
 
-template <class M>
-MazeInk WithWallWidth(const MazeInk& ink, const M& maze, double fraction) {
+MazeInk WithWallWidth(const MazeInk& ink, const MazeFace& maze, double fraction) {
     MazeInk thick = ink;
     const double wall = fraction * RingWidth(maze);
     thick.wallWidth = WallUnitsFor(fraction, RingWidth(maze));
@@ -121,10 +118,3 @@ int SmallestPixelsFor(int mazeRings, int wallUnits) {
     const double ringPixels = std::max(3.5, 3.25 / (1 - wall / ring) + 0.25);
     return static_cast<int>(std::ceil(ringPixels * PictureSideOfGrid(grid) / ring));
 }
-
-template const StepShape* StepShapeOf(const CMaze&, const PathStep&);
-template const StepShape* StepShapeOf(const CBigMaze&, const PathStep&);
-template double SlotAngle(const CMaze&);
-template double SlotAngle(const CBigMaze&);
-template MazeInk WithWallWidth(const MazeInk&, const CMaze&, double);
-template MazeInk WithWallWidth(const MazeInk&, const CBigMaze&, double);

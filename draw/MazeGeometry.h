@@ -44,8 +44,7 @@ constexpr double kLargeMazeWallFraction = 0.3;
 
 // The ink with walls a fraction of the ring width thick, the route half as
 // thick as the walls, as it is at the usual widths.
-template <class M>
-MazeInk WithWallWidth(const MazeInk& ink, const M& maze, double fraction);
+MazeInk WithWallWidth(const MazeInk& ink, const MazeFace& maze, double fraction);
 
 // Which steps of the solution the overlay pass draws, and the trail a person
 // has drawn, if any, beneath it.
@@ -89,8 +88,7 @@ struct StepShape {
 // pair draws nothing.
 const StepShape* FindStepShape(bool bSplit, int entryDir, int exitDir);
 // The shape a step of a route or trail draws in its cell, or null.
-template <class M>
-const StepShape* StepShapeOf(const M& maze, const PathStep& rec);
+const StepShape* StepShapeOf(const MazeFace& maze, const PathStep& rec);
 // Where a stroke enters a cell from a direction: the middle of that side, or
 // of its half where the cell has two outer neighbours.
 CellPoint EntryPoint(bool bSplit, int entryDir);
@@ -105,16 +103,13 @@ constexpr int PictureSideOfGrid(int gridRings) {
 constexpr int RingWidthOfGrid(int gridRings) {
     return PictureSideOfGrid(gridRings) / 2 / gridRings;
 }
-template <class M>
-int PictureSideOf(const M& maze) {
-    return PictureSideOfGrid(maze.m_nRings);
+inline int PictureSideOf(const MazeFace& maze) {
+    return PictureSideOfGrid(maze.Rings());
 }
-template <class M>
-int RingWidth(const M& maze) {
-    return RingWidthOfGrid(maze.m_nRings);
+inline int RingWidth(const MazeFace& maze) {
+    return RingWidthOfGrid(maze.Rings());
 }
-template <class M>
-double SlotAngle(const M& maze);
+double SlotAngle(const MazeFace& maze);
 
 // Walls a fraction of a ring this many units wide, in whole units.
 int WallUnitsFor(double fraction, int ringWidth);
@@ -129,15 +124,16 @@ int SmallestPixelsFor(int mazeRings, int wallUnits);
 // to where it was left, to the middle of the last cell. The painter and the
 // SVG writer both draw it from here.
 template <class Move, class Line>
-void TraceTrail(const CMaze& maze, const CMazeTrail& trail, Move move, Line line) {
+void TraceTrail(const MazeFace& maze, const CMazeTrail& trail, Move move, Line line) {
     const int n = trail.Length();
     if (n == 0) {
         return;
     }
     const double w = RingWidth(maze);
+    const int32_t* span = maze.Spans();
     auto to = [&](const PathStep& cell, const CellPoint& p, bool moving) {
         const double radius = (cell.ring + p.u) * w;
-        const double slot = cell.slot + p.v * maze.m_span[cell.ring];
+        const double slot = cell.slot + p.v * span[cell.ring];
         moving ? move(radius, slot) : line(radius, slot);
     };
     const PathStep& first = trail.At(0);
@@ -151,6 +147,6 @@ void TraceTrail(const CMaze& maze, const CMazeTrail& trail, Move move, Line line
         }
     }
     const PathStep& end = trail.At(n - 1);
-    to(end, EntryPoint(maze.m_span[end.ring + 1] != maze.m_span[end.ring], end.entryDir), true);
+    to(end, EntryPoint(span[end.ring + 1] != span[end.ring], end.entryDir), true);
     to(end, {0.5, 0.5}, false);
 }

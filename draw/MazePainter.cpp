@@ -5,17 +5,16 @@
 #include "DcCanvas.h"
 #include "MazeDrawing.h"
 
-template <class M>
-void PaintPathStep(const M& maze, int step, CDcBase* pDC, double ringWidth, double slotAngle,
+void PaintPathStep(const MazeFace& maze, int step, CDcBase* pDC, double ringWidth, double slotAngle,
                    CPen* pPenA, CPen* pPenB, int xOff, int yOff) {
-    CDcCanvas canvas(pDC, maze.m_nSlots, slotAngle, xOff, yOff);
+    CDcCanvas canvas(pDC, maze.Slots(), slotAngle, xOff, yOff);
     DrawRouteStep(canvas, maze, step, ringWidth, {pPenA->m_color, pPenA->m_nWidth},
                   {pPenB->m_color, pPenB->m_nWidth});
 }
 
-void PaintInkedTrail(CDcBase* pDC, const CMaze& maze, const CMazeTrail& trail, const MazeInk& ink,
-                     int xOff, int yOff) {
-    CDcCanvas canvas(pDC, maze.m_nSlots, SlotAngle(maze), xOff, yOff);
+void PaintInkedTrail(CDcBase* pDC, const MazeFace& maze, const CMazeTrail& trail,
+                     const MazeInk& ink, int xOff, int yOff) {
+    CDcCanvas canvas(pDC, maze.Slots(), SlotAngle(maze), xOff, yOff);
     DrawInkedTrail(canvas, maze, trail, ink);
 }
 
@@ -68,19 +67,10 @@ void SetPaperMapping(CDcBase* pDC, int pictureSide) {
     pDC->SetViewportOrg(cx / 2, cy / 2);
 }
 
-template <class M>
-void PaintMaze(CDcBase* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
-               int yOff, const MazeInk& ink) {
+void PaintMaze(CDcBase* pDC, const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+               int xOff, int yOff, const MazeInk& ink) {
     if (bHaveMaze) {
-        CDcCanvas canvas(pDC, maze.m_nSlots, SlotAngle(maze), xOff, yOff);
+        CDcCanvas canvas(pDC, maze.Slots(), SlotAngle(maze), xOff, yOff);
         DrawMazePicture(canvas, maze, shown, ink);
     }
 }
-
-// The window's maze and a poster's share every drawing.
-template void PaintPathStep(const CMaze&, int, CDcBase*, double, double, CPen*, CPen*, int, int);
-template void PaintPathStep(const CBigMaze&, int, CDcBase*, double, double, CPen*, CPen*, int, int);
-template void PaintMaze(CDcBase*, const CMaze&, BOOL, const SolutionShown&, int, int,
-                        const MazeInk&);
-template void PaintMaze(CDcBase*, const CBigMaze&, BOOL, const SolutionShown&, int, int,
-                        const MazeInk&);

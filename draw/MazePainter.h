@@ -15,16 +15,14 @@ void SetPaperMapping(CDcBase* pDC, int side = kPictureSide);
 
 // The whole picture: walls, exit posts, then the shown steps of the path.
 // Draws nothing without a maze; leaves the context with the pen it had.
-template <class M>
-void PaintMaze(CDcBase* pDC, const M& maze, BOOL bHaveMaze, const SolutionShown& shown, int xOff,
-               int yOff, const MazeInk& ink = kColourInk);
+void PaintMaze(CDcBase* pDC, const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+               int xOff, int yOff, const MazeInk& ink = kColourInk);
 
 // A person's trail in an ink: its colour, edged first where the ink edges it.
-void PaintInkedTrail(CDcBase* pDC, const CMaze& maze, const CMazeTrail& trail, const MazeInk& ink,
-                     int xOff, int yOff);
+void PaintInkedTrail(CDcBase* pDC, const MazeFace& maze, const CMazeTrail& trail,
+                     const MazeInk& ink, int xOff, int yOff);
 
 // One step of the solution as its short polyline, segments alternating pen A
 // and pen B; a direction pair with no drawing makes no call at all.
-template <class M>
-void PaintPathStep(const M& maze, int step, CDcBase* pDC, double ringWidth, double slotAngle,
+void PaintPathStep(const MazeFace& maze, int step, CDcBase* pDC, double ringWidth, double slotAngle,
                    CPen* pPenA, CPen* pPenB, int xOff, int yOff);

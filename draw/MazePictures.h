@@ -23,9 +23,7 @@ class MazePictures {
 public:
     virtual ~MazePictures() = default;
     // Draws the maze as shown into the file; false with the reason in error.
-    virtual bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink,
-                       PaperSize paper, const std::string& path, std::string& error) = 0;
-    virtual bool Write(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink,
+    virtual bool Write(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink,
                        PaperSize paper, const std::string& path, std::string& error) = 0;
 };
 

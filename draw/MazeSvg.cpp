@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <thread>
-#include <type_traits>
 
 #include "AtomicFileGroup.h"
 #include "MazeDrawing.h"
@@ -35,9 +34,8 @@ void WriteEscaped(std::FILE* out, const char* text) {
 constexpr int kCellsDrawnAhead = 1 << 16;
 constexpr size_t kTextAhead = size_t{16} << 20;
 
-template <class M>
 struct RadialWallsAhead {
-    const M& maze;
+    const MazeFace& maze;
     CSvgCanvas canvas;
 
     static void Draw(void* self) {
@@ -47,17 +45,13 @@ struct RadialWallsAhead {
     }
 };
 
-template <class M>
-bool DrawsAhead(const M& maze) {
-    if constexpr (std::is_same_v<M, CMaze>) {
-        return false;  // the window's maze is written in a moment
-    } else {
-        return maze.m_nCellsToVisit >= kCellsDrawnAhead && std::thread::hardware_concurrency() >= 2;
-    }
+// The window's maze is written in a moment.
+bool DrawsAhead(const MazeFace& maze) {
+    return maze.CellsToVisit() >= kCellsDrawnAhead && std::thread::hardware_concurrency() >= 2;
 }
 
-template <class M>
-void DrawSvg(CSvgCanvas& canvas, const M& maze, const SolutionShown& shown, const MazeInk& ink) {
+void DrawSvg(CSvgCanvas& canvas, const MazeFace& maze, const SolutionShown& shown,
+             const MazeInk& ink) {
     if (DrawsAhead(maze) && DrawWallsAhead(canvas, maze, {ink.wall, ink.wallWidth}, kTextAhead)) {
         DrawOverWalls(canvas, maze, shown, ink);
     } else {
@@ -67,16 +61,15 @@ void DrawSvg(CSvgCanvas& canvas, const M& maze, const SolutionShown& shown, cons
 
 }  // namespace
 
-template <class M>
-bool DrawWallsAhead(CSvgCanvas& canvas, const M& maze, const Pen& wallPen, size_t ahead) {
+bool DrawWallsAhead(CSvgCanvas& canvas, const MazeFace& maze, const Pen& wallPen, size_t ahead) {
     CSvgTextAhead text(ahead);
-    RadialWallsAhead<M> radial{maze, CSvgCanvas(text, canvas)};
+    RadialWallsAhead radial{maze, CSvgCanvas(text, canvas)};
     // The drawing's thread is done with its canvas before the canvas goes.
     struct Joined {
         CSvgTextAhead& text;
         ~Joined() { text.Stop(); }
     } joined{text};
-    if (!text.Start(RadialWallsAhead<M>::Draw, &radial)) {
+    if (!text.Start(RadialWallsAhead::Draw, &radial)) {
         return false;
     }
     canvas.SetPen(wallPen);
@@ -85,10 +78,9 @@ bool DrawWallsAhead(CSvgCanvas& canvas, const M& maze, const Pen& wallPen, size_
     return true;
 }
 
-template <class M>
-bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
-                  const char* lpszPathName, const char* lpszTitle, std::string& error,
-                  CAtomicFileGroup* group) {
+bool WriteMazeSvg(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+                  const MazeInk& ink, const char* lpszPathName, const char* lpszTitle,
+                  std::string& error, CAtomicFileGroup* group) {
     CAtomicFile file;
     std::FILE* out = file.OpenStream(lpszPathName, error);
     if (!out) {
@@ -109,16 +101,9 @@ bool WriteMazeSvg(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, con
         return FinishFile(file, group, error);
     }
     {
-        CSvgCanvas canvas(out, maze.m_nSlots, SlotAngle(maze), side / 2.0);
+        CSvgCanvas canvas(out, maze.Slots(), SlotAngle(maze), side / 2.0);
         DrawSvg(canvas, maze, shown, ink);
     }
     std::fputs("</svg>\n", out);
     return FinishFile(file, group, error);
 }
-
-template bool DrawWallsAhead(CSvgCanvas&, const CMaze&, const Pen&, size_t);
-template bool DrawWallsAhead(CSvgCanvas&, const CBigMaze&, const Pen&, size_t);
-template bool WriteMazeSvg(const CMaze&, BOOL, const SolutionShown&, const MazeInk&, const char*,
-                           const char*, std::string&, CAtomicFileGroup*);
-template bool WriteMazeSvg(const CBigMaze&, BOOL, const SolutionShown&, const MazeInk&, const char*,
-                           const char*, std::string&, CAtomicFileGroup*);

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <new>
 #include <thread>
-#include <type_traits>
 
 #include "BmpFile.h"
 #include "HelperThread.h"
@@ -28,9 +27,8 @@ void ResetMapping(CDcBase& dc) {
 // The picture's rows from `top` on, drawn on `band` as the whole picture
 // would have them: one pixel a unit at the window's size, upside down as a
 // bitmap's rows are stored, or the maze fitted to the side.
-template <class M>
-void DrawRows(CPaletteDC& band, int top, int side, bool asBitmap, const M& maze, BOOL bHaveMaze,
-              const SolutionShown& shown, const MazeInk& ink) {
+void DrawRows(CPaletteDC& band, int top, int side, bool asBitmap, const MazeFace& maze,
+              BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink) {
     ResetMapping(band);
     band.FillSolidRect(0, 0, side, band.Height(), RGB(255, 255, 255));
     if (asBitmap) {
@@ -45,9 +43,8 @@ void DrawRows(CPaletteDC& band, int top, int side, bool asBitmap, const M& maze,
 
 // The colours the drawing will use, in the order the file's table lists
 // them: known before its rows.
-template <class M>
-void AddColours(CPaletteDC& picture, const M& maze, BOOL bHaveMaze, const SolutionShown& shown,
-                const MazeInk& ink) {
+void AddColours(CPaletteDC& picture, const MazeFace& maze, BOOL bHaveMaze,
+                const SolutionShown& shown, const MazeInk& ink) {
     COLORREF colours[6];
     const int n = PictureColours(maze, bHaveMaze, shown, ink, colours);
     for (int i = 0; i < n; i++) {
@@ -80,10 +77,9 @@ private:
 // bands after the one being encoded are drawn meanwhile on other cores, each
 // on one of a few pictures that take turns: the same pixels as drawing them
 // one after another.
-template <class M>
 class PngBands : public PaletteRows {
 public:
-    PngBands(int side, int bandRows, int drawers, const M& maze, BOOL bHaveMaze,
+    PngBands(int side, int bandRows, int drawers, const MazeFace& maze, BOOL bHaveMaze,
              const SolutionShown& shown, const MazeInk& ink)
         : m_side(side),
           m_bandRows(bandRows),
@@ -192,7 +188,7 @@ private:
     int m_side;
     int m_bandRows;
     int m_bands;
-    const M& m_maze;
+    const MazeFace& m_maze;
     BOOL m_bHaveMaze;
     const SolutionShown& m_shown;
     const MazeInk& m_ink;
@@ -228,8 +224,7 @@ CPaletteDC& RasterCanvas::Picture(CPaletteDC& picture, bool& made, int width, in
     return picture;
 }
 
-template <class M>
-bool RasterCanvas::Write(const M& maze, BOOL bHaveMaze, const SolutionShown& shown,
+bool RasterCanvas::Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
                          const MazeInk& ink, const std::string& path, std::string& error,
                          CAtomicFileGroup* group, const char* title) {
     const bool windowMaze = PictureSideOf(maze) == kPictureSide;
@@ -263,7 +258,7 @@ bool RasterCanvas::Write(const M& maze, BOOL bHaveMaze, const SolutionShown& sho
                 WholePng rows(picture, asBitmap);
                 return WritePalettePng(rows, path.c_str(), error, group);
             }
-            PngBands<M> bands(side, bandRows, m_drawers, maze, bHaveMaze, shown, ink);
+            PngBands bands(side, bandRows, m_drawers, maze, bHaveMaze, shown, ink);
             return WritePalettePng(bands, path.c_str(), error, group);
         }
         case PictureFormat::Svg:
@@ -278,21 +273,12 @@ bool RasterCanvas::Write(const M& maze, BOOL bHaveMaze, const SolutionShown& sho
     return false;
 }
 
-template bool RasterCanvas::Write(const CMaze&, BOOL, const SolutionShown&, const MazeInk&,
-                                  const std::string&, std::string&, CAtomicFileGroup*, const char*);
-template bool RasterCanvas::Write(const CBigMaze&, BOOL, const SolutionShown&, const MazeInk&,
-                                  const std::string&, std::string&, CAtomicFileGroup*, const char*);
-
 namespace {
 
 class RasterPictures : public MazePictures {
 public:
     RasterPictures(int pngPixels, CAtomicFileGroup* group) : m_canvas(pngPixels), m_group(group) {}
-    bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
-               const std::string& path, std::string& error) override {
-        return m_canvas.Write(maze, TRUE, shown, ink, path, error, m_group);
-    }
-    bool Write(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
+    bool Write(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
                const std::string& path, std::string& error) override {
         return m_canvas.Write(maze, TRUE, shown, ink, path, error, m_group);
     }

@@ -28,8 +28,7 @@ public:
     // or waiting in the group when there is one. Throws std::bad_alloc, as a
     // failed new, when a picture's memory cannot be had. An SVG drawing
     // carries the title.
-    template <class M>
-    bool Write(const M& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
+    bool Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
                const std::string& path, std::string& error, CAtomicFileGroup* group,
                const char* title = "Round maze");
 

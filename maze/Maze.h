@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "CellSet.h"
+#include "MazeFace.h"
 #include "OwnRandom.h"
 
 constexpr int MAZE_MAX_RINGS = 40;
@@ -67,13 +69,6 @@ inline int EntryDirFor(int dir, int newSlot, int oldSlot) {
             return newSlot == oldSlot ? DIR_OUT_CCW : DIR_OUT_CW;
     }
 }
-
-struct PathStep {
-    int16_t slot;
-    int16_t ring;
-    int8_t exitDir;
-    int8_t entryDir;
-};
 
 // Where the generator's random draws come from. Without one, CMaze uses the
 // standard library's srand and rand.
@@ -140,10 +135,18 @@ struct GrowingGrid {
 };
 
 template <class Grid>
-class BasicMaze {
+class BasicMaze : public MazeFace {
 public:
     BasicMaze();
-    virtual ~BasicMaze();
+    ~BasicMaze() override;
+
+    // The face every drawing reads.
+    int Rings() const override { return m_nRings; }
+    int Slots() const override { return m_nSlots; }
+    const int32_t* Spans() const override { return std::data(m_span); }
+    int CellsToVisit() const override { return m_nCellsToVisit; }
+    int RouteLength() const override { return m_nPathLen; }
+    const PathStep* Route() const override { return std::data(m_path); }
 
     // Sizes a growing grid's tables for this many rings of this many slots;
     // the fixed grid has its tables already (at most 40 rings of 128).
@@ -228,12 +231,12 @@ public:
     // The same two walls for `count` slots from `first` (at most 64), a bit
     // a slot, the first slot lowest: a drawing reads a poster's millions of
     // walls so, eight cells to a word.
-    uint64_t WallsIn(int ring, int first, int count) const;
-    uint64_t WallsCcw(int ring, int first, int count) const;
+    uint64_t WallsIn(int ring, int first, int count) const override;
+    uint64_t WallsCcw(int ring, int first, int count) const override;
     // WallsCcw of rings from `fromRing` to before `toRing`, a word each: a
     // ring's cells lie thousands of bytes from the next one's, which are
     // asked for from memory before they are needed.
-    void WallsCcw(int fromRing, int toRing, int first, int count, uint64_t rows[]) const;
+    void WallsCcw(int fromRing, int toRing, int first, int count, uint64_t rows[]) const override;
 
     // Generation. Generate seeds from the clock; GenerateFromSeed makes the
     // same maze again for the same seed and random source.

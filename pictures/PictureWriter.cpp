@@ -1,7 +1,6 @@
 #include "PictureWriter.h"
 
-template <class M>
-bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
+bool WriteMazePicture(PictureCanvas& canvas, const MazeFace& maze, BOOL bHaveMaze,
                       const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
                       const std::string& path, std::string& error, CAtomicFileGroup* group,
                       const char* title) {
@@ -22,23 +21,12 @@ bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
     return pdf.Close(error, group);
 }
 
-template bool WriteMazePicture(PictureCanvas&, const CMaze&, BOOL, const SolutionShown&,
-                               const MazeInk&, PaperSize, const std::string&, std::string&,
-                               CAtomicFileGroup*, const char*);
-template bool WriteMazePicture(PictureCanvas&, const CBigMaze&, BOOL, const SolutionShown&,
-                               const MazeInk&, PaperSize, const std::string&, std::string&,
-                               CAtomicFileGroup*, const char*);
-
 namespace {
 
 class DrawnPictures : public MazePictures {
 public:
     DrawnPictures(int pngPixels, CAtomicFileGroup* group) : m_canvas(pngPixels), m_group(group) {}
-    bool Write(const CMaze& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
-               const std::string& path, std::string& error) override {
-        return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error, m_group);
-    }
-    bool Write(const CBigMaze& maze, const SolutionShown& shown, const MazeInk& ink,
+    bool Write(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink,
                PaperSize paper, const std::string& path, std::string& error) override {
         return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error, m_group);
     }

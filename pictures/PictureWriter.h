@@ -23,8 +23,7 @@ struct PictureCanvas {
 // no maze on show (as Save and Print do); false with the reason in error.
 // In place, or waiting in the group when there is one. SVG drawings and PDF
 // documents carry the title.
-template <class M>
-bool WriteMazePicture(PictureCanvas& canvas, const M& maze, BOOL bHaveMaze,
+bool WriteMazePicture(PictureCanvas& canvas, const MazeFace& maze, BOOL bHaveMaze,
                       const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
                       const std::string& path, std::string& error,
                       CAtomicFileGroup* group = nullptr, const char* title = "Round maze");

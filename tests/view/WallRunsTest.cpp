@@ -6,6 +6,7 @@
 
 #include <random>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "MazeDrawing.h"
@@ -14,25 +15,38 @@ namespace {
 
 // Just what the wall drawing reads of a maze: its size and which slot
 // boundaries have a wall.
-struct WallGrid {
+struct WallGrid final : MazeFace {
+    WallGrid(int rings, int slots, std::vector<int32_t> span, std::vector<char> ccw,
+             std::vector<char> in)
+        : m_nRings(rings),
+          m_nSlots(slots),
+          m_span(std::move(span)),
+          walls(std::move(ccw)),
+          wallsIn(std::move(in)) {}
     int m_nRings;
     int m_nSlots;
     std::vector<int32_t> m_span;
     std::vector<char> walls;    // [ring][slot], on the line where the slot starts
     std::vector<char> wallsIn;  // [ring][slot], along the ring's inner edge
+    int Rings() const override { return m_nRings; }
+    int Slots() const override { return m_nSlots; }
+    const int32_t* Spans() const override { return m_span.data(); }
+    int CellsToVisit() const override { return 0; }
+    int RouteLength() const override { return 0; }
+    const PathStep* Route() const override { return nullptr; }
     int HasWallCcw(int slot, int ring) const {
         return walls[static_cast<size_t>(ring) * m_nSlots + slot];
     }
     int HasWallIn(int slot, int ring) const {
         return wallsIn[static_cast<size_t>(ring) * m_nSlots + slot];
     }
-    uint64_t WallsIn(int ring, int first, int count) const {
+    uint64_t WallsIn(int ring, int first, int count) const override {
         return Bits(first, count, [&](int s) { return HasWallIn(s, ring); });
     }
-    uint64_t WallsCcw(int ring, int first, int count) const {
+    uint64_t WallsCcw(int ring, int first, int count) const override {
         return Bits(first, count, [&](int s) { return HasWallCcw(s, ring); });
     }
-    void WallsCcw(int fromRing, int toRing, int first, int count, uint64_t rows[]) const {
+    void WallsCcw(int fromRing, int toRing, int first, int count, uint64_t rows[]) const override {
         for (int r = fromRing; r < toRing; r++) {
             rows[r - fromRing] = WallsCcw(r, first, count);
         }
