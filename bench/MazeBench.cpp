@@ -4,6 +4,7 @@
 
 #include "Maze.h"
 #include "MazeSizes.h"
+#include "PosterMaze.h"
 
 namespace {
 

@@ -24,7 +24,9 @@
 
 #include "Maze.h"
 #include "MazeSizes.h"
+#include "PosterMaze.h"
 #include "RasterPictures.h"
+#include "SvgWallsAhead.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ struct Poster {
     }
     bool Write(const std::string& path) const {
         RasterCanvas canvas(kPixels);
+        canvas.DrawSvgWallsWith(DrawPosterWalls);
         std::string error;
         return canvas.Write(maze, TRUE, shown, ink, path, error, nullptr);
     }

@@ -27,12 +27,13 @@
 
 #include "AtomicFileGroup.h"
 #include "BatchParts.h"
-#include "Maze.h"
 #include "MazeGeometry.h"
+#include "MazeOfRings.h"
 #include "MazeSizes.h"
 #include "Progress.h"
 #include "RasterPictures.h"
 #include "SameFile.h"
+#include "SvgWallsAhead.h"
 
 namespace {
 
@@ -382,7 +383,6 @@ void RunThreads(int workers, const std::function<void()>& work, std::mutex& nami
 // order) are those of one at a time. The first failure, in maze order,
 // stops the batch; an interrupt waits until no file is being named, so that
 // the count it reports is the truth.
-template <class M>
 class PicturesAtOnce {
 public:
     PicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
@@ -446,13 +446,12 @@ private:
     // Draws mazes until none is left or the batch stops; k is the maze in
     // hand, for one that runs out of memory to give back.
     void Draw(int& k) {
-        auto maze = std::make_unique<M>();
-        maze->UseOwnRandom(true);  // rand's draws, not shared with the other threads
+        CMazeOfRings mazes(m_o.mazeRings);  // rand's draws, not shared with the other threads
         const std::unique_ptr<MazePictures> pictures =
-            m_writers.newPictures(m_o.pixels, m_groups.Files());
+            m_writers.newPictures(m_o.pixels, m_groups.Files(), DrawPosterWalls);
         auto fail = [this](int at, const std::string& why) { Fail(at, why); };
         while (!m_stop && (k = Take()) < m_count) {
-            MakeSolvedMaze(*maze, m_o.mazeRings, m_seeds[static_cast<size_t>(k)]);
+            const MazeFace& maze = mazes.Make(m_seeds[static_cast<size_t>(k)]);
             {
                 std::unique_lock<std::mutex> held(m_lock);
                 if (!m_printer.Made(held, k, m_stop, fail) || k > m_failedAt) {
@@ -461,7 +460,7 @@ private:
             }
             std::string why;
             const std::string path = NumberedName(m_o.out, k + 1, m_count);
-            bool ok = WritePicture(m_o, *pictures, *maze, path, why);
+            bool ok = WritePicture(m_o, *pictures, maze, path, why);
             if (!ok) {
                 why = path + ": " + why;
             } else if (m_groups.Waiting() >= CAtomicFileGroup::kMost - m_workers) {
@@ -530,8 +529,7 @@ private:
 
 // The pictures of a batch one after another, or only the mazes and their
 // seeds when there are no pictures.
-template <class M>
-bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, M& maze,
+bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, CMazeOfRings& mazes,
                          std::vector<uint32_t>& seeds, std::FILE* seedsOut, ProgressLine& line,
                          std::string& error, volatile std::sig_atomic_t* finished) {
     // The canvas goes before the finished pictures are named, when the
@@ -540,15 +538,15 @@ bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, M& ma
     std::unique_ptr<MazePictures> pictures;
     if (!o.out.empty()) {
         groups.emplace(finished);
-        pictures = writers.newPictures(o.pixels, groups->Files());
+        pictures = writers.newPictures(o.pixels, groups->Files(), DrawPosterWalls);
     }
     for (int k = 1; k <= o.count; k++) {
         const uint32_t seed = o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed();
-        MakeSolvedMaze(maze, o.mazeRings, seed);
-        seeds.push_back(maze.LastSeed());
+        const MazeFace& maze = mazes.Make(seed);
+        seeds.push_back(mazes.LastSeed());
         if (seedsOut) {
             line.Clear();
-            if (!PrintSeed(seedsOut, o, k, maze.LastSeed(), error)) {
+            if (!PrintSeed(seedsOut, o, k, mazes.LastSeed(), error)) {
                 return false;
             }
         }
@@ -573,22 +571,20 @@ bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, M& ma
 
 namespace {
 
-template <class M>
 bool RunBatchOn(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
                 std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {
-    auto maze = std::make_unique<M>();
-    maze->UseOwnRandom(true);  // rand's draws, without its lock and calls
+    CMazeOfRings mazes(o.mazeRings);  // rand's draws, without its lock and calls
     std::vector<uint32_t> seeds;
     ProgressLine line(progress, o.count);
     if (const int workers = PictureWorkers(o); workers > 1) {
         for (int k = 1; k <= o.count; k++) {
             seeds.push_back(o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed());
         }
-        PicturesAtOnce<M> batch(o, writers, seeds, workers, seedsOut, line, finished);
+        PicturesAtOnce batch(o, writers, seeds, workers, seedsOut, line, finished);
         if (!batch.Write(error)) {
             return false;
         }
-    } else if (!WritePicturesInTurn(o, writers, *maze, seeds, seedsOut, line, error, finished)) {
+    } else if (!WritePicturesInTurn(o, writers, mazes, seeds, seedsOut, line, error, finished)) {
         return false;
     }
     if (!o.worksheet.empty()) {
@@ -617,8 +613,5 @@ bool RunBatch(const CliOptions& o, const BatchWriters& writers, std::FILE* seeds
     if (CheckOutputs(o, error) != 0) {
         return false;
     }
-    return WithMazeOfRings(o.mazeRings, [&](auto maze) {
-        using M = typename decltype(maze)::type;
-        return RunBatchOn<M>(o, writers, seedsOut, progress, error, finished);
-    });
+    return RunBatchOn(o, writers, seedsOut, progress, error, finished);
 }

@@ -15,8 +15,10 @@
 // quick start writes BMP, PNG and SVG pictures and hands PDF documents and
 // worksheets over.
 struct BatchWriters {
-    // A writer of pictures for one thread.
-    std::unique_ptr<MazePictures> (*newPictures)(int pngPixels, CAtomicFileGroup* group);
+    // A writer of pictures for one thread, a poster's SVG walls drawn ahead
+    // where `ahead` does.
+    std::unique_ptr<MazePictures> (*newPictures)(int pngPixels, CAtomicFileGroup* group,
+                                                 SvgWallsAhead ahead);
     // The worksheet of the batch's mazes, or null where none can be made.
     bool (*worksheet)(const CliOptions& options, const std::vector<uint32_t>& seeds,
                       std::string& error, volatile std::sig_atomic_t* finished);

@@ -8,7 +8,6 @@
 #include <csignal>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "CliOptions.h"
 #include "Maze.h"
@@ -65,17 +64,6 @@ inline SolutionShown Shown(const MazeFace& maze, bool solution) {
 inline std::string Describe(const CliOptions& o) {
     return o.asRings ? std::to_string(o.mazeRings) + " rings"
                      : "size " + std::to_string(SizeOfMazeRings(o.mazeRings));
-}
-
-// Calls work with the maze type for that many rings, as a std::type_identity:
-// up to the window's largest grid the window's own maze, a poster's grid
-// beyond it.
-template <class Work>
-bool WithMazeOfRings(int mazeRings, Work work) {
-    if (GridRingsOf(mazeRings) <= MAZE_MAX_RINGS) {
-        return work(std::type_identity<CMaze>{});
-    }
-    return work(std::type_identity<CBigMaze>{});
 }
 
 // Holds back Ctrl+C and the like while a finished file is put in place and

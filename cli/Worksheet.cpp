@@ -5,16 +5,15 @@
 #include "Batch.h"
 #include "BatchParts.h"
 #include "Documents.h"
+#include "MazeOfRings.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
 
 namespace {
 
-template <class M>
-bool WriteWorksheetOf(const CliOptions& o, const std::vector<uint32_t>& seeds, std::string& error,
-                      volatile std::sig_atomic_t* finished) {
-    auto maze = std::make_unique<M>();
-    maze->UseOwnRandom(true);  // rand's draws, without its lock and calls
+bool WriteWorksheet(const CliOptions& o, const std::vector<uint32_t>& seeds, std::string& error,
+                    volatile std::sig_atomic_t* finished) {
+    CMazeOfRings mazes(o.mazeRings);  // rand's draws, without its lock and calls
     CPdfDocument pdf;
     if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
         return false;
@@ -23,15 +22,15 @@ bool WriteWorksheetOf(const CliOptions& o, const std::vector<uint32_t>& seeds, s
     for (int pass = 0; pass < passes; pass++) {
         const bool answer = pass == 1;
         for (size_t k = 0; k < seeds.size(); k++) {
-            MakeSolvedMaze(*maze, o.mazeRings, seeds[k]);
+            const MazeFace& maze = mazes.Make(seeds[k]);
             CDC* dc = pdf.StartPage();
             if (!dc) {
                 error = "the worksheet could not be started";
                 return false;
             }
-            const int side = PictureSideOf(*maze);
+            const int side = PictureSideOf(maze);
             SetPaperMapping(dc, side);
-            PaintMaze(dc, *maze, TRUE, Shown(*maze, answer || o.solution), 0, 0, InkFor(o, *maze));
+            PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkFor(o, maze));
             // The caption a little below the maze, in the picture's own units.
             const int captionY = -385 * side / kPictureSide;
             const int captionHeight = 16 * side / kPictureSide;
@@ -52,14 +51,6 @@ bool WriteWorksheetOf(const CliOptions& o, const std::vector<uint32_t>& seeds, s
     }
     Count(finished);
     return true;
-}
-
-bool WriteWorksheet(const CliOptions& o, const std::vector<uint32_t>& seeds, std::string& error,
-                    volatile std::sig_atomic_t* finished) {
-    return WithMazeOfRings(o.mazeRings, [&](auto maze) {
-        using M = typename decltype(maze)::type;
-        return WriteWorksheetOf<M>(o, seeds, error, finished);
-    });
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ public:
     //
     // The runs of slots whose walls along the circle of this radius can show:
     // none, one or two, in order round from the top.
-    virtual int ShownArcs(double radius, int slots, SlotSpan arcs[2]) {
+    virtual int ShownArcs(double radius, int slotCount, SlotSpan arcs[2]) {
         (void)radius;
-        arcs[0] = {0, slots};
+        arcs[0] = {0, slotCount};
         return 1;
     }
     // The rings whose walls on the line where slot `slot` starts can show,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MazeGeometry.h"
+#include "MazeSvg.h"
 #include "PaperSize.h"
 
 class CAtomicFileGroup;
@@ -28,5 +29,7 @@ public:
 };
 
 // Every format; PNG pictures pngPixels across. Each file is put in place
-// when written, or waits in the group when there is one.
-std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels, CAtomicFileGroup* group);
+// when written, or waits in the group when there is one; an SVG drawing's
+// walls are drawn ahead where `ahead` does.
+std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels, CAtomicFileGroup* group,
+                                               SvgWallsAhead ahead);

@@ -1,11 +1,9 @@
 #include "MazeSvg.h"
 
 #include <cstdio>
-#include <thread>
 
 #include "AtomicFileGroup.h"
 #include "MazeDrawing.h"
-#include "MazePictures.h"
 #include "SvgCanvas.h"
 
 namespace {
@@ -29,30 +27,9 @@ void WriteEscaped(std::FILE* out, const char* text) {
     }
 }
 
-// A poster's radial walls are drawn on another core while its ring walls are
-// written, where it has one: a poster of a million cells has 8 MB of them.
-constexpr int kCellsDrawnAhead = 1 << 16;
-constexpr size_t kTextAhead = size_t{16} << 20;
-
-struct RadialWallsAhead {
-    const MazeFace& maze;
-    CSvgCanvas canvas;
-
-    static void Draw(void* self) {
-        auto& ahead = *static_cast<RadialWallsAhead*>(self);
-        drawing::DrawRadialWalls(ahead.canvas, ahead.maze);
-        ahead.canvas.Finish();
-    }
-};
-
-// The window's maze is written in a moment.
-bool DrawsAhead(const MazeFace& maze) {
-    return maze.CellsToVisit() >= kCellsDrawnAhead && std::thread::hardware_concurrency() >= 2;
-}
-
 void DrawSvg(CSvgCanvas& canvas, const MazeFace& maze, const SolutionShown& shown,
-             const MazeInk& ink) {
-    if (DrawsAhead(maze) && DrawWallsAhead(canvas, maze, {ink.wall, ink.wallWidth}, kTextAhead)) {
+             const MazeInk& ink, SvgWallsAhead ahead) {
+    if (ahead && ahead(canvas, maze, {ink.wall, ink.wallWidth})) {
         DrawOverWalls(canvas, maze, shown, ink);
     } else {
         DrawMazePicture(canvas, maze, shown, ink);
@@ -61,26 +38,9 @@ void DrawSvg(CSvgCanvas& canvas, const MazeFace& maze, const SolutionShown& show
 
 }  // namespace
 
-bool DrawWallsAhead(CSvgCanvas& canvas, const MazeFace& maze, const Pen& wallPen, size_t ahead) {
-    CSvgTextAhead text(ahead);
-    RadialWallsAhead radial{maze, CSvgCanvas(text, canvas)};
-    // The drawing's thread is done with its canvas before the canvas goes.
-    struct Joined {
-        CSvgTextAhead& text;
-        ~Joined() { text.Stop(); }
-    } joined{text};
-    if (!text.Start(RadialWallsAhead::Draw, &radial)) {
-        return false;
-    }
-    canvas.SetPen(wallPen);
-    drawing::DrawRingWalls(canvas, maze);
-    canvas.TakeIn(text);
-    return true;
-}
-
 bool WriteMazeSvg(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
                   const MazeInk& ink, const char* lpszPathName, const char* lpszTitle,
-                  std::string& error, CAtomicFileGroup* group) {
+                  std::string& error, CAtomicFileGroup* group, SvgWallsAhead ahead) {
     CAtomicFile file;
     std::FILE* out = file.OpenStream(lpszPathName, error);
     if (!out) {
@@ -102,7 +62,7 @@ bool WriteMazeSvg(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& sho
     }
     {
         CSvgCanvas canvas(out, maze.Slots(), SlotAngle(maze), side / 2.0);
-        DrawSvg(canvas, maze, shown, ink);
+        DrawSvg(canvas, maze, shown, ink, ahead);
     }
     std::fputs("</svg>\n", out);
     return FinishFile(file, group, error);

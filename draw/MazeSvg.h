@@ -12,15 +12,15 @@
 class CAtomicFileGroup;
 class CSvgCanvas;
 
+// Draws a maze's walls on an SVG canvas under the wall pen, another way than
+// the one drawing does; false, with nothing drawn, where it does not, and
+// the walls are drawn as usual.
+using SvgWallsAhead = bool (*)(CSvgCanvas& canvas, const MazeFace& maze, const Pen& wallPen);
+
 // Writes the drawing whole or not at all, only the blank picture when there
 // is no maze on show; false with the reason in error. In place, or waiting
-// in the group when there is one.
+// in the group when there is one. The walls drawn ahead where `ahead` does.
 bool WriteMazeSvg(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
                   const MazeInk& ink, const char* lpszPathName, const char* lpszTitle,
-                  std::string& error, CAtomicFileGroup* group = nullptr);
-
-// The maze's walls on the canvas under the wall pen, centred on its picture,
-// the radial walls drawn on another thread through a buffer of `ahead`
-// bytes while the ring walls are drawn here: the text the walls make drawn
-// in turn. False, with nothing drawn, where no buffer or thread can be had.
-bool DrawWallsAhead(CSvgCanvas& canvas, const MazeFace& maze, const Pen& wallPen, size_t ahead);
+                  std::string& error, CAtomicFileGroup* group = nullptr,
+                  SvgWallsAhead ahead = nullptr);

@@ -262,7 +262,8 @@ bool RasterCanvas::Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionSho
             return WritePalettePng(bands, path.c_str(), error, group);
         }
         case PictureFormat::Svg:
-            return WriteMazeSvg(maze, bHaveMaze, shown, ink, path.c_str(), title, error, group);
+            return WriteMazeSvg(maze, bHaveMaze, shown, ink, path.c_str(), title, error, group,
+                                m_svgAhead);
         case PictureFormat::Pdf:
             error = "cannot write " + path + ": PDF documents are made by the drawing tool";
             return false;
@@ -277,7 +278,10 @@ namespace {
 
 class RasterPictures : public MazePictures {
 public:
-    RasterPictures(int pngPixels, CAtomicFileGroup* group) : m_canvas(pngPixels), m_group(group) {}
+    RasterPictures(int pngPixels, CAtomicFileGroup* group, SvgWallsAhead ahead)
+        : m_canvas(pngPixels), m_group(group) {
+        m_canvas.DrawSvgWallsWith(ahead);
+    }
     bool Write(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
                const std::string& path, std::string& error) override {
         return m_canvas.Write(maze, TRUE, shown, ink, path, error, m_group);
@@ -290,6 +294,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MazePictures> NewRasterPictures(int pngPixels, CAtomicFileGroup* group) {
-    return std::make_unique<RasterPictures>(pngPixels, group);
+std::unique_ptr<MazePictures> NewRasterPictures(int pngPixels, CAtomicFileGroup* group,
+                                                SvgWallsAhead ahead) {
+    return std::make_unique<RasterPictures>(pngPixels, group, ahead);
 }

@@ -22,6 +22,8 @@ public:
     // pixels, the bands ahead of the encoder by that many other threads.
     explicit RasterCanvas(int pngPixels, int bandBytes = kBandBytes, int drawers = DrawersAhead())
         : m_pngPixels(pngPixels), m_bandBytes(bandBytes), m_drawers(drawers) {}
+    // An SVG drawing's walls drawn ahead where `ahead` does.
+    void DrawSvgWallsWith(SvgWallsAhead ahead) { m_svgAhead = ahead; }
 
     // Draws the maze as shown into a BMP, PNG or SVG file, or a blank picture
     // when there is no maze on show; false with the reason in error. In place,
@@ -42,9 +44,12 @@ private:
     int m_pngPixels;
     int m_bandBytes;
     int m_drawers;
+    SvgWallsAhead m_svgAhead = nullptr;
     bool m_bmpMade = false, m_pngMade = false;
     CPaletteDC m_bmp, m_png;
 };
 
-// BMP, PNG and SVG; PNG pictures pngPixels across.
-std::unique_ptr<MazePictures> NewRasterPictures(int pngPixels, CAtomicFileGroup* group);
+// BMP, PNG and SVG; PNG pictures pngPixels across, SVG walls drawn ahead
+// where `ahead` does.
+std::unique_ptr<MazePictures> NewRasterPictures(int pngPixels, CAtomicFileGroup* group,
+                                                SvgWallsAhead ahead);

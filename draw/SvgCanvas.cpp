@@ -74,7 +74,7 @@ CSvgCanvas::CSvgCanvas(std::FILE* out, int slots, double slotAngle, double centr
     }
 }
 
-CSvgCanvas::CSvgCanvas(CSvgTextAhead& ahead, const CSvgCanvas& taker)
+CSvgCanvas::CSvgCanvas(SvgTextBuffer& ahead, const CSvgCanvas& taker)
     : m_longestPath(taker.m_longestPath),
       m_ahead(&ahead),
       m_nSlots(taker.m_nSlots),
@@ -93,7 +93,7 @@ void CSvgCanvas::Finish() {
     Flush();
 }
 
-void CSvgCanvas::TakeIn(CSvgTextAhead& ahead) {
+void CSvgCanvas::TakeIn(SvgTextBuffer& ahead) {
     WriteHeldRun();
     const char* text;
     size_t length;

@@ -2,11 +2,26 @@
 // arcs, radial walls as one line a run, written straight to the file.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
 #include "MazeCanvas.h"
-#include "SvgTextAhead.h"
+
+// Text a canvas on another thread draws ahead of the file, waiting until the
+// canvas writing the file takes it in.
+class SvgTextBuffer {
+public:
+    // The drawing's side.
+    virtual void Write(const char* text, size_t length) = 0;
+    // The reader's side: the next stretch of text waiting, once there is
+    // one; false once the drawing is done and all of it was taken.
+    virtual bool Next(const char*& text, size_t& length) = 0;
+    virtual void Taken(size_t length) = 0;
+
+protected:
+    ~SvgTextBuffer() = default;
+};
 
 class CSvgCanvas final : public MazeCanvas {
 public:
@@ -24,7 +39,7 @@ public:
     // A canvas whose text is drawn ahead, for `taker`, the canvas writing
     // the file, to take in: strokes alone, in no path element of their own,
     // on taker's grid.
-    CSvgCanvas(CSvgTextAhead& ahead, const CSvgCanvas& taker);
+    CSvgCanvas(SvgTextBuffer& ahead, const CSvgCanvas& taker);
     // Ends the last path.
     ~CSvgCanvas() override;
     CSvgCanvas(const CSvgCanvas&) = delete;
@@ -40,7 +55,7 @@ public:
 
     // Goes on with the text drawn ahead, under the pen set now, as though
     // drawn here: its paths broken where this canvas would have broken them.
-    void TakeIn(CSvgTextAhead& ahead);
+    void TakeIn(SvgTextBuffer& ahead);
     // Writes out what waits: the held run, the open path, the buffer.
     void Finish();
 
@@ -64,7 +79,7 @@ private:
 
     std::FILE* m_out = nullptr;
     long m_longestPath;
-    CSvgTextAhead* m_ahead = nullptr;  // or where the text goes
+    SvgTextBuffer* m_ahead = nullptr;  // or where the text goes
     int m_nSlots;
     double m_slotAngle;
     double m_centre;

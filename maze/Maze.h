@@ -229,13 +229,10 @@ public:
         }
     }
     // The same two walls for `count` slots from `first` (at most 64), a bit
-    // a slot, the first slot lowest: a drawing reads a poster's millions of
-    // walls so, eight cells to a word.
+    // a slot, the first slot lowest, read a slot at a time.
     uint64_t WallsIn(int ring, int first, int count) const override;
     uint64_t WallsCcw(int ring, int first, int count) const override;
-    // WallsCcw of rings from `fromRing` to before `toRing`, a word each: a
-    // ring's cells lie thousands of bytes from the next one's, which are
-    // asked for from memory before they are needed.
+    // WallsCcw of rings from `fromRing` to before `toRing`, a word each.
     void WallsCcw(int fromRing, int toRing, int first, int count, uint64_t rows[]) const override;
 
     // Generation. Generate seeds from the clock; GenerateFromSeed makes the
@@ -281,29 +278,34 @@ private:
     void BuildWalls();
     int Draw();
     uint32_t FlagsFromCells(int slot, int ring) const;
-    // Whether walls from slot `first` on can be read from whole cells of a
-    // poster's ring, from ring `lowest` to the boundary's inside.
-    bool InWholeCells(int ring, int first, int lowest) const;
 
     CMazeRandom* m_pRandom = nullptr;
     bool m_bOwnRandom = false;
     COwnRandom m_ownRandom;
     uint32_t m_lastSeed = 0;
 
-    // While generating, a bit a cell, numbered ring by ring outward and
-    // clockwise within a ring (the order a hunt scans in): the cells visited
-    // (the centre disc and the boundary count as visited), and the frontier,
-    // the visited cells that may still have a way into an unvisited one.
-    // A frontier cell found to have none is taken off when a hunt meets it.
+protected:
+    // What a poster's fast wall readers read. While generating, a bit a
+    // cell, numbered ring by ring outward and clockwise within a ring (the
+    // order a hunt scans in): the cells visited (the centre disc and the
+    // boundary count as visited).
     typename Grid::Spans m_firstCell = {};  // the number of the ring's first cell
     typename Grid::CellBits m_visited = {};
     // What the walk noted of each cell: the passages it carved that belong
     // to the cell, and the way back to the cell it was entered from.
     typename Grid::CellBytes m_passages = {};
-    typename Grid::CellSet m_frontier;
     // A poster's board as emptying it left it, before a maze is generated on
     // it (the window's table says so itself).
     bool m_bBlank = true;
+    int CellOf(int slot, int ring) const {
+        return m_firstCell[ring] + (slot >> __builtin_ctz(static_cast<unsigned>(m_span[ring])));
+    }
+
+private:
+    // The frontier: the visited cells that may still have a way into an
+    // unvisited one. A frontier cell found to have none is taken off when a
+    // hunt meets it.
+    typename Grid::CellSet m_frontier;
     // Where the entrance was cut in ring 2, whatever m_startSlot says later.
     int m_entranceSlot = 0;
     // Whether the slot is in the entrance from the centre disc, between
@@ -315,9 +317,6 @@ private:
     // for the cell the maze grew from.
     bool Parent(int& slot, int& ring, int& dir) const;
 
-    int CellOf(int slot, int ring) const {
-        return m_firstCell[ring] + (slot >> __builtin_ctz(static_cast<unsigned>(m_span[ring])));
-    }
     bool IsVisited(unsigned cell) const { return (m_visited[cell / 64] >> (cell % 64)) & 1; }
     void SetVisited(unsigned cell) { m_visited[cell / 64] |= uint64_t{1} << (cell % 64); }
     // What finding a cell's neighbours needs of its ring and the rings
@@ -346,7 +345,6 @@ private:
     }
 };
 
-// The window's maze: the fixed grid, as it has always been.
+// The window's maze: the fixed grid, as it has always been. A poster's maze,
+// CBigMaze, is the growing grid with walls read eight cells to a word.
 using CMaze = BasicMaze<FixedGrid>;
-// A poster's maze: any number of rings.
-using CBigMaze = BasicMaze<GrowingGrid>;

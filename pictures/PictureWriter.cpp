@@ -25,7 +25,10 @@ namespace {
 
 class DrawnPictures : public MazePictures {
 public:
-    DrawnPictures(int pngPixels, CAtomicFileGroup* group) : m_canvas(pngPixels), m_group(group) {}
+    DrawnPictures(int pngPixels, CAtomicFileGroup* group, SvgWallsAhead ahead)
+        : m_canvas(pngPixels), m_group(group) {
+        m_canvas.raster.DrawSvgWallsWith(ahead);
+    }
     bool Write(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink,
                PaperSize paper, const std::string& path, std::string& error) override {
         return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error, m_group);
@@ -38,6 +41,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels, CAtomicFileGroup* group) {
-    return std::make_unique<DrawnPictures>(pngPixels, group);
+std::unique_ptr<MazePictures> NewDrawnPictures(int pngPixels, CAtomicFileGroup* group,
+                                               SvgWallsAhead ahead) {
+    return std::make_unique<DrawnPictures>(pngPixels, group, ahead);
 }

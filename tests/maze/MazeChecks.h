@@ -88,7 +88,7 @@ std::vector<Cell> TreeRoute(const M& m) {
     return route;
 }
 
-// Everything a generated board must satisfy (GenerateTest.cpp), for the
+// Everything a generated board must satisfy (MazeChecks.cpp), for the
 // fixed grid and a poster's.
 template <class M>
 void ExpectValidMaze(const M& m);

@@ -27,6 +27,8 @@
 #include "BitmapExport.h"
 #include "MazeSizes.h"
 #include "PictureWriter.h"
+#include "PosterMaze.h"
+#include "SvgWallsAhead.h"
 
 namespace {
 
@@ -144,6 +146,7 @@ std::map<std::string, std::string> WriteCase(const PictureCase& c, const QDir& d
     const SolutionShown shown = ShownFor(c, *maze, trail);
     const MazeInk ink = c.wallFraction > 0 ? WithWallWidth(*c.ink, *maze, c.wallFraction) : *c.ink;
     PictureCanvas canvas(c.pngPixels);
+    canvas.raster.DrawSvgWallsWith(DrawPosterWalls);  // as the batch draws them
     std::map<std::string, std::string> digests;
     for (const char* ext : {"bmp", "png", "svg", "pdf"}) {
         const std::string name = c.name + "." + ext;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "MazeSizes.h"
+#include "PosterMaze.h"
 #include "RasterPictures.h"
 
 namespace {

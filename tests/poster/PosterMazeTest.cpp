@@ -8,6 +8,7 @@
 
 #include "MazeChecks.h"
 #include "MazeSizes.h"
+#include "PosterMaze.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void ExpectTheSameFlags(const CBigMaze& big, const CMaze& fixed) {
 // Up to the window's largest grid both grids make the same maze for a seed:
 // the same draws, flag for flag, and the same route; and the same empty
 // board, new or emptied after a maze.
-TEST(BigMaze, UpToTheWindowsLargestGridBothGridsMakeTheSameMaze) {
+TEST(PosterMaze, UpToTheWindowsLargestGridBothGridsMakeTheSameMaze) {
     for (int rings : {1, 4, 20, 37}) {
         auto fixed = std::make_unique<CMaze>();
         auto big = std::make_unique<CBigMaze>();
@@ -66,7 +67,7 @@ TEST(BigMaze, UpToTheWindowsLargestGridBothGridsMakeTheSameMaze) {
 // cells span up to 128 slots, from a ring's first slot (where the cell
 // before is the ring's last) and from any other, for a whole word or a few
 // slots, on a maze and on an empty board.
-TEST(BigMaze, WallsReadManySlotsAtOnceAreTheWallsOfEachSlot) {
+TEST(PosterMaze, WallsReadManySlotsAtOnceAreTheWallsOfEachSlot) {
     auto bitsOf = [](int first, int count, auto has) {
         uint64_t bits = 0;
         for (int i = 0; i < count; i++) {
@@ -115,7 +116,7 @@ TEST(BigMaze, WallsReadManySlotsAtOnceAreTheWallsOfEachSlot) {
 // Larger grids: more slots by the rule, every cell's outer arc between one
 // and two ring widths, a valid tree, and a route through it from the
 // entrance to the exit.
-TEST(BigMaze, AnyNumberOfRingsMakesATreeAndItsRoute) {
+TEST(PosterMaze, AnyNumberOfRingsMakesATreeAndItsRoute) {
     struct Board {
         int rings;
         int slots;
@@ -132,7 +133,7 @@ TEST(BigMaze, AnyNumberOfRingsMakesATreeAndItsRoute) {
             EXPECT_GE(arc, 1.0) << r;
             EXPECT_LT(arc, 2.0) << r;
         }
-        ExpectValidMaze(*m);
+        ExpectValidMaze<BasicMaze<GrowingGrid>>(*m);
 
         // The route: the entrance, steps through open passages, the exit's
         // cell, then the boundary.
@@ -158,7 +159,7 @@ TEST(BigMaze, AnyNumberOfRingsMakesATreeAndItsRoute) {
 
 // A poster's maze for a seed is the same maze tomorrow: its cells and route,
 // fingerprinted when posters were first made.
-TEST(BigMaze, APostersMazeForASeedStaysTheSame) {
+TEST(PosterMaze, APostersMazeForASeedStaysTheSame) {
     struct Print {
         int rings;
         uint64_t fingerprint;
@@ -201,7 +202,7 @@ void ExpectTheTreesRouteIsTheSearchedRoute(int rings, uint32_t seed) {
     }
 }
 
-TEST(BigMaze, TheRouteReadFromTheTreeIsTheRouteTheSearchFinds) {
+TEST(PosterMaze, TheRouteReadFromTheTreeIsTheRouteTheSearchFinds) {
     for (uint32_t seed : {1u, 5u, 77u, 1734270912u, 2147483648u, 4294967295u}) {
         for (int rings : {1, 2, 3, 9, 20, 37}) {
             ExpectTheTreesRouteIsTheSearchedRoute<CMaze>(rings, seed);
@@ -214,7 +215,7 @@ TEST(BigMaze, TheRouteReadFromTheTreeIsTheRouteTheSearchFinds) {
 
 // A board the generator did not grow has no tree to read a route from: no
 // route, rather than a search up a tree that is not there.
-TEST(BigMaze, ABoardNotGeneratedHasNoRouteToRead) {
+TEST(PosterMaze, ABoardNotGeneratedHasNoRouteToRead) {
     auto m = std::make_unique<CMaze>();
     for (bool generatedBefore : {false, true}) {
         if (generatedBefore) {
@@ -230,7 +231,7 @@ TEST(BigMaze, ABoardNotGeneratedHasNoRouteToRead) {
 
 // The largest poster: its slots and rings still fit a route's records, and
 // the route runs through open passages from the entrance to the exit.
-TEST(BigMaze, TheLargestPosterHasItsWholeRoute) {
+TEST(PosterMaze, TheLargestPosterHasItsWholeRoute) {
     auto m = std::make_unique<CBigMaze>();
     MakeSolvedMaze(*m, kMostPosterRings, 7);
     ASSERT_EQ(m->m_nRings, GridRingsOf(kMostPosterRings));

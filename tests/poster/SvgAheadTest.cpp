@@ -14,7 +14,9 @@
 #include "MazeDrawing.h"
 #include "MazeSizes.h"
 #include "MazeSvg.h"
+#include "PosterMaze.h"
 #include "SvgCanvas.h"
+#include "SvgWallsAhead.h"
 
 namespace {
 
@@ -104,7 +106,8 @@ TEST(SvgAhead, APostersSvgIsTheSvgDrawnInTurn) {
             c.route ? SolutionShown{TRUE, SolveState::Shown, maze->m_nPathLen} : SolutionShown{};
         const MazeInk ink = WithWallWidth(*c.ink, *maze, 0.25);
         std::string error;
-        ASSERT_TRUE(WriteMazeSvg(*maze, TRUE, shown, ink, path.c_str(), "Poster", error, nullptr))
+        ASSERT_TRUE(WriteMazeSvg(*maze, TRUE, shown, ink, path.c_str(), "Poster", error, nullptr,
+                                 DrawPosterWalls))
             << error;
         const std::string file = Contents(path);
         const std::string drawn = DrawnInTurn(*maze, shown, ink);

@@ -10,7 +10,9 @@
 #include <memory>
 #include <mutex>
 
-class CSvgTextAhead {
+#include "SvgCanvas.h"
+
+class CSvgTextAhead final : public SvgTextBuffer {
 public:
     // The most text that waits; nothing is started yet.
     explicit CSvgTextAhead(size_t capacity);
@@ -26,12 +28,12 @@ public:
 
     // The drawing's side: waits for room, and drops the text once the
     // reader has stopped.
-    void Write(const char* text, size_t length);
+    void Write(const char* text, size_t length) override;
 
     // The reader's side: the next stretch of text waiting, once there is one;
     // false once the drawing is done and all of it was taken.
-    bool Next(const char*& text, size_t& length);
-    void Taken(size_t length);
+    bool Next(const char*& text, size_t& length) override;
+    void Taken(size_t length) override;
 
 private:
     void Run();
