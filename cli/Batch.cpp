@@ -443,9 +443,10 @@ private:
         return m_next++;
     }
 
-    // Draws mazes until none is left or the batch stops; k is the maze in
-    // hand, for one that runs out of memory to give back.
-    void Draw(int& k) {
+    // Draws mazes until none is left or the batch stops; false where a
+    // picture could not have its memory, k then the maze in hand to give
+    // back.
+    bool Draw(int& k) {
         CMazeOfRings mazes(m_o.mazeRings);  // rand's draws, not shared with the other threads
         const std::unique_ptr<MazePictures> pictures =
             m_writers.newPictures(m_o.pixels, m_groups.Files(), DrawPosterWalls);
@@ -461,6 +462,9 @@ private:
             std::string why;
             const std::string path = NumberedName(m_o.out, k + 1, m_count);
             bool ok = WritePicture(m_o, *pictures, maze, path, why);
+            if (!ok && pictures->LackedMemory()) {
+                return false;
+            }
             if (!ok) {
                 why = path + ": " + why;
             } else if (m_groups.Waiting() >= CAtomicFileGroup::kMost - m_workers) {
@@ -477,6 +481,7 @@ private:
             m_line.Done(++m_written);
             k = -1;
         }
+        return true;
     }
 
     // A thread that runs out of memory ends while others draw, giving its
@@ -485,9 +490,13 @@ private:
         int writtenBefore = -1;
         for (;;) {
             int k = -1;
+            bool drawn = false;
             try {
-                Draw(k);
+                drawn = Draw(k);
             } catch (const std::bad_alloc&) {
+                drawn = false;  // a maze's own memory, or a canvas's
+            }
+            if (!drawn) {
                 const std::lock_guard<std::mutex> held(m_lock);
                 if (k >= 0 && k < m_count) {
                     m_retry.push_back(k);
@@ -553,9 +562,11 @@ bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, CMaze
         if (!o.out.empty()) {
             const std::string path = NumberedName(o.out, k, o.count);
             if (!WritePicture(o, *pictures, maze, path, error)) {
-                error = path + ": " + error;
                 std::string ignored;
                 groups->Name(true, ignored);  // the finished ones stay
+                error = !pictures->LackedMemory() ? path + ": " + error
+                        : finished ? NotEnoughMemory(o) + "; " + FilesFinished(*finished)
+                                   : NotEnoughMemory(o);
                 return false;
             }
             if (!groups->Name(k == o.count, error)) {

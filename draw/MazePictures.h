@@ -26,6 +26,9 @@ public:
     // Draws the maze as shown into the file; false with the reason in error.
     virtual bool Write(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink,
                        PaperSize paper, const std::string& path, std::string& error) = 0;
+    // Whether the last Write failed for want of a picture's memory: a batch
+    // then goes on with fewer pictures at once.
+    virtual bool LackedMemory() const = 0;
 };
 
 // Every format; PNG pictures pngPixels across. Each file is put in place

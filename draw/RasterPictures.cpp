@@ -90,10 +90,11 @@ public:
           m_ink(ink) {
         for (CPaletteDC& picture : m_pictures) {
             if (!picture.Create(side, bandRows)) {
-                throw std::bad_alloc();  // as a failed new: the batch backs off or says so
+                return;  // not Made(): nothing is drawn
             }
             AddColours(picture, maze, bHaveMaze, shown, ink);
         }
+        m_made = true;
         const auto drawAhead = [](void* self) -> void* {
             static_cast<PngBands*>(self)->DrawAhead();
             return nullptr;
@@ -114,6 +115,8 @@ public:
         }
     }
     PngBands(const PngBands&) = delete;
+    // Whether every picture the bands take turns on could be had.
+    bool Made() const { return m_made; }
     PngBands& operator=(const PngBands&) = delete;
 
     int Width() const override { return m_side; }
@@ -152,7 +155,7 @@ private:
         }
         if (!taken || m_drawn[i] != band) {
             held.unlock();
-            Draw(band);  // throws std::bad_alloc when there is no memory for it here either
+            Draw(band);  // a failed new here fails the picture as any other would
             held.lock();
             m_drawn[i] = band;
         }
@@ -204,6 +207,7 @@ private:
     int m_lost[kPictures] = {-1, -1, -1, -1};   // a band a drawer had no memory for
     bool m_lacking = false;                     // and so the drawers stopped
     bool m_stop = false;
+    bool m_made = false;
 };
 
 }  // namespace
@@ -213,26 +217,37 @@ int RasterCanvas::DrawersAhead() {
     return cores >= 2 ? std::min(cores, 3) : 0;
 }
 
-CPaletteDC& RasterCanvas::Picture(CPaletteDC& picture, bool& made, int width, int height) {
+CPaletteDC* RasterCanvas::Picture(CPaletteDC& picture, bool& made, int width, int height) {
     if (!made) {
         if (!picture.Create(width, height)) {
-            throw std::bad_alloc();  // as a failed new: the batch backs off or says so
+            return nullptr;
         }
         made = true;
     }
     ResetMapping(picture);
-    return picture;
+    return &picture;
+}
+
+bool RasterCanvas::NoMemory(std::string& error) {
+    m_lackedMemory = true;
+    error = "there is not enough memory for the picture";
+    return false;
 }
 
 bool RasterCanvas::Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
                          const MazeInk& ink, const std::string& path, std::string& error,
                          CAtomicFileGroup* group, const char* title) {
+    m_lackedMemory = false;
     const bool windowMaze = PictureSideOf(maze) == kPictureSide;
     switch (PictureFormatOf(path)) {
         case PictureFormat::Bmp: {
             // One pixel a unit, centred, y up as the file's rows run; a
             // poster fitted to the same 700 x 700.
-            CPaletteDC& dc = Picture(m_bmp, m_bmpMade, kBitmapSide, kBitmapSide);
+            CPaletteDC* picture = Picture(m_bmp, m_bmpMade, kBitmapSide, kBitmapSide);
+            if (!picture) {
+                return NoMemory(error);
+            }
+            CPaletteDC& dc = *picture;
             dc.FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
             if (windowMaze) {
                 PaintMaze(&dc, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
@@ -252,13 +267,19 @@ bool RasterCanvas::Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionSho
             const int bandRows =
                 std::min(side, std::max({1, m_bandBytes / side, (side + 63) / 64}));
             if (asBitmap || bandRows >= side) {
-                CPaletteDC& picture = Picture(m_png, m_pngMade, side, side);
-                AddColours(picture, maze, bHaveMaze, shown, ink);
-                DrawRows(picture, 0, side, asBitmap, maze, bHaveMaze, shown, ink);
-                WholePng rows(picture, asBitmap);
+                CPaletteDC* picture = Picture(m_png, m_pngMade, side, side);
+                if (!picture) {
+                    return NoMemory(error);
+                }
+                AddColours(*picture, maze, bHaveMaze, shown, ink);
+                DrawRows(*picture, 0, side, asBitmap, maze, bHaveMaze, shown, ink);
+                WholePng rows(*picture, asBitmap);
                 return WritePalettePng(rows, path.c_str(), error, group);
             }
             PngBands bands(side, bandRows, m_drawers, maze, bHaveMaze, shown, ink);
+            if (!bands.Made()) {
+                return NoMemory(error);
+            }
             return WritePalettePng(bands, path.c_str(), error, group);
         }
         case PictureFormat::Svg:
@@ -286,6 +307,7 @@ public:
                const std::string& path, std::string& error) override {
         return m_canvas.Write(maze, TRUE, shown, ink, path, error, m_group);
     }
+    bool LackedMemory() const override { return m_canvas.LackedMemory(); }
 
 private:
     RasterCanvas m_canvas;

@@ -22,14 +22,15 @@ public:
     // pixels, the bands ahead of the encoder by that many other threads.
     explicit RasterCanvas(int pngPixels, int bandBytes = kBandBytes, int drawers = DrawersAhead())
         : m_pngPixels(pngPixels), m_bandBytes(bandBytes), m_drawers(drawers) {}
+    bool LackedMemory() const { return m_lackedMemory; }
     // An SVG drawing's walls drawn ahead where `ahead` does.
     void DrawSvgWallsWith(SvgWallsAhead ahead) { m_svgAhead = ahead; }
 
     // Draws the maze as shown into a BMP, PNG or SVG file, or a blank picture
     // when there is no maze on show; false with the reason in error. In place,
-    // or waiting in the group when there is one. Throws std::bad_alloc, as a
-    // failed new, when a picture's memory cannot be had. An SVG drawing
-    // carries the title.
+    // or waiting in the group when there is one; LackedMemory() says whether
+    // it failed for want of a picture's memory. An SVG drawing carries the
+    // title.
     bool Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
                const std::string& path, std::string& error, CAtomicFileGroup* group,
                const char* title = "Round maze");
@@ -39,12 +40,15 @@ private:
     // rows when that is more.
     static constexpr int kBandBytes = 2 << 20;
 
-    CPaletteDC& Picture(CPaletteDC& picture, bool& made, int width, int height);
+    // The picture made once, or null where its memory cannot be had.
+    CPaletteDC* Picture(CPaletteDC& picture, bool& made, int width, int height);
+    bool NoMemory(std::string& error);
 
     int m_pngPixels;
     int m_bandBytes;
     int m_drawers;
     SvgWallsAhead m_svgAhead = nullptr;
+    bool m_lackedMemory = false;
     bool m_bmpMade = false, m_pngMade = false;
     CPaletteDC m_bmp, m_png;
 };

@@ -33,6 +33,7 @@ public:
                PaperSize paper, const std::string& path, std::string& error) override {
         return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error, m_group);
     }
+    bool LackedMemory() const override { return m_canvas.raster.LackedMemory(); }
 
 private:
     PictureCanvas m_canvas;

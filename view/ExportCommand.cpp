@@ -93,10 +93,15 @@ void CZelView::OnFileExport() {
         CWaitCursor wait;
         ShowStatus("Wait...");
         PictureCanvas canvas(pixels);
+        bool noMemory = false;
         try {
             written = WriteMazePicture(canvas, m_maze, m_bHaveMaze, Shown(), *m_pInk,
                                        AfxPrintSetupPaper(), path, error, nullptr, title.c_str());
+            noMemory = !written && canvas.raster.LackedMemory();
         } catch (const std::bad_alloc&) {
+            noMemory = true;  // a failed new in the drawing
+        }
+        if (noMemory) {
             error = "There is not enough memory for a picture this large";
         }
         ShowStatus("Ready");

@@ -2,10 +2,15 @@
 // encoder on other threads: the picture must not show where one band ends
 // or which thread drew it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "MazeSizes.h"
 #include "PosterMaze.h"
@@ -48,6 +53,48 @@ TEST(PosterBands, ThePictureIsTheSameInBandsOfAnySizeDrawnByAnyNumberOfThreads) 
             EXPECT_TRUE(Poster(*maze, ink, c.pixels, b.bandBytes, b.drawers) == whole);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A picture whose memory cannot be had is a failure said as such, in a child
+// process whose address space is cut to what it has plus a little: whole, or
+// in bands.
+TEST(PosterBands, APictureWithoutItsMemoryFailsAndSaysSo) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than any limit here";
+#else
+    auto maze = std::make_unique<CBigMaze>();
+    MakeSolvedMaze(*maze, 80, 3);
+    const MazeInk ink = WithWallWidth(kColourInk, *maze, 0.3);
+    for (const int bandBytes : {1 << 30, 1 << 28}) {
+        SCOPED_TRACE(bandBytes);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            std::ifstream status("/proc/self/statm");
+            long pages = 0;
+            status >> pages;
+            limit.rlim_cur = static_cast<rlim_t>(pages) * 4096 + (rlim_t{48} << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            RasterCanvas canvas(32768, bandBytes, 0);
+            std::string error;
+            const bool written =
+                canvas.Write(*maze, TRUE, {}, ink, "/tmp/never-written.png", error, nullptr);
+            _exit(!written && canvas.LackedMemory() &&
+                          error.find("not enough memory") != std::string::npos
+                      ? 0
+                      : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+#endif
 }
 
 }  // namespace
