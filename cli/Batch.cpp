@@ -21,12 +21,12 @@
 #include <mutex>
 #include <new>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "AtomicFileGroup.h"
 #include "BatchParts.h"
+#include "HelperThread.h"
 #include "MazeGeometry.h"
 #include "MazeOfRings.h"
 #include "MazeSizes.h"
@@ -341,18 +341,19 @@ void RunThreads(int workers, const std::function<void()>& work, std::mutex& nami
     pthread_sigmask(SIG_BLOCK, &interrupts, &old);
     const int signals = signalfd(-1, &interrupts, SFD_CLOEXEC);
     const int ended = eventfd(0, EFD_CLOEXEC);
-    const auto workThenSay = [&work, ended] {
+    auto workThenSay = [&work, ended] {
         work();
         const uint64_t one = 1;
         if (ended >= 0 && write(ended, &one, sizeof one) < 0) {
             // A counter that cannot take one more is already readable.
         }
     };
-    std::vector<std::thread> threads;
+    std::vector<pthread_t> threads(static_cast<size_t>(workers));
+    int started = 0;
     for (int i = 0; i < workers; i++) {
-        try {
-            threads.emplace_back(workThenSay);
-        } catch (const std::system_error&) {
+        if (StartThreadFor(threads[static_cast<size_t>(started)], workThenSay, kWorkerStack)) {
+            started++;
+        } else {
             running--;  // no room for another thread: fewer draw
         }
     }
@@ -367,8 +368,8 @@ void RunThreads(int workers, const std::function<void()>& work, std::mutex& nami
             naming.unlock();
         }
     }
-    for (std::thread& t : threads) {
-        t.join();
+    for (int i = 0; i < started; i++) {
+        pthread_join(threads[static_cast<size_t>(i)], nullptr);
     }
     for (const int fd : {signals, ended}) {
         if (fd >= 0) {
