@@ -42,8 +42,8 @@ run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENMAR_SANITIZE=ON -DQUENMA
 # ahead, and the file group that names a batch's files.
 cmake -S . -B build/tsan -G Ninja -DQUENMAR_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUENMAR_THREAD_SANITIZE=ON -DQUENMAR_BENCHMARKS=OFF
-cmake --build build/tsan -j "$jobs" --target quenmar-cli quenmar-cli-draw poster_tests raster_tests \
-    platform_tests cli_tests
+cmake --build build/tsan -j "$jobs" --target quenmar-cli quenmar-cli-draw poster_tests draw_tests \
+    base_tests cli_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
     -R '^(Tool|SvgAhead|PosterBands|AtomicFileGroup)\.'

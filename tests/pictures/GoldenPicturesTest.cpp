@@ -5,8 +5,8 @@
 // that alters what anyone sees is caught.
 //
 // After a deliberate change to the pictures, write the table anew with
-//   QUENMAR_PIN_PICTURES=$PWD/tests/view/golden-pictures.txt
-//       raster_tests --gtest_filter='GoldenPictures.*'
+//   QUENMAR_PIN_PICTURES=$PWD/tests/pictures/golden-pictures.txt
+//       pictures_tests --gtest_filter='GoldenPictures.*'
 // and say in the commit why the pictures changed.
 #include <gtest/gtest.h>
 
