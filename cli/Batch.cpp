@@ -565,9 +565,14 @@ bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, CMaze
             if (!WritePicture(o, *pictures, maze, path, error)) {
                 std::string ignored;
                 groups->Name(true, ignored);  // the finished ones stay
-                error = !pictures->LackedMemory() ? path + ": " + error
-                        : finished ? NotEnoughMemory(o) + "; " + FilesFinished(*finished)
-                                   : NotEnoughMemory(o);
+                if (!pictures->LackedMemory()) {
+                    error = path + ": " + error;
+                } else {
+                    error = NotEnoughMemory(o);
+                    if (finished) {
+                        error += "; " + FilesFinished(*finished);
+                    }
+                }
                 return false;
             }
             if (!groups->Name(k == o.count, error)) {
@@ -585,7 +590,6 @@ namespace {
 
 bool RunBatchOn(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
                 std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {
-    CMazeOfRings mazes(o.mazeRings);  // rand's draws, without its lock and calls
     std::vector<uint32_t> seeds;
     ProgressLine line(progress, o.count);
     if (const int workers = PictureWorkers(o); workers > 1) {
@@ -596,8 +600,11 @@ bool RunBatchOn(const CliOptions& o, const BatchWriters& writers, std::FILE* see
         if (!batch.Write(error)) {
             return false;
         }
-    } else if (!WritePicturesInTurn(o, writers, mazes, seeds, seedsOut, line, error, finished)) {
-        return false;
+    } else {
+        CMazeOfRings mazes(o.mazeRings);  // rand's draws, without its lock and calls
+        if (!WritePicturesInTurn(o, writers, mazes, seeds, seedsOut, line, error, finished)) {
+            return false;
+        }
     }
     if (!o.worksheet.empty()) {
         if (!writers.worksheet) {

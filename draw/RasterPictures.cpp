@@ -115,9 +115,10 @@ public:
         }
     }
     PngBands(const PngBands&) = delete;
+    PngBands& operator=(const PngBands&) = delete;
+
     // Whether every picture the bands take turns on could be had.
     bool Made() const { return m_made; }
-    PngBands& operator=(const PngBands&) = delete;
 
     int Width() const override { return m_side; }
     int Height() const override { return m_side; }
