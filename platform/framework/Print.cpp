@@ -1,17 +1,12 @@
 // Printing, print preview and print setup for views.
 #include "Print.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPushButton>
-#include <QTimer>
 #include <cmath>
 #include <memory>
 
@@ -22,6 +17,7 @@
 #include "FileNames.h"
 #include "Frame.h"
 #include "ModalHook.h"
+#include "PrintDialogWorkarounds.h"
 #include "PrintPreview.h"
 #include "PrintQueue.h"
 #include "PrintSetupDialog.h"
@@ -98,56 +94,6 @@ bool AfxPrintFileAccepted(const QString& shown) {
     return false;
 }
 
-namespace {
-
-// The file a print goes to follows the rules of every file the program
-// writes. Qt's dialog tries a chosen file by opening it for writing before it
-// closes, which waits for ever on a pipe and creates the file a dangling link
-// names: the name is checked first, and the dialog stays open if it fails.
-void CheckFileBeforeAccepting(QPrintDialog& dialog) {
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!buttons || !file) {
-        return;
-    }
-    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file]() {
-        if (file->isEnabled() && !AfxPrintFileAccepted(file->text())) {
-            file->setFocus();
-            return;
-        }
-        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) {
-            dialog.accept();
-        }
-    });
-}
-
-// Qt's dialog puts the printer on the print queue's default paper as it
-// closes, unless its Properties were opened: a paper chosen there wins, and
-// otherwise the paper chosen in Print Setup is the paper the queue prints on.
-class CChosenPaper {
-public:
-    CChosenPaper(QPrintDialog& dialog, QPrinter& printer)
-        : m_printer(printer), m_paper(printer.pageLayout().pageSize()) {
-        if (auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"))) {
-            QObject::connect(properties, &QPushButton::clicked, &dialog,
-                             [this]() { m_chosenInDialog = true; });
-        }
-    }
-    void Restore() {
-        if (!m_chosenInDialog && m_printer.outputFormat() == QPrinter::NativeFormat) {
-            m_printer.setPageSize(m_paper);
-        }
-    }
-
-private:
-    QPrinter& m_printer;
-    QPageSize m_paper;
-    bool m_chosenInDialog = false;
-};
-
-}  // namespace
-
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     QPrinter& printer = AfxPrinter();
     pInfo->m_pPrinter = &printer;
@@ -159,15 +105,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     const bool toFile = !printer.outputFileName().isEmpty();
     QPrintDialog dialog(&printer, MainWidget());
     if (toFile) {
-        // The dialog opens on the print service's default queue; a file
-        // chosen in Print Setup stays chosen. Its entry is added, last, as
-        // the dialog is shown.
-        QTimer::singleShot(0, &dialog, [&dialog]() {
-            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-            if (printers && printers->count() > 1) {
-                printers->setCurrentIndex(printers->count() - 1);
-            }
-        });
+        KeepFileChosenOnShow(dialog);
     }
     CheckFileBeforeAccepting(dialog);
     CChosenPaper paper(dialog, printer);
@@ -315,19 +253,5 @@ void CView::OnFilePrintPreview() {
     }
     if (CFrameWnd* frame = GetParentFrame()) {
         frame->StartPreview(this);
-    }
-}
-
-void CWinApp::OnFilePrintSetup() {
-    QPrinter& printer = AfxPrinter();
-    CPrintSetupDialog dialog(printer, m_pPrinterChoice->listPrinters(), MainWidget());
-    ModalRequest request{ModalRequest::PrintSetup, "Print Setup", "", 0};
-    if (AfxRunModal(request, dialog) == IDOK) {
-        dialog.ApplyTo(printer);
-        // A preview on show is drawn again on the paper now chosen.
-        CFrameWnd* frame = AfxGetMainWnd();
-        if (CPreviewView* preview = frame ? frame->GetPreview() : nullptr) {
-            preview->GetPageWidget()->updatePreview();
-        }
     }
 }

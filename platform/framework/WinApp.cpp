@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <csignal>
@@ -14,7 +16,11 @@
 #include "AfxIds.h"
 #include "AtomicFile.h"
 #include "FocusMarkStyle.h"
+#include "Frame.h"
 #include "ModalHook.h"
+#include "Print.h"
+#include "PrintPreview.h"
+#include "PrintSetupDialog.h"
 #include "PrinterChoice.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
@@ -362,4 +368,19 @@ int AfxWinMain(int argc, char** argv, const ResourceTables& resources) {
     const int code = app->ExitInstance();
     app->Shutdown();
     return code;
+}
+
+void CWinApp::OnFilePrintSetup() {
+    QPrinter& printer = AfxPrinter();
+    CFrameWnd* frame = AfxGetMainWnd();
+    CPrintSetupDialog dialog(printer, m_pPrinterChoice->listPrinters(),
+                             frame ? frame->GetImpl()->widget.data() : nullptr);
+    ModalRequest request{ModalRequest::PrintSetup, "Print Setup", "", 0};
+    if (AfxRunModal(request, dialog) == IDOK) {
+        dialog.ApplyTo(printer);
+        // A preview on show is drawn again on the paper now chosen.
+        if (CPreviewView* preview = frame ? frame->GetPreview() : nullptr) {
+            preview->GetPageWidget()->updatePreview();
+        }
+    }
 }
