@@ -18,7 +18,7 @@ constexpr UINT kTimerPeriodMs = 15;
 
 }  // namespace
 
-const AFX_MSGMAP_ENTRY kViewEntries[] = {
+const AFX_MSGMAP_ENTRY CZelView::kEntries[] = {
     ON_COMMAND(ID_GENERATE_SIZE1, &CZelView::OnSize1),
     ON_COMMAND(ID_BUTTON_SIZE1, &CZelView::OnSize1),
     ON_COMMAND(ID_GENERATE_SIZE2, &CZelView::OnSize2),
@@ -61,8 +61,7 @@ const AFX_MSGMAP_ENTRY kViewEntries[] = {
     ON_COMMAND(ID_MAZE_REDO, &CZelView::OnRedo),
     ON_UPDATE_COMMAND_UI(ID_MAZE_REDO, &CZelView::OnUpdateRedo),
 };
-const AFX_MSGMAP CZelView::messageMap = {&CCmdTarget::messageMap, kViewEntries,
-                                         std::size(kViewEntries)};
+const AFX_MSGMAP CZelView::messageMap = {&CCmdTarget::messageMap, kEntries, std::size(kEntries)};
 
 CZelView::CZelView() = default;
 

@@ -19,7 +19,10 @@ public:
     CZelView();
     ~CZelView() override;
     const CRuntimeClass* GetRuntimeClass() const override { return RUNTIME_CLASS(CZelView); }
+    static const AFX_MSGMAP messageMap;
+    const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
 
+    // What the framework calls.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnInitialUpdate() override;
@@ -29,43 +32,10 @@ public:
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnTimer(UINT nIDEvent) override;
     CString GetAccessibleName() const override;
-    CString GetPrintTitle() const override;
-    // View > High Contrast Colours: a choice kept in the settings.
-    void OnHighContrast();
-    void OnUpdateHighContrast(CCmdUI* pCmdUI);
-    // The maze's number (its seed) in the status bar, and Generate > Maze by
-    // Number, which makes a numbered maze again.
-    void OnUpdateMazeNumber(CCmdUI* pCmdUI);
-    CString MazeNumberText() const;  // "Maze 1134, size 5"
-    void OnGenerateByNumber();
-    // Generate > Previous Maze: back through the last mazes shown, newest
-    // first, route hidden, each with its trail; Next Maze forward again.
-    void OnGeneratePrevious();
-    void OnUpdateGeneratePrevious(CCmdUI* pCmdUI);
-    void OnGenerateNext();
-    void OnUpdateGenerateNext(CCmdUI* pCmdUI);
-    // Keeps the maze on show, if any, for Previous Maze; then shows a seeded one.
-    void RememberShownMaze();
-    void ShowMazeFromNumber(int mazeRings, uint32_t seed);
-    void ShowNewMaze();
-    void ShowNoMaze();
-    int ShownSize() const;  // the size of the maze on show
-    static constexpr int kHistory = 20;
-    void StepThroughMazes(CMomentStack<kHistory>& from, CMomentStack<kHistory>& to);
-    bool IsMazeOnShow(const PlayMoment& moment) const;
-    bool HasOtherMaze(const CMomentStack<kHistory>& stack) const;
-    // Maze > Undo and Redo: back and forward through every change of maze
-    // and every step of the trail.
-    void OnUndo();
-    void OnUpdateUndo(CCmdUI* pCmdUI);
-    void OnRedo();
-    void OnUpdateRedo(CCmdUI* pCmdUI);
-    void TakeMoment(PlayMoment& moment) const;
-    void RecordMoment();
-    void ShowMoment(const PlayMoment& moment);
-    void EndPlayMessage();  // the "Solved!" message goes with its maze
     CString GetAccessibleDescription() const override;
-
+    CString GetPrintTitle() const override;
+    // High contrast draws on white or black, whichever the desktop is nearer.
+    COLORREF GetBackgroundColour() const override;
     // Solving it yourself: a trail drawn from the centre with the mouse (or a
     // finger) and the arrow keys; reaching the exit is told in the status bar
     // with a short celebration. A new maze or Clear takes the trail away.
@@ -73,40 +43,38 @@ public:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void ClearTrail();
-    // The cell under a point of the window: ring -1 in the centre disc, -2
-    // outside the maze.
-    void CellAt(CPoint point, int& slot, int& ring);
-    void TrailChanged();
-    // For a screen reader: where the trail's end is and the ways open from
-    // it; the W key adds the steps taken and the steps on to the exit.
-    CString PlaceText() const;
+
+    // Shows the seeded maze of that many rings.
+    void ShowMazeFromNumber(int mazeRings, uint32_t seed);
+    int ShownSize() const;  // the size of the maze on show
     // A cell as said: its ring, its hour on a clock face, and in a ring of
     // more than twelve cells its number.
     static CString CellText(const CMaze& maze, int slot, int ring);
-    int StepsToExit();
-    void OnWhereAmI();
-    CString NewMazeText() const;  // "Size 5 maze, number 1134, 464 rooms"
-    void OnCelebrationTick();
-    SolutionShown Shown() const {
-        return SolutionShown{m_bSolved, m_solveState, m_solveStep, &m_trail};
-    }
-    MazeInk ShownInk(const CDC* pDC) const;  // the flash's, while it shows
-    // High contrast draws on white or black, whichever the desktop is nearer.
-    COLORREF GetBackgroundColour() const override;
+    void DrawMaze(CDC* pDC, int xOff, int yOff);
+    // Draws the picture into the off-screen bitmap and writes it as a BMP
+    // file; on failure the reason is in error and any old file is kept.
+    BOOL WriteBitmapFile(const char* lpszPathName, CString& error);
     static constexpr UINT kCelebrationTimerId = 2;
     // A bump into a wall shows on that wall this long.
     static constexpr UINT kBumpTimerId = 3;
     static constexpr UINT kBumpMs = 300;
-    void ShowBump(CellSide side);
-    void OnBumpOver();
 
-    void DrawMaze(CDC* pDC, int xOff, int yOff);
-    void DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,
-                      CPen* pPenB, int xOff, int yOff);
-    void NewMaze(int mazeRings);
+    // What the window shows, read by the frame and the tests.
+    const CMaze& GetMaze() const { return m_maze; }
+    BOOL HaveMaze() const { return m_bHaveMaze; }
+    BOOL IsSolved() const { return m_bSolved; }
+    SolveState GetSolveState() const { return m_solveState; }
+    int GetSolveStep() const { return m_solveStep; }
+    const CMazeTrail& GetTrail() const { return m_trail; }
+    int CelebrationFlashesLeft() const { return m_nCelebration; }
+    int GetTrailMoves() const { return m_nTrailMoves; }
+    const MazeInk& GetInk() const { return *m_pInk; }
+    // The off-screen picture Save draws into, once the window has one.
+    const CBitmap* OffScreenBitmap() const { return m_pMemBitmap; }
 
-    // Commands.
+private:
+    // The commands, bound in the message table.
+    static const AFX_MSGMAP_ENTRY kEntries[];
     void OnSize1() { NewMaze(MazeRingsOfSize(1)); }
     void OnSize2() { NewMaze(MazeRingsOfSize(2)); }
     void OnSize3() { NewMaze(MazeRingsOfSize(3)); }
@@ -123,33 +91,71 @@ public:
     void OnFileSave();
     // File > Export: PNG, SVG or PDF of the maze as shown.
     void OnFileExport();
+    // View > High Contrast Colours: a choice kept in the settings.
+    void OnHighContrast();
+    void OnUpdateHighContrast(CCmdUI* pCmdUI);
+    // The maze's number (its seed) in the status bar, and Generate > Maze by
+    // Number, which makes a numbered maze again.
+    void OnUpdateMazeNumber(CCmdUI* pCmdUI);
+    void OnGenerateByNumber();
+    // Generate > Previous Maze: back through the last mazes shown, newest
+    // first, route hidden, each with its trail; Next Maze forward again.
+    void OnGeneratePrevious();
+    void OnUpdateGeneratePrevious(CCmdUI* pCmdUI);
+    void OnGenerateNext();
+    void OnUpdateGenerateNext(CCmdUI* pCmdUI);
+    // Maze > Undo and Redo: back and forward through every change of maze
+    // and every step of the trail.
+    void OnUndo();
+    void OnUpdateUndo(CCmdUI* pCmdUI);
+    void OnRedo();
+    void OnUpdateRedo(CCmdUI* pCmdUI);
+
+    // Mazes and their history.
+    void NewMaze(int mazeRings);
+    CString MazeNumberText() const;  // "Maze 1134, size 5"
+    // Keeps the maze on show, if any, for Previous Maze.
+    void RememberShownMaze();
+    void ShowNewMaze();
+    void ShowNoMaze();
+    static constexpr int kHistory = 20;
+    void StepThroughMazes(CMomentStack<kHistory>& from, CMomentStack<kHistory>& to);
+    bool IsMazeOnShow(const PlayMoment& moment) const;
+    bool HasOtherMaze(const CMomentStack<kHistory>& stack) const;
+    void TakeMoment(PlayMoment& moment) const;
+    void RecordMoment();
+    void ShowMoment(const PlayMoment& moment);
+    void EndPlayMessage();  // the "Solved!" message goes with its maze
+
+    // The trail.
+    void ClearTrail();
+    // The cell under a point of the window: ring -1 in the centre disc, -2
+    // outside the maze.
+    void CellAt(CPoint point, int& slot, int& ring);
+    void TrailChanged();
+    // For a screen reader: where the trail's end is and the ways open from
+    // it; the W key adds the steps taken and the steps on to the exit.
+    CString PlaceText() const;
+    int StepsToExit();
+    void OnWhereAmI();
+    CString NewMazeText() const;  // "Size 5 maze, number 1134, 464 rooms"
+    void OnCelebrationTick();
+    void ShowBump(CellSide side);
+    void OnBumpOver();
+
+    // Drawing and files.
+    SolutionShown Shown() const {
+        return SolutionShown{m_bSolved, m_solveState, m_solveStep, &m_trail};
+    }
+    MazeInk ShownInk(const CDC* pDC) const;  // the flash's, while it shows
+    void DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,
+                      CPen* pPenB, int xOff, int yOff);
     // The status bar's message while a file is written ("Wait...", "Ready").
     static void ShowStatus(const char* text);
     static CString FileNameOf(const CString& path);  // the name after the last folder
-    // Draws the picture into the off-screen bitmap and writes it as a BMP
-    // file; on failure the reason is in error and any old file is kept.
-    BOOL WriteBitmapFile(const char* lpszPathName, CString& error);
-
     static void PutWord(unsigned value, std::FILE* stream);
     static void PutDword(unsigned value, std::FILE* stream);
 
-    static const AFX_MSGMAP messageMap;
-    const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
-
-    // What the window shows, read by the frame and the tests.
-    const CMaze& GetMaze() const { return m_maze; }
-    BOOL HaveMaze() const { return m_bHaveMaze; }
-    BOOL IsSolved() const { return m_bSolved; }
-    SolveState GetSolveState() const { return m_solveState; }
-    int GetSolveStep() const { return m_solveStep; }
-    const CMazeTrail& GetTrail() const { return m_trail; }
-    int CelebrationFlashesLeft() const { return m_nCelebration; }
-    int GetTrailMoves() const { return m_nTrailMoves; }
-    const MazeInk& GetInk() const { return *m_pInk; }
-    // The off-screen picture Save draws into, once the window has one.
-    const CBitmap* OffScreenBitmap() const { return m_pMemBitmap; }
-
-private:
     // The tests' one way in, for faults no person can cause.
     friend struct CZelViewProbe;
 
