@@ -61,10 +61,10 @@ struct Poster {
         return folder.empty() ? std::string() : folder + "/" + name;
     }
     bool Write(const std::string& path) const {
-        RasterCanvas canvas(kPixels);
-        canvas.DrawSvgWallsWith(DrawPosterWalls);
+        RasterWriter writer(kPixels);
+        writer.DrawSvgWallsWith(DrawPosterWalls);
         std::string error;
-        return canvas.Write(maze, TRUE, shown, ink, path, error, nullptr);
+        return writer.Write(maze, TRUE, shown, ink, path, error, nullptr);
     }
 };
 

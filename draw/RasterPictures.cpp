@@ -213,12 +213,12 @@ private:
 
 }  // namespace
 
-int RasterCanvas::DrawersAhead() {
+int RasterWriter::DrawersAhead() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return cores >= 2 ? std::min(cores, 3) : 0;
 }
 
-CPaletteDC* RasterCanvas::Picture(CPaletteDC& picture, bool& made, int width, int height) {
+CPaletteDC* RasterWriter::Picture(CPaletteDC& picture, bool& made, int width, int height) {
     if (!made) {
         if (!picture.Create(width, height)) {
             return nullptr;
@@ -229,13 +229,13 @@ CPaletteDC* RasterCanvas::Picture(CPaletteDC& picture, bool& made, int width, in
     return &picture;
 }
 
-bool RasterCanvas::NoMemory(std::string& error) {
+bool RasterWriter::NoMemory(std::string& error) {
     m_lackedMemory = true;
     error = "there is not enough memory for the picture";
     return false;
 }
 
-bool RasterCanvas::Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+bool RasterWriter::Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
                          const MazeInk& ink, const std::string& path, std::string& error,
                          CAtomicFileGroup* group, const char* title) {
     m_lackedMemory = false;
@@ -301,17 +301,17 @@ namespace {
 class RasterPictures : public MazePictures {
 public:
     RasterPictures(int pngPixels, CAtomicFileGroup* group, SvgWallsAhead ahead)
-        : m_canvas(pngPixels), m_group(group) {
-        m_canvas.DrawSvgWallsWith(ahead);
+        : m_writer(pngPixels), m_group(group) {
+        m_writer.DrawSvgWallsWith(ahead);
     }
     bool Write(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
                const std::string& path, std::string& error) override {
-        return m_canvas.Write(maze, TRUE, shown, ink, path, error, m_group);
+        return m_writer.Write(maze, TRUE, shown, ink, path, error, m_group);
     }
-    bool LackedMemory() const override { return m_canvas.LackedMemory(); }
+    bool LackedMemory() const override { return m_writer.LackedMemory(); }
 
 private:
-    RasterCanvas m_canvas;
+    RasterWriter m_writer;
     CAtomicFileGroup* m_group;
 };
 

@@ -9,9 +9,10 @@
 #include "MazePictures.h"
 #include "PaletteDC.h"
 
-// The pictures for one PNG size, each made on first use: a batch draws many
-// pictures on them, and an SVG drawing needs none.
-class RasterCanvas {
+// The writer of BMP, PNG and SVG files for one PNG size, keeping its palette
+// pictures, each made on first use: a batch draws many pictures on them, and
+// an SVG drawing needs none.
+class RasterWriter {
 public:
     // The threads that draw a poster's bands ahead of its encoder: one a
     // core (the encoder waits on them as often as not), up to one less than
@@ -20,7 +21,7 @@ public:
 
     // PNG pictures pngPixels across, drawn in bands of about bandBytes
     // pixels, the bands ahead of the encoder by that many other threads.
-    explicit RasterCanvas(int pngPixels, int bandBytes = kBandBytes, int drawers = DrawersAhead())
+    explicit RasterWriter(int pngPixels, int bandBytes = kBandBytes, int drawers = DrawersAhead())
         : m_pngPixels(pngPixels), m_bandBytes(bandBytes), m_drawers(drawers) {}
     bool LackedMemory() const { return m_lackedMemory; }
     // An SVG drawing's walls drawn ahead where `ahead` does.

@@ -1,11 +1,11 @@
 #include "PictureWriter.h"
 
-bool WriteMazePicture(PictureCanvas& canvas, const MazeFace& maze, BOOL bHaveMaze,
+bool WriteMazePicture(RasterWriter& raster, const MazeFace& maze, BOOL bHaveMaze,
                       const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
                       const std::string& path, std::string& error, CAtomicFileGroup* group,
                       const char* title) {
     if (PictureFormatOf(path) != PictureFormat::Pdf) {
-        return canvas.raster.Write(maze, bHaveMaze, shown, ink, path, error, group, title);
+        return raster.Write(maze, bHaveMaze, shown, ink, path, error, group, title);
     }
     CPdfDocument pdf;
     if (!pdf.Open(path.c_str(), paper, title, error)) {
@@ -26,17 +26,17 @@ namespace {
 class DrawnPictures : public MazePictures {
 public:
     DrawnPictures(int pngPixels, CAtomicFileGroup* group, SvgWallsAhead ahead)
-        : m_canvas(pngPixels), m_group(group) {
-        m_canvas.raster.DrawSvgWallsWith(ahead);
+        : m_raster(pngPixels), m_group(group) {
+        m_raster.DrawSvgWallsWith(ahead);
     }
     bool Write(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink,
                PaperSize paper, const std::string& path, std::string& error) override {
-        return WriteMazePicture(m_canvas, maze, TRUE, shown, ink, paper, path, error, m_group);
+        return WriteMazePicture(m_raster, maze, TRUE, shown, ink, paper, path, error, m_group);
     }
-    bool LackedMemory() const override { return m_canvas.raster.LackedMemory(); }
+    bool LackedMemory() const override { return m_raster.LackedMemory(); }
 
 private:
-    PictureCanvas m_canvas;
+    RasterWriter m_raster;
     CAtomicFileGroup* m_group;
 };
 

@@ -12,18 +12,12 @@
 #include "MazePictures.h"
 #include "RasterPictures.h"
 
-// The drawing surfaces for pictures of one PNG size, each made on first
-// use: a batch draws many pictures on them, and a drawing needs none.
-struct PictureCanvas {
-    explicit PictureCanvas(int pngPixels) : raster(pngPixels) {}
-    RasterCanvas raster;
-};
-
 // Draws the maze as shown into the file, or a blank picture when there is
 // no maze on show (as Save and Print do); false with the reason in error.
+// BMP, PNG and SVG through the raster writer, PDF on the printing device.
 // In place, or waiting in the group when there is one. SVG drawings and PDF
 // documents carry the title.
-bool WriteMazePicture(PictureCanvas& canvas, const MazeFace& maze, BOOL bHaveMaze,
+bool WriteMazePicture(RasterWriter& raster, const MazeFace& maze, BOOL bHaveMaze,
                       const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
                       const std::string& path, std::string& error,
                       CAtomicFileGroup* group = nullptr, const char* title = "Round maze");

@@ -92,12 +92,12 @@ void CZelView::OnFileExport() {
     {
         CWaitCursor wait;
         ShowStatus("Wait...");
-        PictureCanvas canvas(pixels);
+        RasterWriter raster(pixels);
         bool noMemory = false;
         try {
-            written = WriteMazePicture(canvas, m_maze, m_bHaveMaze, Shown(), *m_pInk,
+            written = WriteMazePicture(raster, m_maze, m_bHaveMaze, Shown(), *m_pInk,
                                        AfxPrintSetupPaper(), path, error, nullptr, title.c_str());
-            noMemory = !written && canvas.raster.LackedMemory();
+            noMemory = !written && raster.LackedMemory();
         } catch (const std::bad_alloc&) {
             noMemory = true;  // a failed new in the drawing
         }

@@ -22,10 +22,10 @@ QImage Poster(const CBigMaze& maze, const MazeInk& ink, int pixels, int bandByte
     static QTemporaryDir dir;
     const std::string path =
         dir.filePath(QString("poster-%1-%2.png").arg(bandBytes).arg(drawers)).toStdString();
-    RasterCanvas canvas(pixels, bandBytes, drawers);
+    RasterWriter writer(pixels, bandBytes, drawers);
     std::string error;
     const SolutionShown shown{TRUE, SolveState::Shown, maze.m_nPathLen};
-    EXPECT_TRUE(canvas.Write(maze, TRUE, shown, ink, path, error, nullptr)) << error;
+    EXPECT_TRUE(writer.Write(maze, TRUE, shown, ink, path, error, nullptr)) << error;
     return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -81,11 +81,11 @@ TEST(PosterBands, APictureWithoutItsMemoryFailsAndSaysSo) {
             status >> pages;
             limit.rlim_cur = static_cast<rlim_t>(pages) * 4096 + (rlim_t{48} << 20);
             setrlimit(RLIMIT_AS, &limit);
-            RasterCanvas canvas(32768, bandBytes, 0);
+            RasterWriter writer(32768, bandBytes, 0);
             std::string error;
             const bool written =
-                canvas.Write(*maze, TRUE, {}, ink, "/tmp/never-written.png", error, nullptr);
-            _exit(!written && canvas.LackedMemory() &&
+                writer.Write(*maze, TRUE, {}, ink, "/tmp/never-written.png", error, nullptr);
+            _exit(!written && writer.LackedMemory() &&
                           error.find("not enough memory") != std::string::npos
                       ? 0
                       : 1);

@@ -145,14 +145,14 @@ std::map<std::string, std::string> WriteCase(const PictureCase& c, const QDir& d
     CMazeTrail trail;
     const SolutionShown shown = ShownFor(c, *maze, trail);
     const MazeInk ink = c.wallFraction > 0 ? WithWallWidth(*c.ink, *maze, c.wallFraction) : *c.ink;
-    PictureCanvas canvas(c.pngPixels);
-    canvas.raster.DrawSvgWallsWith(DrawPosterWalls);  // as the batch draws them
+    RasterWriter raster(c.pngPixels);
+    raster.DrawSvgWallsWith(DrawPosterWalls);  // as the batch draws them
     std::map<std::string, std::string> digests;
     for (const char* ext : {"bmp", "png", "svg", "pdf"}) {
         const std::string name = c.name + "." + ext;
         const QString path = dir.filePath(QString::fromStdString(name));
         std::string error;
-        if (!WriteMazePicture(canvas, *maze, TRUE, shown, ink, PaperSize::A4, path.toStdString(),
+        if (!WriteMazePicture(raster, *maze, TRUE, shown, ink, PaperSize::A4, path.toStdString(),
                               error)) {
             digests[name] = "failed: " + error;
             continue;
