@@ -43,7 +43,7 @@ struct Poster {
         maze.UseOwnRandom(true);
         MakeSolvedMaze(maze, kRings, 5);
         ink = WithWallWidth(kColourInk, maze, kLargeMazeWallFraction);
-        shown = {TRUE, SolveState::Shown, maze.m_nPathLen};
+        shown = {true, SolveState::Shown, maze.m_nPathLen};
         char name[] = "/tmp/quenmar-writer-XXXXXX";
         if (mkdtemp(name)) {
             folder = name;

@@ -58,7 +58,7 @@ inline int SmallestPixels(const CliOptions& o) {
 }
 
 inline SolutionShown Shown(const MazeFace& maze, bool solution) {
-    return solution ? SolutionShown{TRUE, SolveState::Shown, maze.RouteLength()} : SolutionShown{};
+    return solution ? SolutionShown{true, SolveState::Shown, maze.RouteLength()} : SolutionShown{};
 }
 
 inline std::string Describe(const CliOptions& o) {

@@ -160,7 +160,7 @@ bool ShowsTrail(const SolutionShown& shown) {
 }
 
 bool ShowsRoute(const MazeFace& maze, const SolutionShown& shown) {
-    return shown.bSolved && shown.state != SolveState::Hidden && maze.RouteLength() > 0;
+    return shown.solved && shown.state != SolveState::Hidden && maze.RouteLength() > 0;
 }
 
 void DrawTrail(MazeCanvas& canvas, const MazeFace& maze, const CMazeTrail& trail, const Pen& pen) {
@@ -259,11 +259,11 @@ void DrawMazePicture(MazeCanvas& canvas, const MazeFace& maze, const SolutionSho
     DrawOverWalls(canvas, maze, shown, ink);
 }
 
-int PictureColours(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+int PictureColours(const MazeFace& maze, bool haveMaze, const SolutionShown& shown,
                    const MazeInk& ink, COLORREF colours[6]) {
     int n = 0;
     colours[n++] = RGB(255, 255, 255);
-    if (!bHaveMaze) {
+    if (!haveMaze) {
         return n;
     }
     colours[n++] = ink.wall;

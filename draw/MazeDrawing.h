@@ -44,5 +44,5 @@ void DrawMazePicture(MazeCanvas& canvas, const MazeFace& maze, const SolutionSho
 // The colours the whole picture may have, the paper's white first: the
 // colour table of a picture that must name them before it is drawn. Returns
 // how many.
-int PictureColours(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+int PictureColours(const MazeFace& maze, bool haveMaze, const SolutionShown& shown,
                    const MazeInk& ink, COLORREF colours[6]);

@@ -51,7 +51,7 @@ MazeInk WithWallWidth(const MazeInk& ink, const MazeFace& maze, double fraction)
 // Where the solution's animation stands.
 enum class SolveState { Hidden, Drawing, Erasing, Shown };
 struct SolutionShown {
-    BOOL bSolved = FALSE;
+    bool solved = false;
     SolveState state = SolveState::Hidden;
     int step = -1;
     const CMazeTrail* pTrail = nullptr;

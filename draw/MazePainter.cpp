@@ -67,9 +67,9 @@ void SetPaperMapping(CDcBase* pDC, int pictureSide) {
     pDC->SetViewportOrg(cx / 2, cy / 2);
 }
 
-void PaintMaze(CDcBase* pDC, const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+void PaintMaze(CDcBase* pDC, const MazeFace& maze, bool haveMaze, const SolutionShown& shown,
                int xOff, int yOff, const MazeInk& ink) {
-    if (bHaveMaze) {
+    if (haveMaze) {
         CDcCanvas canvas(pDC, maze.Slots(), SlotAngle(maze), xOff, yOff);
         DrawMazePicture(canvas, maze, shown, ink);
     }

@@ -15,7 +15,7 @@ void SetPaperMapping(CDcBase* pDC, int side = kPictureSide);
 
 // The whole picture: walls, exit posts, then the shown steps of the path.
 // Draws nothing without a maze; leaves the context with the pen it had.
-void PaintMaze(CDcBase* pDC, const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+void PaintMaze(CDcBase* pDC, const MazeFace& maze, bool haveMaze, const SolutionShown& shown,
                int xOff, int yOff, const MazeInk& ink = kColourInk);
 
 // A person's trail in an ink: its colour, edged first where the ink edges it.

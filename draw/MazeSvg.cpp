@@ -38,7 +38,7 @@ void DrawSvg(CSvgCanvas& canvas, const MazeFace& maze, const SolutionShown& show
 
 }  // namespace
 
-bool WriteMazeSvg(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+bool WriteMazeSvg(const MazeFace& maze, bool haveMaze, const SolutionShown& shown,
                   const MazeInk& ink, const char* lpszPathName, const char* lpszTitle,
                   std::string& error, CAtomicFileGroup* group, SvgWallsAhead ahead) {
     CAtomicFile file;
@@ -56,7 +56,7 @@ bool WriteMazeSvg(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& sho
     WriteEscaped(out, lpszTitle);
     std::fprintf(out, "</title>\n<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n", side,
                  side);
-    if (!bHaveMaze) {
+    if (!haveMaze) {
         std::fputs("</svg>\n", out);
         return FinishFile(file, group, error);
     }

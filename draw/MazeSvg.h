@@ -20,7 +20,7 @@ using SvgWallsAhead = bool (*)(CSvgCanvas& canvas, const MazeFace& maze, const P
 // Writes the drawing whole or not at all, only the blank picture when there
 // is no maze on show; false with the reason in error. In place, or waiting
 // in the group when there is one. The walls drawn ahead where `ahead` does.
-bool WriteMazeSvg(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+bool WriteMazeSvg(const MazeFace& maze, bool haveMaze, const SolutionShown& shown,
                   const MazeInk& ink, const char* lpszPathName, const char* lpszTitle,
                   std::string& error, CAtomicFileGroup* group = nullptr,
                   SvgWallsAhead ahead = nullptr);

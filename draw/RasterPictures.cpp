@@ -28,25 +28,25 @@ void ResetMapping(CDcBase& dc) {
 // would have them: one pixel a unit at the window's size, upside down as a
 // bitmap's rows are stored, or the maze fitted to the side.
 void DrawRows(CPaletteDC& band, int top, int side, bool asBitmap, const MazeFace& maze,
-              BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink) {
+              bool haveMaze, const SolutionShown& shown, const MazeInk& ink) {
     ResetMapping(band);
     band.FillSolidRect(0, 0, side, band.Height(), RGB(255, 255, 255));
     if (asBitmap) {
         band.SetViewportOrg(0, -top);
-        PaintMaze(&band, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
+        PaintMaze(&band, maze, haveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
     } else {
         SetScreenMapping(&band, side, side, PictureSideOf(maze));
         band.SetViewportOrg(side / 2, side / 2 - top);
-        PaintMaze(&band, maze, bHaveMaze, shown, 0, 0, ink);
+        PaintMaze(&band, maze, haveMaze, shown, 0, 0, ink);
     }
 }
 
 // The colours the drawing will use, in the order the file's table lists
 // them: known before its rows.
-void AddColours(CPaletteDC& picture, const MazeFace& maze, BOOL bHaveMaze,
+void AddColours(CPaletteDC& picture, const MazeFace& maze, bool haveMaze,
                 const SolutionShown& shown, const MazeInk& ink) {
     COLORREF colours[6];
-    const int n = PictureColours(maze, bHaveMaze, shown, ink, colours);
+    const int n = PictureColours(maze, haveMaze, shown, ink, colours);
     for (int i = 0; i < n; i++) {
         picture.AddColour(colours[i]);
     }
@@ -79,20 +79,20 @@ private:
 // one after another.
 class PngBands : public PaletteRows {
 public:
-    PngBands(int side, int bandRows, int drawers, const MazeFace& maze, BOOL bHaveMaze,
+    PngBands(int side, int bandRows, int drawers, const MazeFace& maze, bool haveMaze,
              const SolutionShown& shown, const MazeInk& ink)
         : m_side(side),
           m_bandRows(bandRows),
           m_bands((side + bandRows - 1) / bandRows),
           m_maze(maze),
-          m_bHaveMaze(bHaveMaze),
+          m_haveMaze(haveMaze),
           m_shown(shown),
           m_ink(ink) {
         for (CPaletteDC& picture : m_pictures) {
             if (!picture.Create(side, bandRows)) {
                 return;  // not Made(): nothing is drawn
             }
-            AddColours(picture, maze, bHaveMaze, shown, ink);
+            AddColours(picture, maze, haveMaze, shown, ink);
         }
         m_made = true;
         const auto drawAhead = [](void* self) -> void* {
@@ -136,8 +136,8 @@ private:
     static constexpr int kPictures = 4;
 
     void Draw(int band) {
-        DrawRows(m_pictures[band % kPictures], band * m_bandRows, m_side, false, m_maze,
-                 m_bHaveMaze, m_shown, m_ink);
+        DrawRows(m_pictures[band % kPictures], band * m_bandRows, m_side, false, m_maze, m_haveMaze,
+                 m_shown, m_ink);
     }
 
     // The encoder is done with the band before: its picture is free. This
@@ -193,7 +193,7 @@ private:
     int m_bandRows;
     int m_bands;
     const MazeFace& m_maze;
-    BOOL m_bHaveMaze;
+    bool m_haveMaze;
     const SolutionShown& m_shown;
     const MazeInk& m_ink;
     CPaletteDC m_pictures[kPictures];
@@ -235,7 +235,7 @@ bool RasterWriter::NoMemory(std::string& error) {
     return false;
 }
 
-bool RasterWriter::Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown,
+bool RasterWriter::Write(const MazeFace& maze, bool haveMaze, const SolutionShown& shown,
                          const MazeInk& ink, const std::string& path, std::string& error,
                          CAtomicFileGroup* group, const char* title) {
     m_lackedMemory = false;
@@ -251,10 +251,10 @@ bool RasterWriter::Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionSho
             CPaletteDC& dc = *picture;
             dc.FillSolidRect(0, 0, kBitmapSide, kBitmapSide, RGB(255, 255, 255));
             if (windowMaze) {
-                PaintMaze(&dc, maze, bHaveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
+                PaintMaze(&dc, maze, haveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
             } else {
                 SetScreenMapping(&dc, kBitmapSide, kBitmapSide, PictureSideOf(maze));
-                PaintMaze(&dc, maze, bHaveMaze, shown, 0, 0, ink);
+                PaintMaze(&dc, maze, haveMaze, shown, 0, 0, ink);
             }
             return WritePaletteBmp(dc, path.c_str(), error, group);
         }
@@ -272,19 +272,19 @@ bool RasterWriter::Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionSho
                 if (!picture) {
                     return NoMemory(error);
                 }
-                AddColours(*picture, maze, bHaveMaze, shown, ink);
-                DrawRows(*picture, 0, side, asBitmap, maze, bHaveMaze, shown, ink);
+                AddColours(*picture, maze, haveMaze, shown, ink);
+                DrawRows(*picture, 0, side, asBitmap, maze, haveMaze, shown, ink);
                 WholePng rows(*picture, asBitmap);
                 return WritePalettePng(rows, path.c_str(), error, group);
             }
-            PngBands bands(side, bandRows, m_drawers, maze, bHaveMaze, shown, ink);
+            PngBands bands(side, bandRows, m_drawers, maze, haveMaze, shown, ink);
             if (!bands.Made()) {
                 return NoMemory(error);
             }
             return WritePalettePng(bands, path.c_str(), error, group);
         }
         case PictureFormat::Svg:
-            return WriteMazeSvg(maze, bHaveMaze, shown, ink, path.c_str(), title, error, group,
+            return WriteMazeSvg(maze, haveMaze, shown, ink, path.c_str(), title, error, group,
                                 m_svgAhead);
         case PictureFormat::Pdf:
             error = "cannot write " + path + ": PDF documents are made by the drawing tool";
@@ -306,7 +306,7 @@ public:
     }
     bool Write(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink, PaperSize,
                const std::string& path, std::string& error) override {
-        return m_writer.Write(maze, TRUE, shown, ink, path, error, m_group);
+        return m_writer.Write(maze, true, shown, ink, path, error, m_group);
     }
     bool LackedMemory() const override { return m_writer.LackedMemory(); }
 

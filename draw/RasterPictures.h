@@ -32,7 +32,7 @@ public:
     // or waiting in the group when there is one; LackedMemory() says whether
     // it failed for want of a picture's memory. An SVG drawing carries the
     // title.
-    bool Write(const MazeFace& maze, BOOL bHaveMaze, const SolutionShown& shown, const MazeInk& ink,
+    bool Write(const MazeFace& maze, bool haveMaze, const SolutionShown& shown, const MazeInk& ink,
                const std::string& path, std::string& error, CAtomicFileGroup* group,
                const char* title = "Round maze");
 

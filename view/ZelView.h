@@ -145,7 +145,7 @@ private:
 
     // Drawing and files.
     SolutionShown Shown() const {
-        return SolutionShown{m_bSolved, m_solveState, m_solveStep, &m_trail};
+        return SolutionShown{m_bSolved != FALSE, m_solveState, m_solveStep, &m_trail};
     }
     MazeInk ShownInk(const CDC* pDC) const;  // the flash's, while it shows
     void DrawPathStep(int step, CDC* pDC, double ringWidth, double slotAngle, CPen* pPenA,

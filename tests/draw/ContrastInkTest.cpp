@@ -83,7 +83,7 @@ std::vector<Rgb> DrawnColours(const MazeInk& ink) {
     CDC dc;
     AfxAttachDevice(&dc, &image, false);
     SetScreenMapping(&dc, 700, 700);
-    PaintMaze(&dc, maze, TRUE, SolutionShown{TRUE, SolveState::Shown, maze.m_nPathLen}, 0, 0, ink);
+    PaintMaze(&dc, maze, TRUE, SolutionShown{true, SolveState::Shown, maze.m_nPathLen}, 0, 0, ink);
     AfxAttachDevice(&dc, nullptr, false);
     std::set<QRgb> found;
     for (int y = 0; y < image.height(); y++) {
@@ -166,9 +166,9 @@ TEST(ContrastInk, TheTrailIsToldFromTheRouteByMoreThanColour) {
         return n;
     };
     const int routeInk =
-        draw(SolutionShown{TRUE, SolveState::Shown, maze.m_nPathLen}, qRgb(0, 114, 178)) +
-        draw(SolutionShown{TRUE, SolveState::Shown, maze.m_nPathLen}, qRgb(213, 94, 0));
-    const SolutionShown trailOnly{FALSE, SolveState::Hidden, -1, &trail};
+        draw(SolutionShown{true, SolveState::Shown, maze.m_nPathLen}, qRgb(0, 114, 178)) +
+        draw(SolutionShown{true, SolveState::Shown, maze.m_nPathLen}, qRgb(213, 94, 0));
+    const SolutionShown trailOnly{false, SolveState::Hidden, -1, &trail};
     const int trailCore = draw(trailOnly, qRgb(0, 158, 115));
     const int trailEdge = draw(trailOnly, qRgb(0, 0, 0));
     EXPECT_GT(trailCore, routeInk / 2) << "the trail's own colour runs all along it";

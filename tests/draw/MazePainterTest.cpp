@@ -114,8 +114,8 @@ TEST(WallDrawing, OneSegmentPerWallFlagWithTheWallPenRestoredAfter) {
 TEST(WallDrawing, OffsetsAreAddedAfterTruncation) {
     auto m = Generated(5, 3);
     CRecordingDC a, b;
-    PaintMaze(&a, *m, TRUE, SolutionShown{TRUE, SolveState::Shown, m->m_nPathLen}, 0, 0);
-    PaintMaze(&b, *m, TRUE, SolutionShown{TRUE, SolveState::Shown, m->m_nPathLen}, 350, -20);
+    PaintMaze(&a, *m, TRUE, SolutionShown{true, SolveState::Shown, m->m_nPathLen}, 0, 0);
+    PaintMaze(&b, *m, TRUE, SolutionShown{true, SolveState::Shown, m->m_nPathLen}, 350, -20);
     ASSERT_EQ(a.calls.size(), b.calls.size());
     for (size_t i = 0; i < a.calls.size(); i++) {
         if (a.calls[i].kind == DcCall::Move || a.calls[i].kind == DcCall::Line) {
@@ -128,7 +128,7 @@ TEST(WallDrawing, OffsetsAreAddedAfterTruncation) {
 TEST(WallDrawing, NothingWithoutAMaze) {
     auto m = Generated(3, 9);
     CRecordingDC dc;
-    PaintMaze(&dc, *m, FALSE, SolutionShown{TRUE, SolveState::Shown, m->m_nPathLen}, 0, 0);
+    PaintMaze(&dc, *m, FALSE, SolutionShown{true, SolveState::Shown, m->m_nPathLen}, 0, 0);
     EXPECT_EQ(Count(dc.calls, DcCall::Move), 0);
     EXPECT_EQ(Count(dc.calls, DcCall::Line), 0);
 }
@@ -273,10 +273,10 @@ TEST(PathDrawing, OverlayPassDrawsTheShownSteps) {
         int steps;
     };
     const Case cases[] = {
-        {{FALSE, SolveState::Drawing, 5}, 0}, {{TRUE, SolveState::Hidden, 5}, 0},
-        {{TRUE, SolveState::Drawing, 0}, 1},  {{TRUE, SolveState::Drawing, 5}, 6},
-        {{TRUE, SolveState::Erasing, -1}, 0}, {{TRUE, SolveState::Erasing, L - 1}, L},
-        {{TRUE, SolveState::Shown, L}, L},    {{TRUE, SolveState::Drawing, L + 7}, L},
+        {{false, SolveState::Drawing, 5}, 0}, {{true, SolveState::Hidden, 5}, 0},
+        {{true, SolveState::Drawing, 0}, 1},  {{true, SolveState::Drawing, 5}, 6},
+        {{true, SolveState::Erasing, -1}, 0}, {{true, SolveState::Erasing, L - 1}, L},
+        {{true, SolveState::Shown, L}, L},    {{true, SolveState::Drawing, L + 7}, L},
     };
     auto walls = [&]() {
         CRecordingDC dc;

@@ -24,7 +24,7 @@ QImage Poster(const CBigMaze& maze, const MazeInk& ink, int pixels, int bandByte
         dir.filePath(QString("poster-%1-%2.png").arg(bandBytes).arg(drawers)).toStdString();
     RasterWriter writer(pixels, bandBytes, drawers);
     std::string error;
-    const SolutionShown shown{TRUE, SolveState::Shown, maze.m_nPathLen};
+    const SolutionShown shown{true, SolveState::Shown, maze.m_nPathLen};
     EXPECT_TRUE(writer.Write(maze, TRUE, shown, ink, path, error, nullptr)) << error;
     return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
 }

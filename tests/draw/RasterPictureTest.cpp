@@ -70,7 +70,7 @@ const Scale kScales[] = {{700, 700}, {1920, 1080}, {333, 290}, {2900, 2900}};
 
 TEST(RasterPicture, DiffersFromRoundCappedStrokesOnlyOnTheirRims) {
     const auto maze = SolvedMaze(20, 7);
-    const SolutionShown all{TRUE, SolveState::Shown, maze->m_nPathLen};
+    const SolutionShown all{true, SolveState::Shown, maze->m_nPathLen};
     for (const Scale& s : kScales) {
         const QImage ours = Picture(*maze, s.cx, s.cy, all, false);
         const QImage theirs = Picture(*maze, s.cx, s.cy, all, true);
@@ -94,7 +94,7 @@ TEST(RasterPicture, DiffersFromRoundCappedStrokesOnlyOnTheirRims) {
 TEST(RasterPicture, HasExactlyTheFourColours) {
     const auto maze = SolvedMaze(14, 99);
     const QImage ours =
-        Picture(*maze, 1000, 800, SolutionShown{TRUE, SolveState::Shown, maze->m_nPathLen}, false);
+        Picture(*maze, 1000, 800, SolutionShown{true, SolveState::Shown, maze->m_nPathLen}, false);
     std::set<QRgb> colours;
     for (int y = 0; y < ours.height(); y++) {
         for (int x = 0; x < ours.width(); x++) {
@@ -176,7 +176,7 @@ QImage PalettePicture(const CMaze& maze, int side, const SolutionShown& shown, i
 
 TEST(PalettePicture, HasTheTrueColourPixelsWhereNoLineIsOnePixelWide) {
     const auto maze = SolvedMaze(20, 7);
-    const SolutionShown all{TRUE, SolveState::Shown, maze->m_nPathLen};
+    const SolutionShown all{true, SolveState::Shown, maze->m_nPathLen};
     for (int side : {700, 1401, 2900}) {
         int colours = 0;
         const QImage palette = PalettePicture(*maze, side, all, &colours);

@@ -125,7 +125,7 @@ template <class M>
 SolutionShown ShownFor(const PictureCase& c, const M& maze, CMazeTrail& trail) {
     SolutionShown shown;
     if (c.shown != Shown::Nothing) {
-        shown = {TRUE, SolveState::Shown, maze.m_nPathLen};
+        shown = {true, SolveState::Shown, maze.m_nPathLen};
     }
     if constexpr (std::is_same_v<M, CMaze>) {
         if (c.shown == Shown::RouteAndTrail) {

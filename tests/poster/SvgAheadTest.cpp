@@ -103,7 +103,7 @@ TEST(SvgAhead, APostersSvgIsTheSvgDrawnInTurn) {
         auto maze = std::make_unique<CBigMaze>();
         MakeSolvedMaze(*maze, c.rings, c.seed);
         const SolutionShown shown =
-            c.route ? SolutionShown{TRUE, SolveState::Shown, maze->m_nPathLen} : SolutionShown{};
+            c.route ? SolutionShown{true, SolveState::Shown, maze->m_nPathLen} : SolutionShown{};
         const MazeInk ink = WithWallWidth(*c.ink, *maze, 0.25);
         std::string error;
         ASSERT_TRUE(WriteMazeSvg(*maze, TRUE, shown, ink, path.c_str(), "Poster", error, nullptr,
