@@ -145,7 +145,8 @@ menu g n
 dialog=$(window "Maze by Number") || fail "Maze by Number never opened"
 keys "$dialog" ctrl+a 9 Tab ctrl+a $(echo "${walk[0]}" | sed 's/./& /g') Return
 gone "Maze by Number" || fail "Maze by Number stayed open"
-heard "^Size 9 maze, number ${walk[0]}, "
+# Said as the view takes the focus, or as it is made, as above.
+heard "^(Round maze, size 9|Size 9 maze), number ${walk[0]}, "
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 for k in "${walk[@]:1}"; do
     xdotool key --clearmodifiers "$k"
