@@ -4,6 +4,7 @@
 
 #include "Maze.h"
 #include "MazeSizes.h"
+#include "MazeStyle.h"
 #include "PosterMaze.h"
 
 namespace {
@@ -50,6 +51,28 @@ BENCHMARK(BM_GenerateAndSolvePoster)
     ->Arg(400)
     ->Arg(690)
     ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+
+// Every style at 690 maze rings, against the classic one above (target: no
+// more than 1.5 times its time a cell), without loops and with a third of
+// the dead ends opened; and each at the largest poster.
+void BM_GenerateAndSolveStyle(benchmark::State& state) {
+    auto maze = std::make_unique<CBigMaze>();
+    maze->UseOwnRandom(true);
+    maze->SetKind({kMazeStyles[state.range(1)], static_cast<int>(state.range(2))});
+    state.SetLabel(StyleName(kMazeStyles[state.range(1)]));
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        MakeSolvedMaze(*maze, static_cast<int>(state.range(0)), seed++);
+        benchmark::DoNotOptimize(maze->m_nPathLen);
+    }
+    state.counters["ns/cell"] = benchmark::Counter(
+        static_cast<double>(maze->m_nCellsToVisit) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GenerateAndSolveStyle)
+    ->ArgsProduct({{690}, {0, 1, 2, 3}, {0, 33}})
+    ->ArgsProduct({{3000}, {0, 1, 2, 3}, {0}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "CellList.h"
 #include "CellSet.h"
 #include "MazeFace.h"
+#include "MazeStyle.h"
 #include "OwnRandom.h"
 
 constexpr int MAZE_MAX_RINGS = 40;
@@ -92,6 +94,7 @@ struct FixedGrid {
     using CellBits = uint64_t[MAZE_MAX_STEPS / 64];
     using CellBytes = uint8_t[MAZE_MAX_STEPS];
     using CellSet = ::CellSet<CellBits>;
+    using CellList = ::CellList<uint32_t[MAZE_MAX_STEPS]>;
 };
 
 // A poster's table, sized without its entries being set: the generator and
@@ -132,6 +135,7 @@ struct GrowingGrid {
     using CellBits = std::vector<uint64_t>;
     using CellBytes = std::vector<uint8_t>;
     using CellSet = ::CellSet<CellBits>;
+    using CellList = ::CellList<std::vector<uint32_t>>;
 };
 
 template <class Grid>
@@ -246,7 +250,13 @@ public:
     void UseOwnRandom(bool own) { m_bOwnRandom = own; }
     // The seed the last generation used.
     uint32_t LastSeed() const { return m_lastSeed; }
+    // How the next mazes are grown, and how many of their dead ends are
+    // opened into loops; the classic maze without loops unless set.
+    void SetKind(const MazeKind& kind) { m_kind = kind; }
+    const MazeKind& Kind() const { return m_kind; }
 
+    // The route from the entrance to the exit: searched for on any board,
+    // the shortest one on a maze with loops.
     void Solve();
     // The route through a maze just generated, read from the tree the walk
     // grew instead of searched for: the very records Solve gives, as a
@@ -277,8 +287,22 @@ private:
     int ChooseDirection(unsigned open);
     void BuildWalls();
     int Draw();
+    // A draw from 0 to below `count`, every number as likely: at most 32768
+    // from one draw, more from two.
+    int DrawBelow(int count);
+    int DrawBelowMany(int count);
+
+    // The other styles' ways of growing the tree (MazeStyles.cpp), the
+    // loops opened in it, and the route's tree rooted at the entrance so
+    // that the route read from it is the shortest.
+    void GrowCorridors();
+    void GrowBranches();
+    void GrowUniform();
+    void OpenLoops();
+    void RootAtEntrance();
     uint32_t FlagsFromCells(int slot, int ring) const;
 
+    MazeKind m_kind;
     CMazeRandom* m_pRandom = nullptr;
     bool m_bOwnRandom = false;
     COwnRandom m_ownRandom;
@@ -306,6 +330,8 @@ private:
     // unvisited one. A frontier cell found to have none is taken off when a
     // hunt meets it.
     typename Grid::CellSet m_frontier;
+    // The cells a style of growing, the loops and the search work through.
+    typename Grid::CellList m_cellList;
     // Where the entrance was cut in ring 2, whatever m_startSlot says later.
     int m_entranceSlot = 0;
     // Whether the slot is in the entrance from the centre disc, between
@@ -335,6 +361,18 @@ private:
     // The directions from a visited cell into unvisited ones, a bit each:
     // CanMove for every direction, from the visited cells.
     unsigned OpenDirs(const RingAround& around, const int cells[5]) const;
+    // The directions from a cell of the ring into cells of the maze, and
+    // those of them a passage opens.
+    unsigned MazeDirs(const RingAround& around, int ring) const;
+    unsigned PassageDirs(const RingAround& around, int here, const int cells[5]) const;
+    // Opens the passage from cell `here` in `dir` to cell `next`, in the
+    // byte of the cell it belongs to.
+    void OpenPassage(int here, int next, int dir);
+    // Notes the way from a cell to the one it hangs from in the tree.
+    void SetWayBack(int cell, int dir) {
+        uint8_t& byte = m_passages[static_cast<size_t>(cell)];
+        byte = static_cast<uint8_t>((byte & (PASSAGE_CW | PASSAGE_IN)) | (dir + 1) << PARENT_SHIFT);
+    }
 
     int PathCapacity() const {
         if constexpr (Grid::kFixed) {

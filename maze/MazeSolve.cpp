@@ -13,6 +13,12 @@ PathStep MakeStep(int slot, int ring, int exitDir, int entryDir) {
 
 template <class Grid>
 void BasicMaze<Grid>::Solve() {
+    if (m_kind.loopsPercent > 0 && !m_bBlank) {
+        // A search would find a way, not the shortest: the tree generation
+        // rooted at the entrance has it.
+        SolveGenerated();
+        return;
+    }
     int n = 0;
     m_path[0] = MakeStep(m_startSlot, m_startRing, DIR_CW, DIR_IN);
     const int exitRing = m_nRings - 2;

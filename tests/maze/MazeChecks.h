@@ -92,3 +92,8 @@ std::vector<Cell> TreeRoute(const M& m) {
 // fixed grid and a poster's.
 template <class M>
 void ExpectValidMaze(const M& m);
+
+// The route's records: from the entrance to the exit and the boundary, each
+// step through an open passage into the next record's cell, no cell twice.
+template <class M>
+void ExpectConsistentPath(const M& m);

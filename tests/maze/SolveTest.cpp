@@ -42,49 +42,6 @@ std::vector<Cell> OpenRoute(CMaze& m, Cell c, const std::vector<int>& dirs) {
     return cells;
 }
 
-void ExpectConsistentPath(const CMaze& m) {
-    const int n = m.m_nPathLen;
-    ASSERT_GE(n, 2);
-    const PathStep& first = m.m_path[0];
-    EXPECT_EQ(first.slot, m.m_startSlot);
-    EXPECT_EQ(first.ring, 2);
-    EXPECT_EQ(first.entryDir, DIR_IN);
-    const PathStep& exit = m.m_path[n - 2];
-    EXPECT_EQ(exit.slot, 0);
-    EXPECT_EQ(exit.ring, m.m_nRings - 2);
-    EXPECT_EQ(exit.exitDir, DIR_OUT_CCW);
-    const PathStep& last = m.m_path[n - 1];
-    EXPECT_EQ(last.slot, 0);
-    EXPECT_EQ(last.ring, m.m_nRings - 1);
-    EXPECT_EQ(last.exitDir, DIR_NONE);
-    EXPECT_EQ(last.entryDir, DIR_IN);
-
-    std::set<std::pair<int, int>> seen;
-    for (int k = 0; k + 1 < n; k++) {
-        const PathStep& a = m.m_path[k];
-        const PathStep& b = m.m_path[k + 1];
-        ASSERT_TRUE(seen.insert({a.slot, a.ring}).second) << "cell twice at record " << k;
-        ASSERT_GE(a.ring, 2);
-        ASSERT_LT(a.ring, m.m_nRings - 1);
-        int s = a.slot, r = a.ring;
-        m.Step(s, r, a.exitDir);
-        EXPECT_EQ(s, b.slot) << "record " << k;
-        EXPECT_EQ(r, b.ring) << "record " << k;
-        s = b.slot;
-        r = b.ring;
-        m.Step(s, r, b.entryDir);
-        EXPECT_EQ(s, a.slot) << "record " << k + 1;
-        EXPECT_EQ(r, a.ring) << "record " << k + 1;
-        if (k + 2 < n) {
-            EXPECT_EQ(m.IsShut(a.slot, a.ring, a.exitDir), 0) << "record " << k;
-        }
-        if (a.exitDir == DIR_OUT_CW || b.entryDir == DIR_OUT_CW) {
-            const int ring = a.exitDir == DIR_OUT_CW ? a.ring : b.ring;
-            EXPECT_TRUE(IsSplit(m, ring)) << "out-cw on a plain cell at record " << k;
-        }
-    }
-}
-
 TEST(Solve, GeneratedMazesOfEverySizeGiveTheirOneRoute) {
     for (int size = 1; size <= 9; size++) {
         for (uint32_t seed = 1; seed <= 40; seed++) {
