@@ -26,7 +26,9 @@
 
 #include "AtomicFileGroup.h"
 #include "BatchParts.h"
+#include "GradedMazes.h"
 #include "HelperThread.h"
+#include "MazeDifficulty.h"
 #include "MazeGeometry.h"
 #include "MazeOfRings.h"
 #include "MazeSizes.h"
@@ -196,9 +198,12 @@ int CheckOutputs(const CliOptions& o, std::string& error) {
 
 namespace {
 
-bool PrintSeed(std::FILE* seedsOut, const CliOptions& o, int k, uint32_t seed, std::string& error) {
+bool PrintSeed(std::FILE* seedsOut, const CliOptions& o, int k, const MazeRecipe& recipe, int level,
+               std::string& error) {
     // Without --seed these lines are the only record of the mazes.
-    if (std::fprintf(seedsOut, "maze %d: %s, seed %u\n", k, Describe(o).c_str(), seed) < 0 ||
+    const std::string difficulty = level > 0 ? ", difficulty " + std::to_string(level) : "";
+    if (std::fprintf(seedsOut, "maze %d: %s, seed %u%s\n", k, Describe(o, recipe).c_str(),
+                     recipe.seed, difficulty.c_str()) < 0 ||
         std::fflush(seedsOut) != 0) {
         error = std::string("the seeds could not be printed: ") + std::strerror(errno);
         return false;
@@ -257,9 +262,8 @@ int PictureWorkers(const CliOptions& o) {
 // leaves no picture without its seed. Used under the batch's lock.
 class OrderedSeeds {
 public:
-    OrderedSeeds(std::FILE* out, const CliOptions& o, const std::vector<uint32_t>& seeds,
-                 ProgressLine& line)
-        : m_out(out), m_options(o), m_seeds(seeds), m_line(line), m_made(seeds.size(), 0) {}
+    OrderedSeeds(std::FILE* out, const CliOptions& o, const BatchMazes& mazes, ProgressLine& line)
+        : m_out(out), m_options(o), m_mazes(mazes), m_line(line), m_made(mazes.size(), 0) {}
 
     // Maze k is made: prints the seeds now due, then waits until k's is
     // printed or the batch stops. False when k's seed is not printed; a
@@ -267,13 +271,13 @@ public:
     // batch.
     template <class Fail>
     bool Made(std::unique_lock<std::mutex>& held, int k, const std::atomic<bool>& stop, Fail fail) {
-        const int count = static_cast<int>(m_seeds.size());
+        const int count = static_cast<int>(m_mazes.size());
         m_made[static_cast<size_t>(k)] = 1;
         std::string why;
         for (; m_out && m_printed < count && m_made[static_cast<size_t>(m_printed)]; m_printed++) {
             m_line.Clear();
-            if (!PrintSeed(m_out, m_options, m_printed + 1, m_seeds[static_cast<size_t>(m_printed)],
-                           why)) {
+            const BatchMaze& maze = m_mazes[static_cast<size_t>(m_printed)];
+            if (!PrintSeed(m_out, m_options, m_printed + 1, maze.recipe, maze.level, why)) {
                 fail(m_printed, why);
                 break;
             }
@@ -288,7 +292,7 @@ public:
 private:
     std::FILE* m_out;
     const CliOptions& m_options;
-    const std::vector<uint32_t>& m_seeds;
+    const BatchMazes& m_mazes;
     ProgressLine& m_line;
     std::vector<char> m_made;
     int m_printed = 0;
@@ -386,18 +390,17 @@ void RunThreads(int workers, const std::function<void()>& work, std::mutex& nami
 // the count it reports is the truth.
 class PicturesAtOnce {
 public:
-    PicturesAtOnce(const CliOptions& o, const BatchWriters& writers,
-                   const std::vector<uint32_t>& seeds, int workers, std::FILE* seedsOut,
-                   ProgressLine& line, volatile std::sig_atomic_t* finished)
+    PicturesAtOnce(const CliOptions& o, const BatchWriters& writers, BatchMazes& mazes, int workers,
+                   std::FILE* seedsOut, ProgressLine& line, volatile std::sig_atomic_t* finished)
         : m_o(o),
           m_writers(writers),
-          m_seeds(seeds),
-          m_count(static_cast<int>(seeds.size())),
+          m_mazes(mazes),
+          m_count(static_cast<int>(mazes.size())),
           m_workers(workers),
           m_line(line),
           m_finished(finished),
           m_running(workers),
-          m_printer(seedsOut, o, seeds, line),
+          m_printer(seedsOut, o, mazes, line),
           m_failedAt(m_count),
           m_groups(finished) {}
 
@@ -448,12 +451,14 @@ private:
     // picture could not have its memory, k then the maze in hand to give
     // back.
     bool Draw(int& k) {
-        CMazeOfRings mazes(m_o.mazeRings);  // rand's draws, not shared with the other threads
+        CMazeOfRings mazes;  // rand's draws, not shared with the other threads
         const std::unique_ptr<MazePictures> pictures =
             m_writers.newPictures(m_o.pixels, m_groups.Files(), DrawPosterWalls);
         auto fail = [this](int at, const std::string& why) { Fail(at, why); };
         while (!m_stop && (k = Take()) < m_count) {
-            const MazeFace& maze = mazes.Make(m_seeds[static_cast<size_t>(k)]);
+            BatchMaze& made = m_mazes[static_cast<size_t>(k)];
+            const MazeFace& maze = mazes.Make(made.recipe);
+            made.level = LevelOf(maze);  // read by the printer once it holds the lock
             {
                 std::unique_lock<std::mutex> held(m_lock);
                 if (!m_printer.Made(held, k, m_stop, fail) || k > m_failedAt) {
@@ -516,7 +521,7 @@ private:
 
     const CliOptions& m_o;
     const BatchWriters& m_writers;
-    const std::vector<uint32_t>& m_seeds;
+    BatchMazes& m_mazes;
     const int m_count;
     const int m_workers;
     ProgressLine& m_line;
@@ -539,9 +544,10 @@ private:
 
 // The pictures of a batch one after another, or only the mazes and their
 // seeds when there are no pictures.
-bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, CMazeOfRings& mazes,
-                         std::vector<uint32_t>& seeds, std::FILE* seedsOut, ProgressLine& line,
-                         std::string& error, volatile std::sig_atomic_t* finished) {
+bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, BatchMazes& batch,
+                         std::FILE* seedsOut, ProgressLine& line, std::string& error,
+                         volatile std::sig_atomic_t* finished) {
+    CMazeOfRings mazes;  // rand's draws, without its lock and calls
     // The canvas goes before the finished pictures are named, when the
     // memory has run out.
     std::optional<PicturesInGroups> groups;
@@ -551,12 +557,12 @@ bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, CMaze
         pictures = writers.newPictures(o.pixels, groups->Files(), DrawPosterWalls);
     }
     for (int k = 1; k <= o.count; k++) {
-        const uint32_t seed = o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed();
-        const MazeFace& maze = mazes.Make(seed);
-        seeds.push_back(mazes.LastSeed());
+        BatchMaze& made = batch[static_cast<size_t>(k - 1)];
+        const MazeFace& maze = mazes.Make(made.recipe);
+        made.level = LevelOf(maze);
         if (seedsOut) {
             line.Clear();
-            if (!PrintSeed(seedsOut, o, k, mazes.LastSeed(), error)) {
+            if (!PrintSeed(seedsOut, o, k, made.recipe, made.level, error)) {
                 return false;
             }
         }
@@ -590,28 +596,25 @@ namespace {
 
 bool RunBatchOn(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
                 std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {
-    std::vector<uint32_t> seeds;
+    BatchMazes mazes;
+    if (!PlanMazes(o, FreshSeed, mazes, error)) {
+        return false;
+    }
     ProgressLine line(progress, o.count);
     if (const int workers = PictureWorkers(o); workers > 1) {
-        for (int k = 1; k <= o.count; k++) {
-            seeds.push_back(o.seed ? *o.seed + static_cast<uint32_t>(k - 1) : FreshSeed());
-        }
-        PicturesAtOnce batch(o, writers, seeds, workers, seedsOut, line, finished);
+        PicturesAtOnce batch(o, writers, mazes, workers, seedsOut, line, finished);
         if (!batch.Write(error)) {
             return false;
         }
-    } else {
-        CMazeOfRings mazes(o.mazeRings);  // rand's draws, without its lock and calls
-        if (!WritePicturesInTurn(o, writers, mazes, seeds, seedsOut, line, error, finished)) {
-            return false;
-        }
+    } else if (!WritePicturesInTurn(o, writers, mazes, seedsOut, line, error, finished)) {
+        return false;
     }
     if (!o.worksheet.empty()) {
         if (!writers.worksheet) {
             error = o.worksheet + ": worksheets are made by the drawing tool";
             return false;
         }
-        if (!writers.worksheet(o, seeds, error, finished)) {
+        if (!writers.worksheet(o, mazes, error, finished)) {
             error = o.worksheet + ": " + error;
             return false;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CliOptions.h"
+#include "GradedMazes.h"
 #include "MazePictures.h"
 
 // How a batch writes its files. The drawing tool writes every format; the
@@ -20,8 +21,8 @@ struct BatchWriters {
     std::unique_ptr<MazePictures> (*newPictures)(int pngPixels, CAtomicFileGroup* group,
                                                  SvgWallsAhead ahead);
     // The worksheet of the batch's mazes, or null where none can be made.
-    bool (*worksheet)(const CliOptions& options, const std::vector<uint32_t>& seeds,
-                      std::string& error, volatile std::sig_atomic_t* finished);
+    bool (*worksheet)(const CliOptions& options, const BatchMazes& mazes, std::string& error,
+                      volatile std::sig_atomic_t* finished);
     // Run once before pictures are drawn on several threads, or null.
     void (*prepare)();
 };

@@ -11,6 +11,7 @@
 
 #include "CliOptions.h"
 #include "Maze.h"
+#include "MazeDifficulty.h"
 #include "MazeGeometry.h"
 #include "MazeSizes.h"
 
@@ -61,9 +62,17 @@ inline SolutionShown Shown(const MazeFace& maze, bool solution) {
     return solution ? SolutionShown{true, SolveState::Shown, maze.RouteLength()} : SolutionShown{};
 }
 
-inline std::string Describe(const CliOptions& o) {
-    return o.asRings ? std::to_string(o.mazeRings) + " rings"
-                     : "size " + std::to_string(SizeOfMazeRings(o.mazeRings));
+// "size 7", "30 rings", "size 4, long corridors", as the window names it.
+inline std::string Describe(const CliOptions& o, const MazeRecipe& recipe) {
+    return (o.asRings ? std::to_string(recipe.mazeRings) + " rings"
+                      : "size " + std::to_string(SizeOfMazeRings(recipe.mazeRings))) +
+           KindText(recipe.kind);
+}
+
+// The difficulty of a maze of the window's grid; 0 for a poster's, whose
+// millions of cells are not measured.
+inline int LevelOf(const MazeFace& maze) {
+    return maze.Rings() <= MAZE_MAX_RINGS ? DifficultyOf(maze) : 0;
 }
 
 // Holds back Ctrl+C and the like while a finished file is put in place and

@@ -145,6 +145,10 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
         std::fputs(UsageText(), stdout);
         return Finish();
     }
+    if (options.styleHelp) {
+        std::fputs(StylesText().c_str(), stdout);
+        return Finish();
+    }
     if (options.version) {
         std::puts("quenmar-cli " QUENMAR_VERSION);
         return Finish();

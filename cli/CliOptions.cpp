@@ -1,12 +1,14 @@
 #include "CliOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <utility>
 
 #include "BatchParts.h"
+#include "MazeDifficulty.h"
 #include "WholeNumber.h"
 
 namespace {
@@ -62,6 +64,37 @@ bool ReadWord(const char* value, const std::pair<const char*, T> (&words)[N], T&
     return false;
 }
 
+// A level, a range of levels graded from the first to the second, or a word
+// for a band of them.
+bool ReadDifficulty(const char* value, std::optional<DifficultyAsked>& into) {
+    constexpr std::pair<const char*, DifficultyAsked> kBands[] = {
+        {"easy", {1, 3, false}}, {"medium", {4, 6, false}}, {"hard", {7, 10, false}}};
+    DifficultyAsked asked;
+    if (ReadWord(value, kBands, asked)) {
+        into = asked;
+        return true;
+    }
+    if (!value) {
+        return false;
+    }
+    const std::string text = value;
+    const size_t dash = text.find('-');
+    int least = 0, most = 0;
+    if (dash == std::string::npos) {
+        if (!ReadWhole(value, kEasiest, kHardest, least)) {
+            return false;
+        }
+        into = DifficultyAsked{least, least, false};
+        return true;
+    }
+    if (!ReadWhole(text.substr(0, dash).c_str(), kEasiest, kHardest, least) ||
+        !ReadWhole(text.substr(dash + 1).c_str(), kEasiest, kHardest, most)) {
+        return false;
+    }
+    into = DifficultyAsked{least, most, true};
+    return true;
+}
+
 // What the command line has said so far, beyond the options themselves.
 struct Given {
     bool size = false;
@@ -99,7 +132,7 @@ const OptionRow kOptions[] = {
          }
          o.mazeRings = MazeRingsOfSize(size);
          o.asRings = false;
-         return g.size = true;
+         return o.sizeGiven = g.size = true;
      },
      "--size takes a whole number from 1 to 9"},
     {"--rings", 0, true,
@@ -111,6 +144,27 @@ const OptionRow kOptions[] = {
          return g.rings = true;
      },
      "--rings takes a whole number of maze rings from 1 to 3000"},
+    {"--style", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         if (v && std::strcmp(v, "help") == 0) {
+             return o.styleHelp = true;
+         }
+         return o.styleGiven = v && StyleFromName(v, o.kind.style);
+     },
+     "--style takes classic, corridors, branches or uniform (--style help says what each is)"},
+    {"--loops", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         double f = 0;
+         if (!ReadFraction(v, f) || f > 1) {
+             return false;
+         }
+         o.kind.loopsPercent = static_cast<int>(std::lround(f * 100));
+         return true;
+     },
+     "--loops takes the share of dead ends to open into loops, from 0 to 1 (such as 0.3)"},
+    {"--difficulty", 0, true,
+     [](const char* v, CliOptions& o, Given&) { return ReadDifficulty(v, o.difficulty); },
+     "--difficulty takes a level from 1 to 10, a range such as 2-8, or easy, medium or hard"},
     {"--count", 0, true,
      [](const char* v, CliOptions& o, Given&) { return ReadWhole(v, 1, kMaxCount, o.count); },
      "--count takes a whole number from 1 to 10000"},
@@ -186,8 +240,12 @@ const OptionRow* FindShort(char letter) {
 // What was asked, once every option has been read: the choices that go
 // together, and the picture size a big maze needs.
 bool CheckTogether(CliOptions& o, const Given& given, std::string& error) {
-    if (o.help || o.version) {
+    if (o.help || o.version || o.styleHelp) {
         return true;
+    }
+    if (o.difficulty && given.rings) {
+        error = "--difficulty chooses among the sizes 1 to 9: give --size, not --rings";
+        return false;
     }
     if (given.size && given.rings) {
         error = "give either --size or --rings, not both";
@@ -295,7 +353,19 @@ What to make:
   --count N         how many mazes, 1 to 10000 (default 1)
   --seed S          the first maze's seed; maze k uses S + k - 1, so any maze
                     of a batch can be made again alone. Without it every
-                    maze gets a fresh random seed, and the seeds are printed.
+                    maze gets a fresh random seed, and the seeds are printed
+                    (with each maze's size, style and difficulty).
+  --style NAME      how the maze is grown: classic (the window's, the
+                    default), corridors, branches or uniform; --style help
+                    says what each is like
+  --loops F         open this share of the dead ends into loops, 0 to 1
+                    (default 0): more than one way through, and the route
+                    shown is the shortest
+  --difficulty N    mazes of difficulty N, 1 (easiest) to 10; A-B grades a
+                    batch from A up to B; easy, medium and hard are 1-3, 4-6
+                    and 7-10. Sizes and styles are chosen to fit, unless
+                    --size or --style is given; with --seed the same command
+                    makes the same mazes
   --solution        draw the solution on the pictures
 
 Where to write:
@@ -341,11 +411,26 @@ Examples:
   quenmar-cli --rings 30 --pixels 2000 --ink black --out poster.png
   quenmar-cli --rings 300 --seed 5 --out wall-poster.svg
   quenmar-cli --size 6 --wall-width 0.1 --worksheet thin.pdf
+  quenmar-cli --size 8 --style corridors --loops 0.3 --out loopy.png
+  quenmar-cli --difficulty 2-8 --count 12 --seed 7 --worksheet graded.pdf
   quenmar-cli -q --size 4 --out - --format png | display -
 
 A file is written whole and only then takes the place of the old one, so a
 failed or interrupted run never leaves a half-written file; a replaced file
 keeps its permissions, and a link is written through. Exit status: 0 done,
 1 a file could not be written, 2 the command line was wrong.
+)";
+}
+
+std::string StylesText() {
+    return R"(The styles of maze (--style NAME):
+  classic     the window's: a random walk that favours going round the rings,
+              long passages with branches (the default)
+  corridors   a depth-first walk: long winding corridors and few dead ends
+  branches    Prim's method: a bush of many short dead ends
+  uniform     Wilson's method: every maze the grid allows equally likely;
+              many short branches, the hardest of the four for its size
+Any style takes --loops F, which opens that share of its dead ends into
+loops.
 )";
 }

@@ -7,13 +7,27 @@
 
 #include "MazePictures.h"
 #include "MazeSizes.h"
+#include "MazeStyle.h"
 #include "PaperSize.h"
 
 enum class Ink { Colour, Black, Contrast };
 
+// The difficulty asked for: any level from least to most, or graded, the
+// first maze at least and the last at most.
+struct DifficultyAsked {
+    int least = 1;
+    int most = 10;
+    bool graded = false;
+};
+
 struct CliOptions {
     int mazeRings = MazeRingsOfSize(5);
     bool asRings = false;  // asked for by its rings, and told so, not by its size
+    bool sizeGiven = false;
+    MazeKind kind;
+    bool styleGiven = false;
+    bool styleHelp = false;  // --style help: the styles listed
+    std::optional<DifficultyAsked> difficulty;
     int count = 1;
     int jobs = 0;  // pictures drawn at once; 0: one a core
     std::optional<uint32_t> seed;
@@ -46,5 +60,6 @@ constexpr int kMaxMazeRings = kMostPosterRings;
 // Reads the arguments; on a mistake returns false with a message in error.
 bool ParseOptions(int argc, const char* const* argv, CliOptions& options, std::string& error);
 
-// The text --help prints.
+// The text --help prints, and --style help.
 const char* UsageText();
+std::string StylesText();

@@ -11,9 +11,9 @@
 
 namespace {
 
-bool WriteWorksheet(const CliOptions& o, const std::vector<uint32_t>& seeds, std::string& error,
+bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& error,
                     volatile std::sig_atomic_t* finished) {
-    CMazeOfRings mazes(o.mazeRings);  // rand's draws, without its lock and calls
+    CMazeOfRings mazes;  // rand's draws, without its lock and calls
     CPdfDocument pdf;
     if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
         return false;
@@ -21,8 +21,9 @@ bool WriteWorksheet(const CliOptions& o, const std::vector<uint32_t>& seeds, std
     const int passes = o.answers ? 2 : 1;
     for (int pass = 0; pass < passes; pass++) {
         const bool answer = pass == 1;
-        for (size_t k = 0; k < seeds.size(); k++) {
-            const MazeFace& maze = mazes.Make(seeds[k]);
+        for (size_t k = 0; k < batch.size(); k++) {
+            const MazeRecipe& recipe = batch[k].recipe;
+            const MazeFace& maze = mazes.Make(recipe);
             CDC* dc = pdf.StartPage();
             if (!dc) {
                 error = "the worksheet could not be started";
@@ -35,7 +36,10 @@ bool WriteWorksheet(const CliOptions& o, const std::vector<uint32_t>& seeds, std
             const int captionY = -385 * side / kPictureSide;
             const int captionHeight = 16 * side / kPictureSide;
             const std::string which = std::to_string(k + 1);
-            const std::string details = Describe(o) + ", seed " + std::to_string(seeds[k]);
+            const int level = LevelOf(maze);
+            const std::string details =
+                Describe(o, recipe) + ", seed " + std::to_string(recipe.seed) +
+                (level > 0 ? ", difficulty " + std::to_string(level) : std::string());
             if (answer) {
                 const std::string text = "Solution to maze " + which + " (" + details + ")";
                 dc->DrawCentredText(0, captionY, text.c_str(), captionHeight, RGB(0, 0, 0));

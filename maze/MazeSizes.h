@@ -59,10 +59,24 @@ void SetUpGrid(BasicMaze<Grid>& maze, int mazeRings) {
     maze.Clear();
 }
 
-// The maze a seed gives, solved: the same seed, the same maze and route.
+// The maze a seed gives, solved, grown as the maze's kind says: the same
+// seed, the same maze and route.
 template <class Grid>
 void MakeSolvedMaze(BasicMaze<Grid>& maze, int mazeRings, uint32_t seed) {
     SizeGridFor(maze, mazeRings);  // generating lays out the whole board itself
     maze.GenerateFromSeed(seed);
     maze.SolveGenerated();
+}
+
+// Everything that makes a maze: its rings, how it is grown and its number.
+struct MazeRecipe {
+    int mazeRings = MazeRingsOfSize(5);
+    MazeKind kind;
+    uint32_t seed = 0;
+};
+
+template <class Grid>
+void MakeSolvedMaze(BasicMaze<Grid>& maze, const MazeRecipe& recipe) {
+    maze.SetKind(recipe.kind);
+    MakeSolvedMaze(maze, recipe.mazeRings, recipe.seed);
 }

@@ -1,26 +1,19 @@
 #include "MazeOfRings.h"
 
-#include "MazeSizes.h"
-
-CMazeOfRings::CMazeOfRings(int mazeRings) : m_mazeRings(mazeRings) {
-    if (GridRingsOf(mazeRings) <= MAZE_MAX_RINGS) {
-        m_window = std::make_unique<CMaze>();
-        m_window->UseOwnRandom(true);
-    } else {
+const MazeFace& CMazeOfRings::Make(const MazeRecipe& recipe) {
+    m_lastSeed = recipe.seed;
+    if (GridRingsOf(recipe.mazeRings) <= MAZE_MAX_RINGS) {
+        if (!m_window) {
+            m_window = std::make_unique<CMaze>();
+            m_window->UseOwnRandom(true);
+        }
+        MakeSolvedMaze(*m_window, recipe);
+        return *m_window;
+    }
+    if (!m_poster) {
         m_poster = std::make_unique<CBigMaze>();
         m_poster->UseOwnRandom(true);
     }
-}
-
-const MazeFace& CMazeOfRings::Make(uint32_t seed) {
-    if (m_window) {
-        MakeSolvedMaze(*m_window, m_mazeRings, seed);
-        return *m_window;
-    }
-    MakeSolvedMaze(*m_poster, m_mazeRings, seed);
+    MakeSolvedMaze(*m_poster, recipe);
     return *m_poster;
-}
-
-uint32_t CMazeOfRings::LastSeed() const {
-    return m_window ? m_window->LastSeed() : m_poster->LastSeed();
 }

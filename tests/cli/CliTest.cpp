@@ -191,7 +191,8 @@ TEST_F(Tool, OnePictureGoesToTheStandardOutput) {
         EXPECT_EQ(r.status, 0) << format << "\n" << r.out;
         EXPECT_EQ(Bytes(Path(piped.c_str())), Bytes(Path(file.c_str()))) << format;
         const std::vector<unsigned char> seeds = Bytes(Path("seeds.txt"));
-        EXPECT_EQ(std::string(seeds.begin(), seeds.end()), "maze 1: size 4, seed 9\n") << format;
+        EXPECT_EQ(std::string(seeds.begin(), seeds.end()), "maze 1: size 4, seed 9, difficulty 6\n")
+            << format;
         EXPECT_TRUE(QDir(scratch.path()).entryList({"quenmar*"}, QDir::AllEntries).isEmpty())
             << format << ": a temporary left behind";
     }
@@ -545,7 +546,7 @@ TEST_F(Tool, PicturesNeedNoWindowSystemAndDocumentsNeedTheDrawingTool) {
     for (const char* name : {"a.svg", "a.png", "a.bmp"}) {
         const Result r = alone(std::string("--size 3 --seed 2 --out ") + name);
         EXPECT_EQ(r.status, 0) << name << r.out;
-        EXPECT_EQ(r.out, "maze 1: size 3, seed 2\n");
+        EXPECT_EQ(r.out, "maze 1: size 3, seed 2, difficulty 4\n");
     }
     EXPECT_EQ(Shell(dir.path().toStdString(), "xmllint --noout a.svg").status, 0);
     EXPECT_EQ(Shell(dir.path().toStdString(), "pngcheck -q a.png").status, 0);

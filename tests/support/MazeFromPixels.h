@@ -70,3 +70,41 @@ inline RouteContact RouteOnWalls(const QImage& image, const std::function<bool(Q
     }
     return c;
 }
+
+// The pieces of wall: regions of 8-connected wall pixels. The walls of a
+// maze with one way between any two cells hang together in one piece (its
+// open pixels, one region, enclose no wall); each loop of passages makes
+// one more piece, the island of wall it goes round.
+inline int WallPieces(const QImage& image, const std::function<bool(QRgb)>& wall) {
+    const int w = image.width(), h = image.height();
+    std::vector<char> seen(static_cast<size_t>(w) * h, 0);
+    std::vector<int> stack;
+    int pieces = 0;
+    for (int start = 0; start < w * h; start++) {
+        if (seen[start] || !wall(image.pixel(start % w, start / w))) {
+            continue;
+        }
+        pieces++;
+        seen[start] = 1;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            const int x = at % w, y = at / w;
+            for (int dy = -1; dy <= 1; dy++) {
+                for (int dx = -1; dx <= 1; dx++) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) {
+                        continue;
+                    }
+                    const int i = ny * w + nx;
+                    if (!seen[i] && wall(image.pixel(nx, ny))) {
+                        seen[i] = 1;
+                        stack.push_back(i);
+                    }
+                }
+            }
+        }
+    }
+    return pieces;
+}
