@@ -44,8 +44,10 @@ int CMainFrame::OnCreate(CREATESTRUCT& cs) {
         !m_wndStatusBar.SetIndicators(indicators, static_cast<int>(std::size(indicators)))) {
         return -1;
     }
-    // After the described panes: the number of the maze on show.
+    // After the described panes: the number of the maze on show, and its
+    // difficulty.
     m_wndStatusBar.AddIndicator(ID_INDICATOR_MAZE);
+    m_wndStatusBar.AddIndicator(ID_INDICATOR_DIFFICULTY);
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);

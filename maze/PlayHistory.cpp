@@ -1,9 +1,10 @@
 #include "PlayHistory.h"
 
 void PlayMoment::Take(int rings, uint32_t number, const CMazeTrail& trail, int moveCount,
-                      bool hasWon) {
+                      bool hasWon, MazeKind grown) {
     mazeRings = rings;
     seed = number;
+    kind = grown;
     moves = moveCount;
     won = hasWon;
     trailLength = trail.Length();

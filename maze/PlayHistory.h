@@ -11,13 +11,14 @@
 struct PlayMoment {
     int mazeRings = 0;  // 0: no maze
     uint32_t seed = 0;
+    MazeKind kind;
     int moves = 0;     // steps drawn or taken back
     bool won = false;  // the exit was reached, and the steps stopped counting
     int trailLength = 0;
     int8_t ways[MAZE_MAX_STEPS];  // the way out of each trail cell but the last
 
     void Take(int rings, uint32_t number, const CMazeTrail& trail, int moveCount,
-              bool hasWon = false);
+              bool hasWon = false, MazeKind grown = {});
     // Draws the trail again in its maze, which must be this moment's.
     void DrawTrail(const CMaze& maze, CMazeTrail& trail) const;
 };

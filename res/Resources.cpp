@@ -40,6 +40,12 @@ constexpr MenuItemRes kGenerateItems[] = {
     {ID_GENERATE_BY_NUMBER, "Maze by &number..."},
     {ID_GENERATE_PREVIOUS, "&Previous maze"},
     {ID_GENERATE_NEXT, "Ne&xt maze"},
+    {0, nullptr},
+    {ID_STYLE_CLASSIC, "Classic &style"},
+    {ID_STYLE_CORRIDORS, "&Long corridors"},
+    {ID_STYLE_BRANCHES, "Many &branches"},
+    {ID_STYLE_UNIFORM, "&Uniform"},
+    {ID_STYLE_LOOPS, "With l&oops"},
 };
 constexpr MenuItemRes kMazeItems[] = {
     {ID_MAZE_CLEAR, "&Clear"},
@@ -146,9 +152,15 @@ constexpr StringRes kStrings[] = {
     {ID_HELP_WEBPAGE, "Display web page information"},
     {ID_HELP_KEYS, "The keys, and how to solve a maze yourself\nKeyboard and Play"},
     {ID_GENERATE_BY_NUMBER, "Make again the maze with a given number\nMaze by Number"},
-    {ID_INDICATOR_MAZE, "Maze 4294967295, size 9"},
+    {ID_INDICATOR_MAZE, "Maze 4294967295, size 9, long corridors, 33% loops"},
     {ID_GENERATE_PREVIOUS, "Go back to the maze shown before this one\nPrevious Maze"},
     {ID_GENERATE_NEXT, "Go forward again to the maze left by Previous Maze\nNext Maze"},
+    {ID_STYLE_CLASSIC, "Grow new mazes the classic way: long passages with branches\nClassic Style"},
+    {ID_STYLE_CORRIDORS, "Grow new mazes as long winding corridors with few dead ends\nLong Corridors"},
+    {ID_STYLE_BRANCHES, "Grow new mazes as a bush of many short dead ends\nMany Branches"},
+    {ID_STYLE_UNIFORM, "Grow new mazes with every maze of the size equally likely\nUniform"},
+    {ID_STYLE_LOOPS, "Open a third of the dead ends of new mazes into loops: more than one way through\nWith Loops"},
+    {ID_INDICATOR_DIFFICULTY, "Difficulty 10 of 10"},
     {ID_MAZE_UNDO, "Take back the last step of the trail or change of maze\nUndo"},
     {ID_MAZE_REDO, "Do again what Undo took back\nRedo"},
     {ID_FILE_SAVE, "Save the active document\nSave"},
@@ -205,15 +217,20 @@ constexpr ControlRes kWebPageControls[] = {
 };
 constexpr ControlRes kMazeNumberControls[] = {
     {ControlKind::Static, IDC_STATIC,
-     "Every maze has a number. The same size and number make the same maze, here and "
-     "with quenmar-cli --size SIZE --seed NUMBER.",
+     "Every maze has a number. The same size, style and number make the same maze, here "
+     "and with quenmar-cli --size SIZE --style STYLE --seed NUMBER.",
      7, 7, 176, 26, kStaticLeft | kGroup},
     {ControlKind::Static, IDC_STATIC, "&Size (1 to 9):", 7, 40, 60, 10, kStaticLeft | kGroup},
     {ControlKind::Edit, IDC_EDIT_SIZE, nullptr, 70, 38, 30, 14, kBorder | kTabStop},
     {ControlKind::Static, IDC_STATIC, "&Number:", 7, 60, 60, 10, kStaticLeft | kGroup},
     {ControlKind::Edit, IDC_EDIT_NUMBER, nullptr, 70, 58, 80, 14, kBorder | kTabStop | kAutoHScroll},
-    {ControlKind::DefButton, IDOK, "OK", 79, 82, 50, 14, kGroup | kTabStop},
-    {ControlKind::Button, IDCANCEL, "Cancel", 133, 82, 50, 14, kTabStop},
+    {ControlKind::Static, IDC_STATIC, "St&yle:", 7, 80, 60, 10, kStaticLeft | kGroup},
+    {ControlKind::ComboList, IDC_COMBO_STYLE, "classic\nlong corridors\nmany branches\nuniform",
+     70, 78, 113, 14, kTabStop},
+    {ControlKind::Static, IDC_STATIC, "&Loops (0 to 100%):", 7, 100, 62, 10, kStaticLeft | kGroup},
+    {ControlKind::Edit, IDC_EDIT_LOOPS, nullptr, 70, 98, 30, 14, kBorder | kTabStop},
+    {ControlKind::DefButton, IDOK, "OK", 79, 122, 50, 14, kGroup | kTabStop},
+    {ControlKind::Button, IDCANCEL, "Cancel", 133, 122, 50, 14, kTabStop},
 };
 constexpr ControlRes kExportPixelsControls[] = {
     {ControlKind::Static, IDC_STATIC, "&Pixels across (16 to 8192):", 7, 9, 100, 10,
@@ -227,7 +244,7 @@ constexpr DialogRes kDialogs[] = {
      std::size(kAboutControls)},
     {IDD_WEBPAGE, "Web Page", 243, 137, "MS Sans Serif", 8, kWebPageControls,
      std::size(kWebPageControls)},
-    {IDD_MAZE_NUMBER, "Maze by Number", 190, 103, "MS Sans Serif", 8, kMazeNumberControls,
+    {IDD_MAZE_NUMBER, "Maze by Number", 190, 143, "MS Sans Serif", 8, kMazeNumberControls,
      std::size(kMazeNumberControls)},
     {IDD_EXPORT_PIXELS, "PNG Picture Size", 157, 51, "MS Sans Serif", 8, kExportPixelsControls,
      std::size(kExportPixelsControls)},

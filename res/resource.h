@@ -45,6 +45,13 @@ constexpr unsigned ID_GENERATE_NEXT = 32825;
 constexpr unsigned ID_MAZE_UNDO = 32826;
 constexpr unsigned ID_MAZE_REDO = 32827;
 constexpr unsigned ID_HELP_KEYS = 32828;
+// Generate > the styles of maze, and loops; the difficulty's status pane.
+constexpr unsigned ID_STYLE_CLASSIC = 32830;
+constexpr unsigned ID_STYLE_CORRIDORS = 32831;
+constexpr unsigned ID_STYLE_BRANCHES = 32832;
+constexpr unsigned ID_STYLE_UNIFORM = 32833;
+constexpr unsigned ID_STYLE_LOOPS = 32834;
+constexpr unsigned ID_INDICATOR_DIFFICULTY = 32835;
 
 // Controls of the Web Page dialog.
 constexpr unsigned IDC_EDIT_URL1 = 1062;
@@ -57,3 +64,5 @@ constexpr unsigned IDC_EDIT_EMAIL = 1066;
 constexpr unsigned IDC_EDIT_SIZE = 1070;
 constexpr unsigned IDC_EDIT_NUMBER = 1071;
 constexpr unsigned IDC_EDIT_PIXELS = 1072;
+constexpr unsigned IDC_COMBO_STYLE = 1073;
+constexpr unsigned IDC_EDIT_LOOPS = 1074;

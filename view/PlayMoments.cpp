@@ -7,7 +7,8 @@
 
 void CZelView::TakeMoment(PlayMoment& moment) const {
     moment.Take(m_bHaveMaze ? MazeRingsOfGrid(m_maze.m_nRings) : 0,
-                m_bHaveMaze ? m_maze.LastSeed() : 0, m_trail, m_nTrailMoves, m_bWon);
+                m_bHaveMaze ? m_maze.LastSeed() : 0, m_trail, m_nTrailMoves, m_bWon,
+                m_bHaveMaze ? m_maze.Kind() : MazeKind{});
 }
 
 void CZelView::RecordMoment() {
@@ -24,10 +25,9 @@ void CZelView::ShowMoment(const PlayMoment& moment) {
         }
         return;
     }
-    const bool sameMaze = m_bHaveMaze && MazeRingsOfGrid(m_maze.m_nRings) == moment.mazeRings &&
-                          m_maze.LastSeed() == moment.seed;
+    const bool sameMaze = IsMazeOnShow(moment);
     if (!sameMaze) {
-        ShowMazeFromNumber(moment.mazeRings, moment.seed);
+        ShowMazeFromNumber(moment.mazeRings, moment.seed, moment.kind);
     } else {
         ClearTrail();
         InvalidateRgn(nullptr, TRUE);
@@ -63,7 +63,7 @@ void CZelView::RememberShownMaze() {
 
 bool CZelView::IsMazeOnShow(const PlayMoment& moment) const {
     return m_bHaveMaze && moment.mazeRings == MazeRingsOfGrid(m_maze.m_nRings) &&
-           moment.seed == m_maze.LastSeed();
+           moment.seed == m_maze.LastSeed() && moment.kind == m_maze.Kind();
 }
 
 // Undo can bring back a maze that was kept when it went; coming to it again

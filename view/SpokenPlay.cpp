@@ -106,5 +106,5 @@ void CZelView::OnWhereAmI() {
 CString CZelView::NewMazeText() const {
     return "Size " + std::to_string(ShownSize()) + " maze, number " +
            std::to_string(m_maze.LastSeed()) + ", " + std::to_string(m_maze.m_nCellsToVisit) +
-           " rooms";
+           " rooms" + KindText(m_maze.Kind()) + DifficultyText();
 }

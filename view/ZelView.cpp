@@ -6,6 +6,7 @@
 #include "BitmapExport.h"
 #include "FileDialog.h"
 #include "Frame.h"
+#include "MazeDifficulty.h"
 #include "MazeNumberDlg.h"
 #include "MazePainter.h"
 #include "WinApp.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr UINT kTimerId = 1;
 constexpr UINT kTimerPeriodMs = 15;
+// With Loops opens a third of a new maze's dead ends.
+constexpr int kWindowLoopsPercent = 33;
 
 }  // namespace
 
@@ -56,6 +59,17 @@ const AFX_MSGMAP_ENTRY CZelView::kEntries[] = {
     ON_UPDATE_COMMAND_UI(ID_GENERATE_PREVIOUS, &CZelView::OnUpdateGeneratePrevious),
     ON_COMMAND(ID_GENERATE_NEXT, &CZelView::OnGenerateNext),
     ON_UPDATE_COMMAND_UI(ID_GENERATE_NEXT, &CZelView::OnUpdateGenerateNext),
+    ON_COMMAND(ID_STYLE_CLASSIC, &CZelView::OnStyleClassic),
+    ON_UPDATE_COMMAND_UI(ID_STYLE_CLASSIC, &CZelView::OnUpdateStyleClassic),
+    ON_COMMAND(ID_STYLE_CORRIDORS, &CZelView::OnStyleCorridors),
+    ON_UPDATE_COMMAND_UI(ID_STYLE_CORRIDORS, &CZelView::OnUpdateStyleCorridors),
+    ON_COMMAND(ID_STYLE_BRANCHES, &CZelView::OnStyleBranches),
+    ON_UPDATE_COMMAND_UI(ID_STYLE_BRANCHES, &CZelView::OnUpdateStyleBranches),
+    ON_COMMAND(ID_STYLE_UNIFORM, &CZelView::OnStyleUniform),
+    ON_UPDATE_COMMAND_UI(ID_STYLE_UNIFORM, &CZelView::OnUpdateStyleUniform),
+    ON_COMMAND(ID_STYLE_LOOPS, &CZelView::OnStyleLoops),
+    ON_UPDATE_COMMAND_UI(ID_STYLE_LOOPS, &CZelView::OnUpdateStyleLoops),
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_DIFFICULTY, &CZelView::OnUpdateDifficulty),
     ON_COMMAND(ID_MAZE_UNDO, &CZelView::OnUndo),
     ON_UPDATE_COMMAND_UI(ID_MAZE_UNDO, &CZelView::OnUpdateUndo),
     ON_COMMAND(ID_MAZE_REDO, &CZelView::OnRedo),
@@ -77,6 +91,7 @@ BOOL CZelView::PreCreateWindow(CREATESTRUCT& cs) {
 void CZelView::NewMaze(int mazeRings) {
     RememberShownMaze();
     SetUpGrid(m_maze, mazeRings);
+    m_maze.SetKind(m_kind);
     m_maze.Generate();
     ShowNewMaze();
     RecordMoment();
@@ -90,6 +105,7 @@ void CZelView::ShowNewMaze() {
     m_bSolved = FALSE;
     m_solveState = SolveState::Hidden;
     m_solveStep = -1;
+    m_level = DifficultyOf(m_maze);
     InvalidateRgn(nullptr, TRUE);
     Say(NewMazeText());
 }
@@ -118,7 +134,44 @@ void CZelView::OnUpdateMazeNumber(CCmdUI* pCmdUI) {
 }
 
 CString CZelView::MazeNumberText() const {
-    return "Maze " + std::to_string(m_maze.LastSeed()) + ", size " + std::to_string(ShownSize());
+    return "Maze " + std::to_string(m_maze.LastSeed()) + ", size " + std::to_string(ShownSize()) +
+           KindText(m_maze.Kind());
+}
+
+void CZelView::OnUpdateDifficulty(CCmdUI* pCmdUI) {
+    pCmdUI->SetText(
+        m_bHaveMaze
+            ? ("Difficulty " + std::to_string(m_level) + " of " + std::to_string(kHardest)).c_str()
+            : "");
+}
+
+CString CZelView::DifficultyText() const {
+    return ", difficulty " + std::to_string(m_level) + " of " + std::to_string(kHardest);
+}
+
+// The style and loops apply to the mazes made from now on; the maze on show
+// stays as it was grown.
+void CZelView::ChooseStyle(MazeStyle style) {
+    m_kind.style = style;
+    KeepKind();
+}
+
+void CZelView::CheckStyle(CCmdUI* pCmdUI, MazeStyle style) const {
+    pCmdUI->SetCheck(m_kind.style == style ? 1 : 0);
+}
+
+void CZelView::OnStyleLoops() {
+    m_kind.loopsPercent = m_kind.loopsPercent > 0 ? 0 : kWindowLoopsPercent;
+    KeepKind();
+}
+
+void CZelView::OnUpdateStyleLoops(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_kind.loopsPercent > 0 ? 1 : 0);
+}
+
+void CZelView::KeepKind() const {
+    AfxGetApp()->WriteProfileString("Settings", "Style", StyleName(m_kind.style));
+    AfxGetApp()->WriteProfileInt("Settings", "Loops", m_kind.loopsPercent);
 }
 
 CString CZelView::GetPrintTitle() const {
@@ -127,21 +180,24 @@ CString CZelView::GetPrintTitle() const {
 
 void CZelView::OnGenerateByNumber() {
     CMazeNumberDlg dlg;
+    const MazeKind shown = m_bHaveMaze ? m_maze.Kind() : m_kind;
     if (m_bHaveMaze) {
         dlg.m_strSize = std::to_string(ShownSize());
         dlg.m_strNumber = std::to_string(m_maze.LastSeed());
     }
+    dlg.SetKind(shown);
     if (dlg.DoModal() != IDOK) {
         return;
     }
     RememberShownMaze();
-    ShowMazeFromNumber(MazeRingsOfSize(dlg.m_nSize), dlg.m_nNumber);
+    ShowMazeFromNumber(MazeRingsOfSize(dlg.m_nSize), dlg.m_nNumber, dlg.Kind());
     RecordMoment();
 }
 
 // As a size command makes a maze, from a given number instead of the clock.
-void CZelView::ShowMazeFromNumber(int mazeRings, uint32_t seed) {
+void CZelView::ShowMazeFromNumber(int mazeRings, uint32_t seed, MazeKind kind) {
     SetUpGrid(m_maze, mazeRings);
+    m_maze.SetKind(kind);
     m_maze.GenerateFromSeed(seed);
     ShowNewMaze();
 }
@@ -159,7 +215,8 @@ CString CZelView::GetAccessibleDescription() const {
     const int size = ShownSize();
     CString text = "Round maze, size " + std::to_string(size) + ", number " +
                    std::to_string(m_maze.LastSeed()) + ", " +
-                   std::to_string(m_maze.m_nCellsToVisit) + " rooms";
+                   std::to_string(m_maze.m_nCellsToVisit) + " rooms" + KindText(m_maze.Kind()) +
+                   DifficultyText();
     switch (m_solveState) {
         case SolveState::Drawing:
             text += ", solution being drawn";
@@ -199,6 +256,11 @@ void CZelView::OnInitialUpdate() {
     const int contrast =
         AfxGetApp()->GetProfileInt("Settings", "HighContrast", AfxDesktopWantsHighContrast());
     m_pInk = contrast ? &kContrastInk : &kColourInk;
+    // The style and loops chosen before; classic without loops at first.
+    StyleFromName(AfxGetApp()->GetProfileString("Settings", "Style", "classic").c_str(),
+                  m_kind.style);
+    m_kind.loopsPercent =
+        AfxGetApp()->GetProfileInt("Settings", "Loops", 0) > 0 ? kWindowLoopsPercent : 0;
     SetTimer(kTimerId, kTimerPeriodMs, nullptr);
     CClientDC dc(this);
     m_pMemBitmap = new CBitmap;

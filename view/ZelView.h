@@ -44,8 +44,8 @@ public:
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 
-    // Shows the seeded maze of that many rings.
-    void ShowMazeFromNumber(int mazeRings, uint32_t seed);
+    // Shows the seeded maze of that many rings, grown in that kind.
+    void ShowMazeFromNumber(int mazeRings, uint32_t seed, MazeKind kind = {});
     int ShownSize() const;  // the size of the maze on show
     // A cell as said: its ring, its hour on a clock face, and in a ring of
     // more than twelve cells its number.
@@ -69,6 +69,9 @@ public:
     int CelebrationFlashesLeft() const { return m_nCelebration; }
     int GetTrailMoves() const { return m_nTrailMoves; }
     const MazeInk& GetInk() const { return *m_pInk; }
+    // How new mazes are grown, and the difficulty of the one on show.
+    const MazeKind& GetNewKind() const { return m_kind; }
+    int GetDifficulty() const { return m_level; }
     // The off-screen picture Save draws into, once the window has one.
     const CBitmap* OffScreenBitmap() const { return m_pMemBitmap; }
 
@@ -106,6 +109,22 @@ private:
     void OnUpdateGenerateNext(CCmdUI* pCmdUI);
     // Maze > Undo and Redo: back and forward through every change of maze
     // and every step of the trail.
+    // Generate > the styles and With Loops: how the next mazes are grown,
+    // kept in the settings; the difficulty of the maze on show in its pane.
+    void OnStyleClassic() { ChooseStyle(MazeStyle::Classic); }
+    void OnStyleCorridors() { ChooseStyle(MazeStyle::Corridors); }
+    void OnStyleBranches() { ChooseStyle(MazeStyle::Branches); }
+    void OnStyleUniform() { ChooseStyle(MazeStyle::Uniform); }
+    void OnUpdateStyleClassic(CCmdUI* pCmdUI) { CheckStyle(pCmdUI, MazeStyle::Classic); }
+    void OnUpdateStyleCorridors(CCmdUI* pCmdUI) { CheckStyle(pCmdUI, MazeStyle::Corridors); }
+    void OnUpdateStyleBranches(CCmdUI* pCmdUI) { CheckStyle(pCmdUI, MazeStyle::Branches); }
+    void OnUpdateStyleUniform(CCmdUI* pCmdUI) { CheckStyle(pCmdUI, MazeStyle::Uniform); }
+    void ChooseStyle(MazeStyle style);
+    void CheckStyle(CCmdUI* pCmdUI, MazeStyle style) const;
+    void OnStyleLoops();
+    void OnUpdateStyleLoops(CCmdUI* pCmdUI);
+    void OnUpdateDifficulty(CCmdUI* pCmdUI);
+    void KeepKind() const;
     void OnUndo();
     void OnUpdateUndo(CCmdUI* pCmdUI);
     void OnRedo();
@@ -138,7 +157,9 @@ private:
     CString PlaceText() const;
     int StepsToExit();
     void OnWhereAmI();
-    CString NewMazeText() const;  // "Size 5 maze, number 1134, 464 rooms"
+    // "Size 5 maze, number 1134, 464 rooms, difficulty 6 of 10"
+    CString NewMazeText() const;
+    CString DifficultyText() const;  // ", difficulty 6 of 10"
     void OnCelebrationTick();
     void ShowBump(CellSide side);
     void OnBumpOver();
@@ -160,6 +181,8 @@ private:
     friend struct CZelViewProbe;
 
     CMaze m_maze;
+    MazeKind m_kind;  // how new mazes are grown
+    int m_level = 0;  // the difficulty of the maze on show
     BOOL m_bHaveMaze = FALSE;
     BOOL m_bSolved = FALSE;
     SolveState m_solveState = SolveState::Hidden;

@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -46,6 +47,14 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
         pDX->m_pDlgWnd->GetDlgItemText(nIDC, value);
     } else {
         pDX->m_pDlgWnd->SetDlgItemText(nIDC, value.c_str());
+    }
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
+    if (pDX->m_bSaveAndValidate) {
+        index = pDX->m_pDlgWnd->GetDlgItemIndex(nIDC);
+    } else {
+        pDX->m_pDlgWnd->SetDlgItemIndex(nIDC, index);
     }
 }
 
@@ -135,27 +144,33 @@ bool CDialog::Build() {
                 w = label;
                 break;
             }
-            case ControlKind::Edit: {
-                auto* edit = new QLineEdit(dialog);
+            case ControlKind::Edit:
+            case ControlKind::ComboList: {
+                if (c.kind == ControlKind::Edit) {
+                    w = new QLineEdit(dialog);
+                } else {
+                    auto* list = new QComboBox(dialog);
+                    list->addItems(text.split('\n'));
+                    w = list;
+                }
                 // A box is labelled by the text before it, as screen readers
                 // expect of a dialog template; a paragraph above is no
                 // label, and a box beside a button is named by the button,
                 // as the address that button opens.
                 const bool oneLine = lastLabel && LineOfText(*tmpl, i) != nullptr;
                 if (const ControlRes* beside = ButtonBeside(*tmpl, i); beside && !oneLine) {
-                    edit->setAccessibleName(QString::fromUtf8(beside->text).remove('&') +
-                                            " web address");
+                    w->setAccessibleName(QString::fromUtf8(beside->text).remove('&') +
+                                         " web address");
                 } else if (lastLabel) {
-                    edit->setAccessibleName(lastLabelName);
+                    w->setAccessibleName(lastLabelName);
                     // Its marked letter, underlined, takes Alt to its first box.
                     if (!lastLabel->buddy()) {
                         if (lastLabelText.contains('&')) {
                             lastLabel->setText(lastLabelText);
                         }
-                        lastLabel->setBuddy(edit);
+                        lastLabel->setBuddy(w);
                     }
                 }
-                w = edit;
                 break;
             }
             case ControlKind::Button:
@@ -252,6 +267,8 @@ int CDialog::GetDlgItemText(int nID, CString& rString) const {
         rString = label->text().toStdString();
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         rString = button->text().toStdString();
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+        rString = list->currentText().toStdString();
     } else {
         rString.clear();
     }
@@ -264,5 +281,18 @@ void CDialog::SetDlgItemText(int nID, const char* lpszString) {
         edit->setText(QString::fromUtf8(lpszString));
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(QString::fromUtf8(lpszString));
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+        list->setCurrentText(QString::fromUtf8(lpszString));  // one of its choices
+    }
+}
+
+int CDialog::GetDlgItemIndex(int nID) const {
+    auto* list = qobject_cast<QComboBox*>(FindControl(m_pWndImpl->widget, nID));
+    return list ? list->currentIndex() : -1;
+}
+
+void CDialog::SetDlgItemIndex(int nID, int index) {
+    if (auto* list = qobject_cast<QComboBox*>(FindControl(m_pWndImpl->widget, nID))) {
+        list->setCurrentIndex(index);
     }
 }

@@ -14,6 +14,8 @@ public:
 };
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+// The choice of a drop-down list, by its place in the list.
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 
 class CDialog : public CWnd {
 public:
@@ -31,6 +33,9 @@ public:
 
     int GetDlgItemText(int nID, CString& rString) const;
     void SetDlgItemText(int nID, const char* lpszString);
+    // A drop-down list's choice, from 0; -1 where there is none.
+    int GetDlgItemIndex(int nID) const;
+    void SetDlgItemIndex(int nID, int index);
     // A button was pressed: OK, Cancel, or a command for the dialog's table.
     void OnButton(UINT nID);
 

@@ -71,7 +71,9 @@ struct IconRes {
     size_t count;
 };
 
-enum class ControlKind { Icon, Static, Edit, Button, DefButton };
+// A ComboList is a drop-down list to choose from; its text holds the
+// choices, a line each.
+enum class ControlKind { Icon, Static, Edit, Button, DefButton, ComboList };
 
 struct ControlRes {
     ControlKind kind;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QStatusBar>
 #include <chrono>
 
@@ -15,6 +16,31 @@
 #include "WndImpl.h"
 
 namespace {
+
+// A pane of the program's own: as wide as its string where there is room,
+// narrower where the window is, its text then cut short with an ellipsis
+// (the whole text stays its accessible text). Its width never follows its
+// text, so a longer text never makes the window wider.
+class ElidingPane : public QLabel {
+public:
+    ElidingPane(QWidget* parent, int width) : QLabel(parent), m_width(width) {}
+    QSize sizeHint() const override { return {m_width, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().averageCharWidth() * 6, QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect room = contentsRect().adjusted(3, 0, -3, 0);
+        painter.drawText(room, Qt::AlignCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+
+private:
+    int m_width;
+};
 
 // What a lock-key pane shows, for a screen reader: its text is only "CAP"
 // while the key is on.
@@ -103,17 +129,25 @@ void CStatusBar::AddPane(UINT nID) {
     auto* bar = qobject_cast<QStatusBar*>(m_pWndImpl->widget.data());
     const int i = m_nCount++;
     m_ids[i] = nID;
-    auto* label = new QLabel(bar);
-    label->setObjectName(QStringLiteral("pane%1").arg(i));
     if (nID == ID_SEPARATOR) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("pane%1").arg(i));
         label->setText(QString::fromStdString(AfxLoadString(AFX_IDS_IDLEMESSAGE)));
         bar->addWidget(label, 1);
         return;
     }
     // Wide enough for its string, which a lock-key pane shows only while the
-    // key is on.
+    // key is on; the program's own panes give way to a narrow window.
     const QString text = QString::fromStdString(AfxLoadString(nID));
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+    const int width = bar->fontMetrics().horizontalAdvance(text) + 12;
+    QLabel* label = nullptr;
+    if (LockKeyName(nID).isEmpty()) {
+        label = new ElidingPane(bar, width);
+    } else {
+        label = new QLabel(bar);
+        label->setMinimumWidth(width);
+    }
+    label->setObjectName(QStringLiteral("pane%1").arg(i));
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
@@ -155,16 +189,34 @@ CString CStatusBar::GetPaneText(int nIndex) const {
 }
 
 void CStatusBar::UpdateIndicators() {
-    // The program's own panes, from their update handlers.
+    // The program's own panes, from their update handlers: every text set
+    // before any is drawn, as drawing one draws the window too, whose paint
+    // asks the panes again and must find them all up to date.
+    QString texts[kMaxPanes];
+    bool changed[kMaxPanes] = {};
     for (int i = 0; i < m_nCount && m_pFrame; i++) {
         if (m_ids[i] != ID_SEPARATOR && LockKeyName(m_ids[i]).isEmpty()) {
             const CString shown = GetPaneText(i);
             CCmdUI ui(m_ids[i]);
             ui.m_strText = shown;
             m_pFrame->UpdateCommandUI(&ui);
-            if (ui.m_strText != shown) {
-                SetPaneText(i, ui.m_strText.c_str());
+            changed[i] = ui.m_strText != shown;
+            texts[i] = QString::fromStdString(ui.m_strText);
+        }
+    }
+    auto* bar = m_pWndImpl->widget.data();
+    for (int i = 0; i < m_nCount && bar; i++) {
+        if (changed[i]) {
+            if (auto* label = bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(i))) {
+                label->setText(texts[i]);
             }
+        }
+    }
+    for (int i = 0; i < m_nCount && bar; i++) {
+        auto* label =
+            changed[i] ? bar->findChild<QLabel*>(QStringLiteral("pane%1").arg(i)) : nullptr;
+        if (label && label->isVisible()) {
+            label->repaint();
         }
     }
     // Asking the window system costs a round trip: it is asked when a lock

@@ -66,12 +66,12 @@ TEST_F(Accessibility, TheViewSaysWhatIsOnShowAsItChanges) {
         const char* description;  // after the size and number
     };
     const Step steps[] = {
-        {ID_GENERATE_SIZE5, 0, "464 rooms"},
-        {ID_MAZE_SOLVE, 1, "464 rooms, solution being drawn"},
-        {0, -1, "464 rooms, solution shown"},
-        {ID_MAZE_SOLVE, 1, "464 rooms, solution being taken back"},
-        {0, -1, "464 rooms"},
-        {ID_BUTTON_SIZE9, 0, "1104 rooms"},
+        {ID_GENERATE_SIZE5, 0, "464 rooms, difficulty %d of 10"},
+        {ID_MAZE_SOLVE, 1, "464 rooms, difficulty %d of 10, solution being drawn"},
+        {0, -1, "464 rooms, difficulty %d of 10, solution shown"},
+        {ID_MAZE_SOLVE, 1, "464 rooms, difficulty %d of 10, solution being taken back"},
+        {0, -1, "464 rooms, difficulty %d of 10"},
+        {ID_BUTTON_SIZE9, 0, "1104 rooms, difficulty %d of 10"},
     };
     for (const Step& step : steps) {
         if (step.command) {
@@ -83,9 +83,11 @@ TEST_F(Accessibility, TheViewSaysWhatIsOnShowAsItChanges) {
         for (int i = 0; i < step.ticks; i++) {
             Tick();
         }
+        char described[96];
+        std::snprintf(described, sizeof described, step.description, View()->GetDifficulty());
         EXPECT_EQ(Description(), "Round maze, size " + std::to_string(View()->ShownSize()) +
                                      ", number " + std::to_string(View()->GetMaze().LastSeed()) +
-                                     ", " + step.description);
+                                     ", " + described);
     }
     Command(ID_MAZE_CLEAR);
     AfxIdleUpdate();

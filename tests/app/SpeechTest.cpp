@@ -43,7 +43,9 @@ TEST_F(Speech, EveryMazeCommandSaysTheMazeItMadeAndClearSaysThereIsNone) {
         const std::string number = std::to_string(View()->GetMaze().LastSeed());
         const std::string size = std::to_string(View()->ShownSize());
         const std::string rooms = std::to_string(View()->GetMaze().m_nCellsToVisit);
-        EXPECT_EQ(Said(), "Size " + size + " maze, number " + number + ", " + rooms + " rooms")
+        const std::string level = std::to_string(View()->GetDifficulty());
+        EXPECT_EQ(Said(), "Size " + size + " maze, number " + number + ", " + rooms +
+                              " rooms, difficulty " + level + " of 10")
             << id;
     }
     Command(ID_MAZE_CLEAR);
@@ -174,8 +176,8 @@ TEST_F(Speech, PreviousAndNextMazeSayTheMazeThenTheTrail) {
     Said();
     Command(ID_GENERATE_PREVIOUS);
     EXPECT_EQ(Said(),
-              "Size 1 maze, number 1134, 80 rooms, ring 2 of 4, 9 o'clock, cell 12 of 16, open "
-              "out, in");
+              "Size 1 maze, number 1134, 80 rooms, difficulty 2 of 10, ring 2 of 4, 9 o'clock, "
+              "cell 12 of 16, open out, in");
     Command(ID_GENERATE_NEXT);
     EXPECT_EQ(Said().rfind("Size 2 maze, number ", 0), 0u);
 }

@@ -39,7 +39,8 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
         {"&Generate",
          {"size &1 maze\t1", "size &2 maze\t2", "size &3 maze\t3", "size &4 maze\t4",
           "size &5 maze\t5", "size &6 maze\t6", "size &7 maze\t7", "size &8 maze\t8",
-          "size &9 maze\t9", "", "Maze by &number...", "&Previous maze", "Ne&xt maze"}},
+          "size &9 maze\t9", "", "Maze by &number...", "&Previous maze", "Ne&xt maze", "",
+          "Classic &style", "&Long corridors", "Many &branches", "&Uniform", "With l&oops"}},
         {"&Maze", {"&Clear", "&Solve", "", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}},
         {"&Help",
          {"&Instructions...\tF1", "&Terms of use...", "&Web Page...", "&About Quenmar...", "",
@@ -79,14 +80,17 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
         }
     }
 
-    // The described panes, then the maze number's, blank until there is a maze.
-    ASSERT_EQ(Frame()->m_wndStatusBar.GetCount(), 5);
+    // The described panes, then the maze number's and its difficulty's,
+    // blank until there is a maze.
+    ASSERT_EQ(Frame()->m_wndStatusBar.GetCount(), 6);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(0), ID_SEPARATOR);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(1), ID_INDICATOR_CAPS);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(2), ID_INDICATOR_NUM);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(3), ID_INDICATOR_SCRL);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(4), ID_INDICATOR_MAZE);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(4), "");
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetItemID(5), ID_INDICATOR_DIFFICULTY);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(5), "");
     EXPECT_EQ(Frame()->GetMessageText(), "Ready");
     // Headless, nothing reports the lock keys: their panes stay blank.
     for (int pane = 1; pane <= 3; pane++) {

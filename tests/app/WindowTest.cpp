@@ -74,7 +74,7 @@ TEST_F(FrameUse, TheTickThatFinishesTheRouteIsToldAtOnce) {
         }
         const QString description =
             QAccessible::queryAccessibleInterface(ViewWidget())->text(QAccessible::Description);
-        EXPECT_TRUE(description.endsWith(QString("rooms") + shown)) << description.toStdString();
+        EXPECT_TRUE(description.endsWith(" of 10" + QString(shown))) << description.toStdString();
     }
 }
 

@@ -34,11 +34,14 @@ zgrep -q "\"Quenmar $version\"" "$man1/quenmar-cli.1.gz"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
 # The installed tool runs from its own place, and finds its drawing tool
 # there for pictures and worksheets.
-"$prefix/bin/quenmar-cli" --help | grep -q -- '--worksheet'
+# Read whole: grep -q stops reading at its first match, and the tool would
+# then fail to print the rest.
+help=$("$prefix/bin/quenmar-cli" --help)
+grep -q -- '--worksheet' <<<"$help"
 # Every short option the tool takes is in its help and its manual page.
 man=$(zcat "$man1/quenmar-cli.1.gz" | groff -man -Tascii -P-cbou)
 for option in "-o, --out" "-j, --jobs" "-q, --quiet" "-h, --help" "--format"; do
-    "$prefix/bin/quenmar-cli" --help | grep -q -- "$option" || {
+    grep -q -- "$option" <<<"$help" || {
         echo "--help leaves out $option"
         exit 1
     }
