@@ -128,7 +128,7 @@ heard "^Solution taken back"
 keys "$main" 2
 heard "^Size 2 maze, number "
 menu g p
-heard "^Size 1 maze, number 1134, 80 rooms, ring 4 of 4, 12 o'clock"
+heard "^Size 1 maze, number 1134, 80 rooms, difficulty 2 of 10, ring 4 of 4, 12 o'clock"
 # A save says where the picture went.
 keys "$main" ctrl+s
 dialog=$(window "Save As") || fail "Save As never opened"
@@ -159,6 +159,13 @@ outer=$(grep -E "^ring 20 of 20, " "$spoken" | tail -10)
 echo "--- ten clockwise steps round the outer ring"
 echo "$outer"
 
+# Generate > Long corridors, then a digit: the maze is said with its style
+# and its difficulty.
+menu g l
+sleep 1
+keys "$main" 4
+heard "^Size 4 maze, number [0-9]+, [0-9]+ rooms, long corridors, difficulty [0-9]+ of 10"
+
 # Print Setup's boxes are heard with what is chosen in them.
 menu f r
 heard "^Name: [^ ]+ combo box"
@@ -188,4 +195,4 @@ status=0
 wait "$pid" || status=$?
 pid=""
 [[ $status -eq 0 ]] || fail "the program ended with status $status"
-echo "orca session: Orca spoke the maze, every move, a wall, the exit, Solve, Previous Maze, a save and the outer ring"
+echo "orca session: Orca spoke the maze, every move, a wall, the exit, Solve, Previous Maze, a save, the outer ring and a maze's style"
