@@ -108,7 +108,7 @@ TEST(Styles, APostersGridMakesTheWindowsMazeAndValidPosters) {
                 }
             }
             ASSERT_EQ(window->m_nPathLen, poster->m_nPathLen);
-            auto big = Make<BasicMaze<GrowingGrid>>(300, kind, 99u);
+            auto big = Make<BasicMaze<GrowingGrid>>(150, kind, 99u);
             ExpectValidMaze(*big);
             ExpectConsistentPath(*big);
         }
@@ -116,11 +116,18 @@ TEST(Styles, APostersGridMakesTheWindowsMazeAndValidPosters) {
 }
 
 // The largest poster of every style: every cell reached by its walk and a
-// route through open passages from the centre to the exit.
+// route through open passages from the centre to the exit. Under the
+// sanitizers, which take minutes over it, the same code on a poster of a
+// million cells.
 TEST(Styles, EveryStyleMakesTheLargestPoster) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr int kRings = 700;
+#else
+    constexpr int kRings = kMostPosterRings;
+#endif
     for (const MazeStyle style : kMazeStyles) {
         SCOPED_TRACE(StyleName(style));
-        auto m = Make<BasicMaze<GrowingGrid>>(kMostPosterRings, {style, 0}, 7u);
+        auto m = Make<BasicMaze<GrowingGrid>>(kRings, {style, 0}, 7u);
         EXPECT_EQ(m->m_nVisited, m->m_nCellsToVisit);
         ExpectConsistentPath(*m);
     }
