@@ -330,8 +330,10 @@ private:
     // unvisited one. A frontier cell found to have none is taken off when a
     // hunt meets it.
     typename Grid::CellSet m_frontier;
-    // The cells a style of growing, the loops and the search work through.
+    // The cells a style of growing, the loops and the search work through,
+    // and one of them drawn and taken out.
     typename Grid::CellList m_cellList;
+    uint32_t TakeDrawnCell();
     // Where the entrance was cut in ring 2, whatever m_startSlot says later.
     int m_entranceSlot = 0;
     // Whether the slot is in the entrance from the centre disc, between
@@ -361,6 +363,14 @@ private:
     // The directions from a visited cell into unvisited ones, a bit each:
     // CanMove for every direction, from the visited cells.
     unsigned OpenDirs(const RingAround& around, const int cells[5]) const;
+    // A cell's ring, its number and its five neighbours, as NextTo finds them.
+    struct Near {
+        RingAround around;
+        int here;
+        int cells[5];
+        int firstSlots[5];  // the neighbours' first slots ("slots" is Qt's word)
+    };
+    Near NearOf(int slot, int ring) const;
     // The directions from a cell of the ring into cells of the maze, and
     // those of them a passage opens.
     unsigned MazeDirs(const RingAround& around, int ring) const;

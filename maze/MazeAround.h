@@ -78,3 +78,13 @@ template <class Grid>
     }
     return open & around.reachable;
 }
+
+template <class Grid>
+[[gnu::always_inline]] inline typename BasicMaze<Grid>::Near BasicMaze<Grid>::NearOf(
+    int slot, int ring) const {
+    Near near;
+    near.around = Around(ring);
+    near.here = near.around.first + (slot >> near.around.shift);
+    NextTo(near.around, slot, near.cells, near.firstSlots);
+    return near;
+}

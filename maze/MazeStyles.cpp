@@ -81,6 +81,12 @@ int BasicMaze<Grid>::DrawBelowMany(int count) {
 }
 
 template <class Grid>
+uint32_t BasicMaze<Grid>::TakeDrawnCell() {
+    return m_cellList.TakeAt(
+        static_cast<size_t>(DrawBelowMany(static_cast<int>(m_cellList.Size()))));
+}
+
+template <class Grid>
 [[gnu::always_inline]] inline unsigned BasicMaze<Grid>::MazeDirs(const RingAround& around,
                                                                  int ring) const {
     unsigned dirs = around.reachable & 0x1fu;
@@ -127,11 +133,8 @@ void BasicMaze<Grid>::GrowCorridors() {
     int ring = 2;
     int ahead = -1;  // the way the last step went
     for (;;) {
-        const RingAround around = Around(ring);
-        int cells[5];
-        int slots[5];
-        NextTo(around, slot, cells, slots);
-        const unsigned open = OpenDirs(around, cells);
+        const Near near = NearOf(slot, ring);
+        const unsigned open = OpenDirs(near.around, near.cells);
         if (open == 0) {
             int back = 0;
             if (!Parent(slot, ring, back)) {
@@ -147,9 +150,9 @@ void BasicMaze<Grid>::GrowCorridors() {
             dir = kNth.dir[open][DrawBelow(kNth.count[open])];
         }
         ahead = dir == DIR_OUT_CW ? DIR_OUT_CCW : dir;
-        const int here = around.first + (slot >> around.shift);
-        const int next = cells[dir];
-        const int nextSlot = slots[dir];
+        const int here = near.here;
+        const int next = near.cells[dir];
+        const int nextSlot = near.firstSlots[dir];
         OpenPassage(here, next, dir);
         SetWayBack(next, kBackFor[dir] + ((dir == DIR_IN) & (nextSlot == slot)));
         SetVisited(static_cast<unsigned>(next));
@@ -169,31 +172,27 @@ void BasicMaze<Grid>::GrowBranches() {
     int ring = 2;
     for (bool first = true; first || !m_cellList.Empty(); first = false) {
         if (!first) {
-            const uint32_t cell = m_cellList.TakeAt(
-                static_cast<size_t>(DrawBelowMany(static_cast<int>(m_cellList.Size()))));
+            const uint32_t cell = TakeDrawnCell();
             slot = m_cellList.SlotOf(cell);
             ring = m_cellList.RingOf(cell);
         }
-        const RingAround around = Around(ring);
-        int cells[5];
-        int slots[5];
-        NextTo(around, slot, cells, slots);
-        const unsigned open = OpenDirs(around, cells);
+        const Near near = NearOf(slot, ring);
+        const unsigned open = OpenDirs(near.around, near.cells);
         if (!first) {
-            const unsigned tree = MazeDirs(around, ring) & ~open;
+            const unsigned tree = MazeDirs(near.around, ring) & ~open;
             const int dir = kNth.dir[tree][DrawBelow(kNth.count[tree])];
-            const int here = around.first + (slot >> around.shift);
+            const int here = near.here;
             SetWayBack(here, dir);  // and off the frontier
-            OpenPassage(here, cells[dir], dir);
+            OpenPassage(here, near.cells[dir], dir);
             SetVisited(static_cast<unsigned>(here));
             m_nVisited++;
         }
         for (unsigned ways = open; ways != 0; ways &= ways - 1) {
             const int d = __builtin_ctz(ways);
-            uint8_t& byte = m_passages[static_cast<size_t>(cells[d])];
+            uint8_t& byte = m_passages[static_cast<size_t>(near.cells[d])];
             if ((byte & kMarked) == 0) {
                 byte |= kMarked;
-                m_cellList.Push(m_cellList.Pack(slots[d], ring + kRingStep[d]));
+                m_cellList.Push(m_cellList.Pack(near.firstSlots[d], ring + kRingStep[d]));
             }
         }
     }
@@ -229,15 +228,12 @@ void BasicMaze<Grid>::GrowUniform() {
             int ring = r;
             int here = CellOf(slot, ring);
             do {
-                const RingAround around = Around(ring);
-                int cells[5];
-                int slots[5];
-                NextTo(around, slot, cells, slots);
-                const unsigned dirs = MazeDirs(around, ring);
+                const Near near = NearOf(slot, ring);
+                const unsigned dirs = MazeDirs(near.around, ring);
                 const int dir = kNth.dir[dirs][DrawBelow(kNth.count[dirs])];
                 SetWayBack(here, dir);
-                here = cells[dir];
-                slot = slots[dir];
+                here = near.cells[dir];
+                slot = near.firstSlots[dir];
                 ring += kRingStep[dir];
             } while (!IsVisited(static_cast<unsigned>(here)));
 
@@ -246,15 +242,12 @@ void BasicMaze<Grid>::GrowUniform() {
             here = CellOf(slot, ring);
             while (!IsVisited(static_cast<unsigned>(here))) {
                 const int dir = (m_passages[static_cast<size_t>(here)] >> PARENT_SHIFT) - 1;
-                const RingAround around = Around(ring);
-                int cells[5];
-                int slots[5];
-                NextTo(around, slot, cells, slots);
+                const Near near = NearOf(slot, ring);
                 SetVisited(static_cast<unsigned>(here));
                 m_nVisited++;
-                OpenPassage(here, cells[dir], dir);
-                here = cells[dir];
-                slot = slots[dir];
+                OpenPassage(here, near.cells[dir], dir);
+                here = near.cells[dir];
+                slot = near.firstSlots[dir];
                 ring += kRingStep[dir];
             }
         }
@@ -269,11 +262,8 @@ void BasicMaze<Grid>::GrowUniform() {
 template <class Grid>
 void BasicMaze<Grid>::OpenLoops() {
     const auto waysOf = [this](int slot, int ring) {
-        const RingAround around = Around(ring);
-        int cells[5];
-        int slots[5];
-        NextTo(around, slot, cells, slots);
-        return PassageDirs(around, around.first + (slot >> around.shift), cells);
+        const Near near = NearOf(slot, ring);
+        return PassageDirs(near.around, near.here, near.cells);
     };
     m_cellList.Clear();
     for (int r = 2; r <= m_nRings - 2; r++) {
@@ -287,24 +277,20 @@ void BasicMaze<Grid>::OpenLoops() {
     const long long asked = (deadEnds * m_kind.loopsPercent + 50) / 100;
     long long opened = 0;
     while (opened < asked && !m_cellList.Empty()) {
-        const uint32_t cell = m_cellList.TakeAt(
-            static_cast<size_t>(DrawBelowMany(static_cast<int>(m_cellList.Size()))));
+        const uint32_t cell = TakeDrawnCell();
         const int slot = m_cellList.SlotOf(cell);
         const int ring = m_cellList.RingOf(cell);
-        const RingAround around = Around(ring);
-        int cells[5];
-        int slots[5];
-        NextTo(around, slot, cells, slots);
-        const int here = around.first + (slot >> around.shift);
-        const unsigned ways = PassageDirs(around, here, cells);
+        const Near near = NearOf(slot, ring);
+        const int here = near.here;
+        const unsigned ways = PassageDirs(near.around, here, near.cells);
         if (kNth.count[ways] != 1) {
             continue;
         }
-        const unsigned walled = MazeDirs(around, ring) & ~ways;
+        const unsigned walled = MazeDirs(near.around, ring) & ~ways;
         unsigned deadNext = 0;
         for (unsigned dirs = walled; dirs != 0; dirs &= dirs - 1) {
             const int d = __builtin_ctz(dirs);
-            if (kNth.count[waysOf(slots[d], ring + kRingStep[d])] == 1) {
+            if (kNth.count[waysOf(near.firstSlots[d], ring + kRingStep[d])] == 1) {
                 deadNext |= 1u << d;
             }
         }
@@ -314,7 +300,7 @@ void BasicMaze<Grid>::OpenLoops() {
             continue;
         }
         const int dir = kNth.dir[choice][DrawBelow(kNth.count[choice])];
-        OpenPassage(here, cells[dir], dir);
+        OpenPassage(here, near.cells[dir], dir);
         opened += 1 + ((deadNext >> dir) & 1);
     }
 }
@@ -333,18 +319,15 @@ void BasicMaze<Grid>::RootAtEntrance() {
         const uint32_t cell = m_cellList.PopFront();
         const int slot = m_cellList.SlotOf(cell);
         const int ring = m_cellList.RingOf(cell);
-        const RingAround around = Around(ring);
-        int cells[5];
-        int slots[5];
-        NextTo(around, slot, cells, slots);
-        const unsigned ways = PassageDirs(around, around.first + (slot >> around.shift), cells);
+        const Near near = NearOf(slot, ring);
+        const unsigned ways = PassageDirs(near.around, near.here, near.cells);
         for (unsigned dirs = ways; dirs != 0; dirs &= dirs - 1) {
             const int d = __builtin_ctz(dirs);
-            const int next = cells[d];
+            const int next = near.cells[d];
             if (m_passages[static_cast<size_t>(next)] & kMarked) {
                 continue;
             }
-            const int nextSlot = slots[d];
+            const int nextSlot = near.firstSlots[d];
             SetWayBack(next, kBackFor[d] + ((d == DIR_IN) & (nextSlot == slot)));
             m_passages[static_cast<size_t>(next)] |= kMarked;
             m_cellList.Push(m_cellList.Pack(nextSlot, ring + kRingStep[d]));

@@ -7,6 +7,38 @@
 #include <functional>
 #include <vector>
 
+// Marks the region of pixels that match from `start` on, each joined to
+// its four neighbours, or eight with `diagonals`; whether it touches the
+// picture's edge.
+inline bool FillRegion(const QImage& image, int start, const std::function<bool(QRgb)>& match,
+                       bool diagonals, std::vector<char>& seen) {
+    const int w = image.width(), h = image.height();
+    std::vector<int> stack{start};
+    seen[start] = 1;
+    bool atEdge = false;
+    while (!stack.empty()) {
+        const int at = stack.back();
+        stack.pop_back();
+        const int x = at % w, y = at / w;
+        atEdge = atEdge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+        for (int dy = -1; dy <= 1; dy++) {
+            for (int dx = -1; dx <= 1; dx++) {
+                const int nx = x + dx, ny = y + dy;
+                if ((dx == 0 && dy == 0) || (!diagonals && dx != 0 && dy != 0) || nx < 0 ||
+                    ny < 0 || nx >= w || ny >= h) {
+                    continue;
+                }
+                const int i = ny * w + nx;
+                if (!seen[i] && match(image.pixel(nx, ny))) {
+                    seen[i] = 1;
+                    stack.push_back(i);
+                }
+            }
+        }
+    }
+    return atEdge;
+}
+
 // The regions of 4-connected open pixels, the space beyond the picture's
 // edges counting as one: a maze drawn to its picture's edges splits the
 // corners apart only there. A maze whose exit opens onto the space around
@@ -14,33 +46,13 @@
 inline int OpenRegions(const QImage& image, const std::function<bool(QRgb)>& open) {
     const int w = image.width(), h = image.height();
     std::vector<char> seen(static_cast<size_t>(w) * h, 0);
-    std::vector<int> stack;
     int inside = 0;
     bool outside = false;
     for (int start = 0; start < w * h; start++) {
         if (seen[start] || !open(image.pixel(start % w, start / w))) {
             continue;
         }
-        bool atEdge = false;
-        seen[start] = 1;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const int at = stack.back();
-            stack.pop_back();
-            const int x = at % w, y = at / w;
-            atEdge = atEdge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
-            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-            for (const auto& n : next) {
-                if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) {
-                    continue;
-                }
-                const int i = n[1] * w + n[0];
-                if (!seen[i] && open(image.pixel(n[0], n[1]))) {
-                    seen[i] = 1;
-                    stack.push_back(i);
-                }
-            }
-        }
+        const bool atEdge = FillRegion(image, start, open, false, seen);
         outside = outside || atEdge;
         inside += atEdge ? 0 : 1;
     }
@@ -78,32 +90,11 @@ inline RouteContact RouteOnWalls(const QImage& image, const std::function<bool(Q
 inline int WallPieces(const QImage& image, const std::function<bool(QRgb)>& wall) {
     const int w = image.width(), h = image.height();
     std::vector<char> seen(static_cast<size_t>(w) * h, 0);
-    std::vector<int> stack;
     int pieces = 0;
     for (int start = 0; start < w * h; start++) {
-        if (seen[start] || !wall(image.pixel(start % w, start / w))) {
-            continue;
-        }
-        pieces++;
-        seen[start] = 1;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const int at = stack.back();
-            stack.pop_back();
-            const int x = at % w, y = at / w;
-            for (int dy = -1; dy <= 1; dy++) {
-                for (int dx = -1; dx <= 1; dx++) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) {
-                        continue;
-                    }
-                    const int i = ny * w + nx;
-                    if (!seen[i] && wall(image.pixel(nx, ny))) {
-                        seen[i] = 1;
-                        stack.push_back(i);
-                    }
-                }
-            }
+        if (!seen[start] && wall(image.pixel(start % w, start / w))) {
+            FillRegion(image, start, wall, true, seen);
+            pieces++;
         }
     }
     return pieces;
