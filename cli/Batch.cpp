@@ -288,6 +288,9 @@ public:
     }
     // A thread has ended: those waiting look again.
     void WakeAll() { m_seedPrinted.notify_all(); }
+    // Whether the seeds are printed at all: a maze's difficulty is measured
+    // only to be told.
+    bool Prints() const { return m_out != nullptr; }
 
 private:
     std::FILE* m_out;
@@ -458,7 +461,9 @@ private:
         while (!m_stop && (k = Take()) < m_count) {
             BatchMaze& made = m_mazes[static_cast<size_t>(k)];
             const MazeFace& maze = mazes.Make(made.recipe);
-            made.level = LevelOf(maze);  // read by the printer once it holds the lock
+            if (m_printer.Prints()) {
+                made.level = LevelOf(maze);  // read by the printer once it holds the lock
+            }
             {
                 std::unique_lock<std::mutex> held(m_lock);
                 if (!m_printer.Made(held, k, m_stop, fail) || k > m_failedAt) {
@@ -559,8 +564,8 @@ bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, Batch
     for (int k = 1; k <= o.count; k++) {
         BatchMaze& made = batch[static_cast<size_t>(k - 1)];
         const MazeFace& maze = mazes.Make(made.recipe);
-        made.level = LevelOf(maze);
         if (seedsOut) {
+            made.level = LevelOf(maze);  // measured only to be told
             line.Clear();
             if (!PrintSeed(seedsOut, o, k, made.recipe, made.level, error)) {
                 return false;

@@ -13,8 +13,6 @@ MazeMeasures MeasureMaze(const CMazeGraph& graph) {
     if (cells == 0) {
         return m;
     }
-    int ways[CMazeGraph::kSides];
-
     // The shortest way from the entrance: a breadth-first search.
     std::vector<int> from(static_cast<size_t>(cells), -2);
     std::vector<int> queue;
@@ -23,7 +21,8 @@ MazeMeasures MeasureMaze(const CMazeGraph& graph) {
     from[static_cast<size_t>(graph.Entrance())] = -1;
     long long passageEnds = 0;
     for (size_t i = 0; i < queue.size(); i++) {
-        const int n = graph.Ways(queue[i], ways);
+        const int n = graph.Degree(queue[i]);
+        const int32_t* ways = graph.WaysOf(queue[i]);
         passageEnds += n;
         for (int w = 0; w < n; w++) {
             if (from[static_cast<size_t>(ways[w])] == -2) {
@@ -54,7 +53,8 @@ MazeMeasures MeasureMaze(const CMazeGraph& graph) {
         queue.push_back(start);
         part[static_cast<size_t>(start)] = id;
         for (size_t i = 0; i < queue.size(); i++) {
-            const int n = graph.Ways(queue[i], ways);
+            const int n = graph.Degree(queue[i]);
+            const int32_t* ways = graph.WaysOf(queue[i]);
             for (int w = 0; w < n; w++) {
                 const int next = ways[w];
                 if (!onRoute[static_cast<size_t>(next)] && part[static_cast<size_t>(next)] < 0) {
@@ -69,7 +69,8 @@ MazeMeasures MeasureMaze(const CMazeGraph& graph) {
         if (!onRoute[static_cast<size_t>(c)]) {
             continue;
         }
-        const int n = graph.Ways(c, ways);
+        const int n = graph.Degree(c);
+        const int32_t* ways = graph.WaysOf(c);
         for (int w = 0; w < n; w++) {
             if (!onRoute[static_cast<size_t>(ways[w])]) {
                 m.decisions++;
@@ -96,7 +97,7 @@ MazeMeasures MeasureMaze(const CMazeGraph& graph) {
         int here = c;
         int length = 1;
         for (;;) {
-            graph.Ways(here, ways);
+            const int32_t* ways = graph.WaysOf(here);
             const int next = ways[0] == previous && graph.Degree(here) > 1 ? ways[1] : ways[0];
             if (graph.Degree(next) != 2 || next == c) {
                 break;

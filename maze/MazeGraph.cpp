@@ -38,6 +38,16 @@ CMazeGraph::CMazeGraph(const MazeFace& maze) : m_slots(maze.Slots()) {
         }
     }
     m_exit = m_firstCell[static_cast<size_t>(lastRing)];
+    m_ways.assign(static_cast<size_t>(cells) * kSides, -1);
+    m_degree.assign(static_cast<size_t>(cells), 0);
+    for (int cell = 0; cell < cells; cell++) {
+        int n = 0;
+        for (unsigned open = m_open[static_cast<size_t>(cell)]; open != 0; open &= open - 1) {
+            m_ways[static_cast<size_t>(cell) * kSides + static_cast<size_t>(n++)] =
+                Neighbour(cell, __builtin_ctz(open));
+        }
+        m_degree[static_cast<size_t>(cell)] = static_cast<uint8_t>(n);
+    }
 }
 
 int CMazeGraph::Neighbour(int cell, int side) const {
@@ -65,9 +75,9 @@ int CMazeGraph::Neighbour(int cell, int side) const {
 }
 
 int CMazeGraph::Ways(int cell, int out[kSides]) const {
-    int n = 0;
-    for (unsigned open = m_open[static_cast<size_t>(cell)]; open != 0; open &= open - 1) {
-        out[n++] = Neighbour(cell, __builtin_ctz(open));
+    const int n = Degree(cell);
+    for (int w = 0; w < n; w++) {
+        out[w] = WaysOf(cell)[w];
     }
     return n;
 }

@@ -28,7 +28,9 @@ public:
     }
     // The open cells next to a cell, at most five; returns how many.
     int Ways(int cell, int out[kSides]) const;
-    int Degree(int cell) const { return __builtin_popcount(m_open[static_cast<size_t>(cell)]); }
+    // The same, read in place: Degree(cell) of them.
+    const int32_t* WaysOf(int cell) const { return &m_ways[static_cast<size_t>(cell) * kSides]; }
+    int Degree(int cell) const { return m_degree[static_cast<size_t>(cell)]; }
 
 private:
     int Neighbour(int cell, int side) const;
@@ -37,6 +39,8 @@ private:
     std::vector<int32_t> m_span;
     std::vector<int16_t> m_ringOf;  // of each cell
     std::vector<uint8_t> m_open;    // a bit a side
+    std::vector<int32_t> m_ways;    // the open cells of each, kSides a cell
+    std::vector<uint8_t> m_degree;  // how many
     int m_slots = 0;
     int m_entrance = 0;
     int m_exit = 0;
