@@ -56,7 +56,16 @@ inline constexpr const char* kKeysText =
     "each with its trail. High Contrast Colours, on the\n"
     "View menu, draws the maze in black, the route in\n"
     "blue and vermilion, and the trail in green edged\n"
-    "in black.";
+    "in black.\n"
+    "\n"
+    "Styles\n"
+    "The Generate menu also chooses how new mazes\n"
+    "are grown, in the classic style, with long\n"
+    "corridors, with many branches, or uniform, the\n"
+    "hardest for its size. With Loops opens some dead\n"
+    "ends, and there is more than one way through.\n"
+    "Solve shows the shortest. The status bar shows\n"
+    "each maze's difficulty, from 1, the easiest, to 10.";
 
 inline constexpr const char* kTermsText =
     "We try our best to create a reliable program,\n"
