@@ -10,6 +10,7 @@
 #include "BatchParts.h"
 #include "MazeDifficulty.h"
 #include "WholeNumber.h"
+#include "WorksheetLayout.h"
 
 namespace {
 
@@ -216,6 +217,23 @@ const OptionRow kOptions[] = {
      ""},
     {"--caption", 0, false, [](const char*, CliOptions& o, Given&) { return o.caption = true; },
      ""},
+    {"--per-page", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         return ReadWhole(v, 1, 9, o.perPage) && IsMazesAPage(o.perPage);
+     },
+     "--per-page takes 1, 2, 4, 6 or 9"},
+    {"--answers-per-page", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         return ReadWhole(v, 1, 9, o.answersPerPage) && IsMazesAPage(o.answersPerPage);
+     },
+     "--answers-per-page takes 1, 2, 4, 6 or 9"},
+    {"--title", 0, true, [](const char* v, CliOptions& o, Given&) { return ReadName(v, o.title); },
+     "--title needs a text"},
+    {"--instructions", 0, true,
+     [](const char* v, CliOptions& o, Given&) { return ReadName(v, o.instructions); },
+     "--instructions needs a text"},
+    {"--name-line", 0, false, [](const char*, CliOptions& o, Given&) { return o.nameLine = true; },
+     ""},
     {"--quiet", 'q', false, [](const char*, CliOptions& o, Given&) { return o.quiet = true; }, ""},
 };
 
@@ -258,6 +276,17 @@ bool CheckTogether(CliOptions& o, const Given& given, std::string& error) {
     if (o.answers && o.worksheet.empty()) {
         error = "--answers goes with --worksheet";
         return false;
+    }
+    const bool laidOut = o.perPage > 0 || !o.title.empty() || !o.instructions.empty() || o.nameLine;
+    if (laidOut && o.worksheet.empty()) {
+        error = "--per-page, --title, --instructions and --name-line go with --worksheet";
+        return false;
+    }
+    if (laidOut && o.perPage == 0) {
+        o.perPage = 1;
+    }
+    if (!o.title.empty() && o.instructions.empty()) {
+        o.instructions = "Find the way from the centre to the exit.";
     }
     if (o.out == kStandardOutput) {
         if (o.format == PictureFormat::Unknown) {

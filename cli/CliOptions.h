@@ -37,6 +37,13 @@ struct CliOptions {
     bool solution = false;
     bool answers = false;
     bool caption = false;
+    // The laid-out worksheet: mazes and answers a page, and its lines of
+    // text; 0 mazes a page keeps the one-a-page worksheet placed as printed.
+    int perPage = 0;
+    int answersPerPage = 6;
+    std::string title;
+    std::string instructions;
+    bool nameLine = false;
     int pixels = kBitmapSide;  // grows with the rings unless given
     bool pixelsGiven = false;
     PaperSize paper = PaperSize::A4;

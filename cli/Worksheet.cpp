@@ -8,8 +8,83 @@
 #include "MazeOfRings.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
+#include "WorksheetLayout.h"
 
 namespace {
+
+// The picture's units onto a square of the page, in hundredths of an inch
+// from the printable area's top left.
+void MapOnto(CDC* dc, const PageBox& square, int pictureSide) {
+    const int dpiX = dc->GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = dc->GetDeviceCaps(LOGPIXELSY);
+    dc->SetMapMode(MM_ISOTROPIC);
+    dc->SetWindowExt(pictureSide, pictureSide);
+    dc->SetViewportExt(square.width * dpiX / 100, -square.height * dpiY / 100);
+    dc->SetWindowOrg(0, 0);
+    dc->SetViewportOrg((square.left + square.width / 2) * dpiX / 100,
+                       (square.top + square.height / 2) * dpiY / 100);
+}
+
+// A line of text centred in its box, the page in hundredths of an inch.
+void Write(CDC* dc, const PageBox& box, const std::string& text) {
+    if (box.height == 0 || text.empty()) {
+        return;
+    }
+    dc->SetMapMode(MM_LOENGLISH);
+    dc->SetWindowOrg(0, 0);
+    dc->SetViewportOrg(0, 0);
+    dc->DrawCentredText(box.left + box.width / 2, -box.top, text.c_str(), box.height * 3 / 4,
+                        RGB(0, 0, 0));
+}
+
+// The laid-out worksheet: the puzzles so many a page, then the answers,
+// each maze with its number above it and every page numbered.
+bool WriteLaidOut(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pdf,
+                  std::string& error) {
+    CMazeOfRings mazes;
+    int pageNumber = 0;
+    const int passes = o.answers ? 2 : 1;
+    for (int pass = 0; pass < passes; pass++) {
+        const bool answer = pass == 1;
+        const int perPage = answer ? o.answersPerPage : o.perPage;
+        for (size_t first = 0; first < batch.size(); first += static_cast<size_t>(perPage)) {
+            CDC* dc = pdf.StartPage();
+            if (!dc) {
+                error = "the worksheet could not be started";
+                return false;
+            }
+            pageNumber++;
+            const int width = dc->GetDeviceCaps(HORZRES) * 100 / dc->GetDeviceCaps(LOGPIXELSX);
+            const int height = dc->GetDeviceCaps(VERTRES) * 100 / dc->GetDeviceCaps(LOGPIXELSY);
+            const PageFurniture furniture{!answer && !o.title.empty(),
+                                          !answer && !o.instructions.empty(),
+                                          !answer && o.nameLine};
+            const WorksheetPage page = LayOutPage(width, height, perPage, furniture);
+            Write(dc, page.title, o.title);
+            Write(dc, page.instructions, o.instructions);
+            Write(dc, page.nameLine, "Name ______________________    Date ____________");
+            for (size_t i = 0; i < page.mazes.size() && first + i < batch.size(); i++) {
+                const size_t k = first + i;
+                const MazeRecipe& recipe = batch[k].recipe;
+                const MazeFace& maze = mazes.Make(recipe);
+                MapOnto(dc, page.mazes[i], PictureSideOf(maze));
+                PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkFor(o, maze));
+                const int level = LevelOf(maze);
+                std::string label = (answer ? "Answer " : "Maze ") + std::to_string(k + 1);
+                if (o.caption || answer) {
+                    label += "  \u00b7  " + Describe(o, recipe) + ", seed " +
+                             std::to_string(recipe.seed);
+                }
+                if (level > 0) {
+                    label += ", difficulty " + std::to_string(level);
+                }
+                Write(dc, page.labels[i], label);
+            }
+            Write(dc, page.pageNumber, std::to_string(pageNumber));
+        }
+    }
+    return true;
+}
 
 bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& error,
                     volatile std::sig_atomic_t* finished) {
@@ -17,6 +92,17 @@ bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& e
     CPdfDocument pdf;
     if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
         return false;
+    }
+    if (o.perPage > 0) {
+        if (!WriteLaidOut(o, batch, pdf, error)) {
+            return false;
+        }
+        const SignalsHeld held;
+        if (!pdf.Close(error)) {
+            return false;
+        }
+        Count(finished);
+        return true;
     }
     const int passes = o.answers ? 2 : 1;
     for (int pass = 0; pass < passes; pass++) {

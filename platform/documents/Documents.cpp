@@ -240,6 +240,7 @@ CDC* CPdfDocument::StartPage() {
     d.pages++;
     const int dpi = d.printer->resolution();
     AfxAttachPainter(&d.dc, &d.painter, true, dpi, dpi);
+    d.dc.SetPrintableArea(d.printer->width(), d.printer->height());
     d.dc.SetMapMode(MM_TEXT);
     d.dc.SetWindowOrg(0, 0);
     d.dc.SetViewportOrg(0, 0);

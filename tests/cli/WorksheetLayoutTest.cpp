@@ -1,0 +1,80 @@
+// The worksheet's page plan: every box inside the margins, no maze over
+// another or over any text, the squares as large as the grid allows.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "WorksheetLayout.h"
+
+namespace {
+
+bool Overlap(const PageBox& a, const PageBox& b) {
+    return a.height > 0 && b.height > 0 && a.left < b.left + b.width && b.left < a.left + a.width &&
+           a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+TEST(WorksheetLayout, EveryLayoutFitsItsPaperAndNothingOverlaps) {
+    struct Paper {
+        const char* name;
+        int width, height;
+    };
+    const Paper papers[] = {{"a4", 827, 1169},
+                            {"letter", 850, 1100},
+                            {"6x9in", 600, 900},
+                            {"8.5x8.5in", 850, 850},
+                            {"a5", 583, 827}};
+    for (const Paper& paper : papers) {
+        for (const int perPage : {1, 2, 4, 6, 9}) {
+            for (const int furniture : {0, 1, 3, 7}) {
+                SCOPED_TRACE(testing::Message()
+                             << paper.name << " " << perPage << " a page, " << furniture);
+                const PageFurniture f{(furniture & 1) != 0, (furniture & 2) != 0,
+                                      (furniture & 4) != 0};
+                const WorksheetPage page = LayOutPage(paper.width, paper.height, perPage, f);
+                ASSERT_EQ(page.mazes.size(), static_cast<size_t>(perPage));
+                std::vector<PageBox> text = {page.title, page.instructions, page.nameLine,
+                                             page.pageNumber};
+                text.insert(text.end(), page.labels.begin(), page.labels.end());
+                for (const PageBox& box : text) {
+                    if (box.height == 0) {
+                        continue;
+                    }
+                    EXPECT_GE(box.left, 38);
+                    EXPECT_GE(box.top, 38);
+                    EXPECT_LE(box.left + box.width, paper.width - 38);
+                    EXPECT_LE(box.top + box.height, paper.height - 38);
+                }
+                for (size_t i = 0; i < page.mazes.size(); i++) {
+                    const PageBox& maze = page.mazes[i];
+                    EXPECT_EQ(maze.width, maze.height);
+                    EXPECT_EQ(maze.width, page.mazes[0].width) << "every square the same";
+                    EXPECT_GT(maze.width, 100) << "at least an inch";
+                    EXPECT_GE(maze.left, 38);
+                    EXPECT_LE(maze.left + maze.width, paper.width - 38);
+                    EXPECT_LE(maze.top + maze.height, page.pageNumber.top);
+                    for (const PageBox& box : text) {
+                        EXPECT_FALSE(Overlap(maze, box)) << "maze " << i;
+                    }
+                    for (size_t j = 0; j < i; j++) {
+                        EXPECT_FALSE(Overlap(maze, page.mazes[j])) << i << " and " << j;
+                        // Reading order: left to right, then down.
+                        EXPECT_TRUE(
+                            page.mazes[j].top < maze.top ||
+                            (page.mazes[j].top == maze.top && page.mazes[j].left < maze.left));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(IsMazesAPage(3));
+    EXPECT_FALSE(IsMazesAPage(0));
+}
+
+// One maze a page with nothing above it has the whole width.
+TEST(WorksheetLayout, OneMazeAPageTakesTheWidth) {
+    const WorksheetPage page = LayOutPage(850, 1100, 1, {});
+    EXPECT_EQ(page.mazes[0].width, 850 - 2 * 38 - 12);
+    EXPECT_EQ(page.mazes[0].left + page.mazes[0].width / 2, 425);
+}
+
+}  // namespace
