@@ -410,6 +410,14 @@ Where to write:
                     all mazes in one PDF, a maze a page, placed as the window
                     prints them
   --answers         add a solution page for every maze after the puzzles
+  --per-page N      lay the worksheet out with 1, 2, 4, 6 or 9 mazes a page,
+                    each as large as the page allows and numbered, the pages
+                    numbered at the foot; --answers-per-page N (default 6)
+                    does the same for the answers
+  --title TEXT      a title at the top of every puzzle page, with a line of
+                    instructions under it (--instructions TEXT, default "Find
+                    the way from the centre to the exit.")
+  --name-line       a "Name ____ Date ____" line on every puzzle page
   --caption         write the maze's number, size and seed under it
   --paper a4|letter the worksheet's paper (default a4)
   --wall-width F    the walls' thickness as a fraction of the ring width,
@@ -442,6 +450,8 @@ Examples:
   quenmar-cli --size 6 --wall-width 0.1 --worksheet thin.pdf
   quenmar-cli --size 8 --style corridors --loops 0.3 --out loopy.png
   quenmar-cli --difficulty 2-8 --count 12 --seed 7 --worksheet graded.pdf
+  quenmar-cli --size 4 --count 24 --per-page 4 --answers --title "Class 3" \
+              --name-line --worksheet class.pdf
   quenmar-cli -q --size 4 --out - --format png | display -
 
 A file is written whole and only then takes the place of the old one, so a

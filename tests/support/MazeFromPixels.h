@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <functional>
 #include <vector>
 
@@ -11,7 +12,7 @@
 // its four neighbours, or eight with `diagonals`; whether it touches the
 // picture's edge.
 inline bool FillRegion(const QImage& image, int start, const std::function<bool(QRgb)>& match,
-                       bool diagonals, std::vector<char>& seen) {
+                       bool diagonals, std::vector<char>& seen, QRect* box = nullptr) {
     const int w = image.width(), h = image.height();
     std::vector<int> stack{start};
     seen[start] = 1;
@@ -21,6 +22,9 @@ inline bool FillRegion(const QImage& image, int start, const std::function<bool(
         stack.pop_back();
         const int x = at % w, y = at / w;
         atEdge = atEdge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+        if (box) {
+            *box = box->united(QRect(x, y, 1, 1));
+        }
         for (int dy = -1; dy <= 1; dy++) {
             for (int dx = -1; dx <= 1; dx++) {
                 const int nx = x + dx, ny = y + dy;
@@ -98,4 +102,21 @@ inline int WallPieces(const QImage& image, const std::function<bool(QRgb)>& wall
         }
     }
     return pieces;
+}
+
+// Where each piece of wall lies: on a page of mazes without loops, a box
+// round each maze.
+inline std::vector<QRect> WallPieceBoxes(const QImage& image,
+                                         const std::function<bool(QRgb)>& wall) {
+    const int w = image.width(), h = image.height();
+    std::vector<char> seen(static_cast<size_t>(w) * h, 0);
+    std::vector<QRect> boxes;
+    for (int start = 0; start < w * h; start++) {
+        if (!seen[start] && wall(image.pixel(start % w, start / w))) {
+            QRect box;
+            FillRegion(image, start, wall, true, seen, &box);
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
 }
