@@ -35,6 +35,29 @@ void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
 }
 BENCHMARK(BM_Worksheet100Size9WithAnswers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same 100 mazes as a book, four a page with a title and name line, the
+// answers six a page (target: no more than 1.5 times the worksheet above).
+void BM_Book100Size9FourAPageWithAnswers(benchmark::State& state) {
+    QTemporaryDir dir;
+    CliOptions o;
+    o.mazeRings = MazeRingsOfSize(9);
+    o.count = 100;
+    o.seed = 1;
+    o.answers = true;
+    o.perPage = 4;
+    o.title = "Round mazes";
+    o.instructions = "Find the way from the centre to the exit.";
+    o.nameLine = true;
+    o.worksheet = dir.filePath("book.pdf").toStdString();
+    for (auto _ : state) {
+        std::string error;
+        if (!RunBatch(o, kDrawnWriters, nullptr, nullptr, error)) {
+            state.SkipWithError(error.c_str());
+        }
+    }
+}
+BENCHMARK(BM_Book100Size9FourAPageWithAnswers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A folder of size-9 pictures, from seed 1, in the format the name gives,
 // drawn with that many threads (0: one a core).
 void MakePictures(benchmark::State& state, const char* name, int count, int jobs = 0) {
