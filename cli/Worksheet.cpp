@@ -1,5 +1,6 @@
 // The worksheet: every maze of the batch a page, placed as the window prints
 // it, and with --answers a page of each one's solution after them.
+#include <algorithm>
 #include <memory>
 
 #include "Batch.h"
@@ -25,16 +26,22 @@ void MapOnto(CDC* dc, const PageBox& square, int pictureSide) {
                        (square.top + square.height / 2) * dpiY / 100);
 }
 
-// A line of text centred in its box, the page in hundredths of an inch.
+// A line of text centred in its box, the page in hundredths of an inch; a
+// long one smaller, so that it stays inside its box (a sans face's letters
+// are at most about 0.62 of its height wide on average).
 void Write(CDC* dc, const PageBox& box, const std::string& text) {
     if (box.height == 0 || text.empty()) {
         return;
     }
+    int letters = 0;
+    for (const char c : text) {
+        letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8: a letter's first byte
+    }
+    const int height = std::min(box.height * 3 / 4, box.width * 100 / (62 * letters));
     dc->SetMapMode(MM_LOENGLISH);
     dc->SetWindowOrg(0, 0);
     dc->SetViewportOrg(0, 0);
-    dc->DrawCentredText(box.left + box.width / 2, -box.top, text.c_str(), box.height * 3 / 4,
-                        RGB(0, 0, 0));
+    dc->DrawCentredText(box.left + box.width / 2, -box.top, text.c_str(), height, RGB(0, 0, 0));
 }
 
 // The laid-out worksheet: the puzzles so many a page, then the answers,

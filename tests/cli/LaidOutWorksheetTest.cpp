@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,46 @@ TEST_F(Tool, EveryMazeOfEveryLayoutIsAMazeByItsPixels) {
                 EXPECT_NEAR(box.width(), box.height(), box.width() / 40 + 2) << what;
                 const QImage maze = page.copy(box.adjusted(-2, -2, 2, 2));
                 EXPECT_EQ(OpenRegions(maze, Light), 1) << what;
+            }
+        }
+    }
+}
+
+// Words as poppler places them: long labels and a long title made smaller
+// stay inside the margins and never run into one another.
+TEST_F(Tool, NoTextOfALaidOutPageRunsIntoOtherTextOrOffThePage) {
+    const Result r =
+        Cli("-q --size 9 --style corridors --loops 0.3 --count 9 --seed 4000000000 --per-page 9 "
+            "--caption --answers --answers-per-page 9 --name-line --paper letter "
+            "--title 'A very long title for a page of round mazes that a class will solve this "
+            "week' --worksheet w.pdf");
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const int page : {1, 2}) {
+        const Result boxes =
+            Shell(dir.path().toStdString(), "pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                                std::to_string(page) + " w.pdf -");
+        ASSERT_EQ(boxes.status, 0);
+        struct Word {
+            double left, top, right, bottom;
+        };
+        std::vector<Word> words;
+        const std::regex word(
+            R"rx(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)rx");
+        for (std::sregex_iterator it(boxes.out.begin(), boxes.out.end(), word), end; it != end;
+             ++it) {
+            words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                             std::stod((*it)[4])});
+        }
+        ASSERT_GT(words.size(), 20u) << boxes.out;
+        for (size_t i = 0; i < words.size(); i++) {
+            const Word& a = words[i];
+            EXPECT_GE(a.left, 27 - 1) << "page " << page << ", word " << i;  // 0.375 in
+            EXPECT_LE(a.right, 612 - 27 + 1) << "page " << page << ", word " << i;
+            for (size_t j = 0; j < i; j++) {
+                const Word& b = words[j];
+                const bool overlap = a.left < b.right - 0.5 && b.left < a.right - 0.5 &&
+                                     a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+                EXPECT_FALSE(overlap) << "page " << page << ", words " << j << " and " << i;
             }
         }
     }
