@@ -17,14 +17,14 @@
 
 namespace {
 
-void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
+// 100 size-9 mazes from seed 1 with their answers, as a worksheet the
+// options lay out.
+void WriteWorksheet(benchmark::State& state, CliOptions o) {
     QTemporaryDir dir;
-    CliOptions o;
     o.mazeRings = MazeRingsOfSize(9);
     o.count = 100;
     o.seed = 1;
     o.answers = true;
-    o.caption = true;
     o.worksheet = dir.filePath("sheet.pdf").toStdString();
     for (auto _ : state) {
         std::string error;
@@ -33,28 +33,23 @@ void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
         }
     }
 }
+
+void BM_Worksheet100Size9WithAnswers(benchmark::State& state) {
+    CliOptions o;
+    o.caption = true;
+    WriteWorksheet(state, o);
+}
 BENCHMARK(BM_Worksheet100Size9WithAnswers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same 100 mazes as a book, four a page with a title and name line, the
 // answers six a page (target: no more than 1.5 times the worksheet above).
 void BM_Book100Size9FourAPageWithAnswers(benchmark::State& state) {
-    QTemporaryDir dir;
     CliOptions o;
-    o.mazeRings = MazeRingsOfSize(9);
-    o.count = 100;
-    o.seed = 1;
-    o.answers = true;
     o.perPage = 4;
     o.title = "Round mazes";
     o.instructions = "Find the way from the centre to the exit.";
     o.nameLine = true;
-    o.worksheet = dir.filePath("book.pdf").toStdString();
-    for (auto _ : state) {
-        std::string error;
-        if (!RunBatch(o, kDrawnWriters, nullptr, nullptr, error)) {
-            state.SkipWithError(error.c_str());
-        }
-    }
+    WriteWorksheet(state, o);
 }
 BENCHMARK(BM_Book100Size9FourAPageWithAnswers)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -201,9 +201,8 @@ namespace {
 bool PrintSeed(std::FILE* seedsOut, const CliOptions& o, int k, const MazeRecipe& recipe, int level,
                std::string& error) {
     // Without --seed these lines are the only record of the mazes.
-    const std::string difficulty = level > 0 ? ", difficulty " + std::to_string(level) : "";
     if (std::fprintf(seedsOut, "maze %d: %s, seed %u%s\n", k, Describe(o, recipe).c_str(),
-                     recipe.seed, difficulty.c_str()) < 0 ||
+                     recipe.seed, DifficultyWords(level).c_str()) < 0 ||
         std::fflush(seedsOut) != 0) {
         error = std::string("the seeds could not be printed: ") + std::strerror(errno);
         return false;

@@ -75,6 +75,11 @@ inline int LevelOf(const MazeFace& maze) {
     return maze.Rings() <= MAZE_MAX_RINGS ? DifficultyOf(maze) : 0;
 }
 
+// ", difficulty 6" where the difficulty was measured, else nothing.
+inline std::string DifficultyWords(int level) {
+    return level > 0 ? ", difficulty " + std::to_string(level) : std::string();
+}
+
 // Holds back Ctrl+C and the like while a finished file is put in place and
 // counted, so that the count an interrupted run reports is the truth.
 class SignalsHeld {

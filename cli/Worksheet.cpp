@@ -76,16 +76,12 @@ bool WriteLaidOut(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pd
                 const MazeFace& maze = mazes.Make(recipe);
                 MapOnto(dc, page.mazes[i], PictureSideOf(maze));
                 PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkFor(o, maze));
-                const int level = LevelOf(maze);
                 std::string label = (answer ? "Answer " : "Maze ") + std::to_string(k + 1);
                 if (o.caption || answer) {
                     label += "  \u00b7  " + Describe(o, recipe) + ", seed " +
                              std::to_string(recipe.seed);
                 }
-                if (level > 0) {
-                    label += ", difficulty " + std::to_string(level);
-                }
-                Write(dc, page.labels[i], label);
+                Write(dc, page.labels[i], label + DifficultyWords(LevelOf(maze)));
             }
             Write(dc, page.pageNumber, std::to_string(pageNumber));
         }
@@ -93,24 +89,11 @@ bool WriteLaidOut(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pd
     return true;
 }
 
-bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& error,
-                    volatile std::sig_atomic_t* finished) {
+// One maze a page, placed as the window prints it, then a page of each
+// one's solution.
+bool WriteOneAPage(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pdf,
+                   std::string& error) {
     CMazeOfRings mazes;  // rand's draws, without its lock and calls
-    CPdfDocument pdf;
-    if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
-        return false;
-    }
-    if (o.perPage > 0) {
-        if (!WriteLaidOut(o, batch, pdf, error)) {
-            return false;
-        }
-        const SignalsHeld held;
-        if (!pdf.Close(error)) {
-            return false;
-        }
-        Count(finished);
-        return true;
-    }
     const int passes = o.answers ? 2 : 1;
     for (int pass = 0; pass < passes; pass++) {
         const bool answer = pass == 1;
@@ -129,10 +112,9 @@ bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& e
             const int captionY = -385 * side / kPictureSide;
             const int captionHeight = 16 * side / kPictureSide;
             const std::string which = std::to_string(k + 1);
-            const int level = LevelOf(maze);
-            const std::string details =
-                Describe(o, recipe) + ", seed " + std::to_string(recipe.seed) +
-                (level > 0 ? ", difficulty " + std::to_string(level) : std::string());
+            const std::string details = Describe(o, recipe) + ", seed " +
+                                        std::to_string(recipe.seed) +
+                                        DifficultyWords(LevelOf(maze));
             if (answer) {
                 const std::string text = "Solution to maze " + which + " (" + details + ")";
                 dc->DrawCentredText(0, captionY, text.c_str(), captionHeight, RGB(0, 0, 0));
@@ -141,6 +123,20 @@ bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& e
                 dc->DrawCentredText(0, captionY, text.c_str(), captionHeight, RGB(0, 0, 0));
             }
         }
+    }
+    return true;
+}
+
+bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& error,
+                    volatile std::sig_atomic_t* finished) {
+    CPdfDocument pdf;
+    if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
+        return false;
+    }
+    const bool drawn =
+        o.perPage > 0 ? WriteLaidOut(o, batch, pdf, error) : WriteOneAPage(o, batch, pdf, error);
+    if (!drawn) {
+        return false;
     }
     const SignalsHeld held;
     if (!pdf.Close(error)) {

@@ -40,21 +40,32 @@ constexpr int kStraightOf = 3;
 
 }  // namespace
 
-// Lemire's way: a draw times the count, high part kept; the few draws that
-// would make some numbers likelier than others are drawn again.
-template <class Grid>
-[[gnu::always_inline]] inline int BasicMaze<Grid>::DrawBelow(int count) {
-    const uint32_t n = static_cast<uint32_t>(count);
-    uint32_t product = static_cast<uint32_t>(Draw() & 0x7fff) * n;
-    uint32_t low = product & 0x7fff;
+namespace {
+
+// Lemire's way: a draw of `bits` bits times the count, high part kept; the
+// few draws that would make some numbers likelier than others are drawn
+// again.
+template <int bits, class Draws>
+[[gnu::always_inline]] inline int Below(int count, Draws draw) {
+    constexpr uint64_t kRange = uint64_t{1} << bits;
+    const uint64_t n = static_cast<uint64_t>(count);
+    uint64_t product = draw() * n;
+    uint64_t low = product & (kRange - 1);
     if (low < n) {
-        const uint32_t threshold = (0x8000u - n) % n;
+        const uint64_t threshold = (kRange - n) % n;
         while (low < threshold) {
-            product = static_cast<uint32_t>(Draw() & 0x7fff) * n;
-            low = product & 0x7fff;
+            product = draw() * n;
+            low = product & (kRange - 1);
         }
     }
-    return static_cast<int>(product >> 15);
+    return static_cast<int>(product >> bits);
+}
+
+}  // namespace
+
+template <class Grid>
+[[gnu::always_inline]] inline int BasicMaze<Grid>::DrawBelow(int count) {
+    return Below<15>(count, [this] { return static_cast<uint64_t>(Draw() & 0x7fff); });
 }
 
 template <class Grid>
@@ -62,22 +73,10 @@ int BasicMaze<Grid>::DrawBelowMany(int count) {
     if (count <= 0x8000) {
         return DrawBelow(count);
     }
-    constexpr uint64_t kRange = uint64_t{1} << 30;
-    const uint64_t n = static_cast<uint64_t>(count);
-    auto draw30 = [this] {
+    return Below<30>(count, [this] {
         const uint64_t high = static_cast<uint64_t>(Draw() & 0x7fff);
         return high << 15 | static_cast<uint64_t>(Draw() & 0x7fff);
-    };
-    uint64_t product = draw30() * n;
-    uint64_t low = product & (kRange - 1);
-    if (low < n) {
-        const uint64_t threshold = (kRange - n) % n;
-        while (low < threshold) {
-            product = draw30() * n;
-            low = product & (kRange - 1);
-        }
-    }
-    return static_cast<int>(product >> 30);
+    });
 }
 
 template <class Grid>
@@ -312,8 +311,8 @@ template <class Grid>
 void BasicMaze<Grid>::RootAtEntrance() {
     m_cellList.Clear();
     const int start = CellOf(m_startSlot, m_startRing);
-    m_passages[static_cast<size_t>(start)] = static_cast<uint8_t>(
-        (m_passages[static_cast<size_t>(start)] & (PASSAGE_CW | PASSAGE_IN)) | kMarked);
+    SetWayBack(start, -1);  // the root: no way back
+    m_passages[static_cast<size_t>(start)] |= kMarked;
     m_cellList.Push(m_cellList.Pack(m_startSlot, m_startRing));
     while (!m_cellList.Empty()) {
         const uint32_t cell = m_cellList.PopFront();
