@@ -40,6 +40,7 @@ protected:
     }
     void focusInEvent(QFocusEvent* e) override {
         QWidget::focusInEvent(e);
+        SayAgainIfUnheard(this);
         update();
     }
     void focusOutEvent(QFocusEvent* e) override {

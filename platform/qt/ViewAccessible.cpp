@@ -73,11 +73,25 @@ public:
         Forget(m_said[m_newest]);
         auto* said = new SaidText(widget(), text);
         m_said[m_newest] = QAccessible::registerAccessibleInterface(said);
-        QAccessibleEvent focused(said, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focused);
+        Announce();
+        // Said while a dialog still held the keyboard (a save just made): a
+        // screen reader may pass over a focus it sees in a window not yet
+        // active, so it is said again when the view has the focus back.
+        m_unheard = !widget()->hasFocus();
+    }
+    void SayAgainIfUnheard() {
+        if (m_unheard && m_said[m_newest]) {
+            m_unheard = false;
+            Announce();
+        }
     }
 
 private:
+    void Announce() {
+        QAccessibleEvent focused(QAccessible::accessibleInterface(m_said[m_newest]),
+                                 QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
     static void Forget(QAccessible::Id& id) {
         if (id) {
             QAccessible::deleteAccessibleInterface(id);
@@ -88,6 +102,7 @@ private:
     QString m_description;
     QAccessible::Id m_said[2] = {};
     int m_newest = 0;
+    bool m_unheard = false;
 };
 
 bool SaidText::isValid() const {
@@ -135,5 +150,11 @@ void DescribeView(QWidget* view, const QString& name, const QString& description
 void SayThroughView(QWidget* view, const QString& text) {
     if (ViewAccessible* iface = AccessibleOf(view)) {
         iface->Say(text);
+    }
+}
+
+void SayAgainIfUnheard(QWidget* view) {
+    if (ViewAccessible* iface = AccessibleOf(view)) {
+        iface->SayAgainIfUnheard();
     }
 }

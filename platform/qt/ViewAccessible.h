@@ -15,3 +15,6 @@ QAccessibleInterface* NewViewAccessible(QWidget* view);
 void DescribeView(QWidget* view, const QString& name, const QString& description);
 // Says text at once through the view's accessible interface.
 void SayThroughView(QWidget* view, const QString& text);
+// What was said while the view did not have the focus, said again now that
+// it has: call as the view takes the focus.
+void SayAgainIfUnheard(QWidget* view);

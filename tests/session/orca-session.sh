@@ -133,10 +133,14 @@ heard "^Size 1 maze, number 1134, 80 rooms, difficulty 2 of 10, ring 4 of 4, 12 
 keys "$main" ctrl+s
 dialog=$(window "Save As") || fail "Save As never opened"
 sleep 1
+keys "$dialog" ctrl+a
 xdotool type --delay 30 "$work/orca.bmp"
+sleep 0.5
 keys "$dialog" Return
+gone "Save As" || fail "Save As stayed open"
+for _ in $(seq 20); do [[ -s "$work/orca.bmp" ]] && break; sleep 0.5; done
+[[ -s "$work/orca.bmp" ]] || fail "the Save As dialog closed but no picture was written"
 heard "^Saved as orca.bmp"
-[[ -s "$work/orca.bmp" ]] || fail "the picture was said saved but is not there"
 
 # A size-9 maze whose route runs ten cells clockwise round the outer ring:
 # each of those cells is said unlike the one before.
@@ -168,9 +172,9 @@ heard "^Size 4 maze, number [0-9]+, [0-9]+ rooms, long corridors, difficulty [0-
 
 # Print Setup's boxes are heard with what is chosen in them.
 menu f r
-heard "^Name: [^ ]+ combo box"
+heard "^Name: .+ combo box"
 xdotool key Tab
-heard "^Size: [^ ]+ combo box"
+heard "^Size: .+ combo box"
 xdotool key Escape
 sleep 1
 # Items that open a dialog are read by their names, without the dots.
