@@ -41,9 +41,34 @@ inline std::optional<double> WallFractionOf(const CliOptions& o) {
 
 // The ink for one maze: its walls as thick as WallFractionOf says, for its
 // ring width.
-inline MazeInk InkFor(const CliOptions& o, const MazeFace& maze) {
+inline MazeInk InkFor(const CliOptions& o, const MazeFace& maze, const MazeInk& ink) {
     const std::optional<double> fraction = WallFractionOf(o);
-    return fraction ? WithWallWidth(InkOf(o), maze, *fraction) : InkOf(o);
+    MazeInk inked = fraction ? WithWallWidth(ink, maze, *fraction) : ink;
+    if (o.routeWidth) {
+        inked.pathWidth = WallUnitsFor(*o.routeWidth, RingWidth(maze));
+    }
+    return inked;
+}
+inline MazeInk InkFor(const CliOptions& o, const MazeFace& maze) {
+    return InkFor(o, maze, InkOf(o));
+}
+
+// A worksheet prints on a teacher's black and white printer: black walls,
+// and an answer's route one dark grey, bold enough to follow at a glance
+// and still apart from the walls. The ink asked for keeps its look.
+inline constexpr MazeInk kWorksheetInk = {RGB(0, 0, 0), RGB(90, 90, 90), RGB(90, 90, 90),
+                                          RGB(170, 170, 170)};
+constexpr double kWorksheetRouteFraction = 0.4;
+
+inline MazeInk WorksheetInkFor(const CliOptions& o, const MazeFace& maze) {
+    if (o.inkGiven) {
+        return InkFor(o, maze);
+    }
+    MazeInk ink = InkFor(o, maze, kWorksheetInk);
+    if (!o.routeWidth) {
+        ink.pathWidth = WallUnitsFor(kWorksheetRouteFraction, RingWidth(maze));
+    }
+    return ink;
 }
 
 // How thick InkFor draws the walls, in units, before any maze is made.

@@ -100,6 +100,7 @@ bool ReadDifficulty(const char* value, std::optional<DifficultyAsked>& into) {
 struct Given {
     bool size = false;
     bool rings = false;
+    bool pageOption = false;  // one that lays out a worksheet's pages
 };
 
 using Reader = bool (*)(const char* value, CliOptions& o, Given& given);
@@ -112,8 +113,59 @@ struct OptionRow {
     const char* error;  // said when the value is wrong or missing
 };
 
-constexpr std::pair<const char*, PaperSize> kPapers[] = {{"a4", PaperSize::A4},
-                                                         {"letter", PaperSize::Letter}};
+constexpr std::pair<const char*, PaperSize> kPapers[] = {
+    {"a4", kA4Paper},
+    {"a5", {148 * kPointsPerMm, 210 * kPointsPerMm}},
+    {"letter", kLetterPaper},
+    {"legal", {8.5 * kPointsPerInch, 14 * kPointsPerInch}}};
+
+// The smallest and largest side a paper may have: a postcard's to a roll's.
+constexpr double kNarrowestPaper = 2 * kPointsPerInch;
+constexpr double kWidestPaper = 60 * kPointsPerInch;
+
+// A length with its unit: "0.25in", "6mm". Points.
+bool ReadLength(const std::string& text, double& points) {
+    if (text.size() < 3) {
+        return false;
+    }
+    const std::string unit = text.substr(text.size() - 2);
+    double number = 0;
+    if (!ReadFraction(text.substr(0, text.size() - 2).c_str(), number)) {
+        return false;
+    }
+    if (unit == "in") {
+        points = number * kPointsPerInch;
+    } else if (unit == "mm") {
+        points = number * kPointsPerMm;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A paper by name, or any size as WxHin or WxHmm: "6x9in", "210x297mm".
+bool ReadPaper(const char* value, PaperSize& paper) {
+    if (ReadWord(value, kPapers, paper)) {
+        return true;
+    }
+    const std::string text = value ? value : "";
+    const size_t x = text.find('x');
+    if (x == std::string::npos || text.size() < x + 4) {
+        return false;
+    }
+    const std::string unit = text.substr(text.size() - 2);
+    double width = 0, height = 0;
+    if (!ReadLength(text.substr(0, x) + unit, width) || !ReadLength(text.substr(x + 1), height)) {
+        return false;
+    }
+    for (const double side : {width, height}) {
+        if (side < kNarrowestPaper || side > kWidestPaper) {
+            return false;
+        }
+    }
+    paper = PaperSize{width, height};
+    return true;
+}
 constexpr std::pair<const char*, Ink> kInks[] = {
     {"colour", Ink::Colour}, {"black", Ink::Black}, {"contrast", Ink::Contrast}};
 constexpr std::pair<const char*, PictureFormat> kFormats[] = {{"png", PictureFormat::Png},
@@ -195,9 +247,16 @@ const OptionRow kOptions[] = {
          return o.pixelsGiven = ReadWhole(v, kFewestPixels, kMostPixels, o.pixels);
      },
      "--pixels takes a whole number from 16 to 32768"},
-    {"--paper", 0, true,
-     [](const char* v, CliOptions& o, Given&) { return ReadWord(v, kPapers, o.paper); },
-     "--paper takes a4 or letter"},
+    {"--paper", 0, true, [](const char* v, CliOptions& o, Given&) { return ReadPaper(v, o.paper); },
+     "--paper takes a4, a5, letter, legal, or a size as WxHin or WxHmm (6x9in, 2 to 60 in a "
+     "side)"},
+    {"--bleed", 0, false, [](const char*, CliOptions& o, Given&) { return o.bleed = true; }, ""},
+    {"--gutter", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         return ReadLength(v ? v : "", o.gutter) && o.gutter <= 2 * kPointsPerInch;
+     },
+     "--gutter takes a length up to 2 inches, as 0.25in or 6mm"},
+    {"--marks", 0, false, [](const char*, CliOptions& o, Given&) { return o.marks = true; }, ""},
     {"--wall-width", 0, true,
      [](const char* v, CliOptions& o, Given&) {
          double f = 0;
@@ -208,8 +267,18 @@ const OptionRow kOptions[] = {
          return true;
      },
      "--wall-width takes a number from 0.05 to 0.5 (of the ring width)"},
+    {"--route-width", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         double f = 0;
+         if (!ReadFraction(v, f) || f < kThinnestWalls || f > kBoldestRoute) {
+             return false;
+         }
+         o.routeWidth = f;
+         return true;
+     },
+     "--route-width takes a number from 0.05 to 0.8 (of the ring width)"},
     {"--ink", 0, true,
-     [](const char* v, CliOptions& o, Given&) { return ReadWord(v, kInks, o.ink); },
+     [](const char* v, CliOptions& o, Given&) { return o.inkGiven = ReadWord(v, kInks, o.ink); },
      "--ink takes colour, black or contrast"},
     {"--solution", 0, false, [](const char*, CliOptions& o, Given&) { return o.solution = true; },
      ""},
@@ -218,22 +287,27 @@ const OptionRow kOptions[] = {
     {"--caption", 0, false, [](const char*, CliOptions& o, Given&) { return o.caption = true; },
      ""},
     {"--per-page", 0, true,
-     [](const char* v, CliOptions& o, Given&) {
+     [](const char* v, CliOptions& o, Given& g) {
+         g.pageOption = true;
          return ReadWhole(v, 1, 9, o.perPage) && IsMazesAPage(o.perPage);
      },
      "--per-page takes 1, 2, 4, 6 or 9"},
     {"--answers-per-page", 0, true,
-     [](const char* v, CliOptions& o, Given&) {
+     [](const char* v, CliOptions& o, Given& g) {
+         g.pageOption = true;
          return ReadWhole(v, 1, 9, o.answersPerPage) && IsMazesAPage(o.answersPerPage);
      },
      "--answers-per-page takes 1, 2, 4, 6 or 9"},
-    {"--title", 0, true, [](const char* v, CliOptions& o, Given&) { return ReadName(v, o.title); },
+    {"--title", 0, true,
+     [](const char* v, CliOptions& o, Given& g) { return g.pageOption = ReadName(v, o.title); },
      "--title needs a text"},
     {"--instructions", 0, true,
-     [](const char* v, CliOptions& o, Given&) { return ReadName(v, o.instructions); },
+     [](const char* v, CliOptions& o, Given& g) {
+         return g.pageOption = ReadName(v, o.instructions);
+     },
      "--instructions needs a text"},
-    {"--name-line", 0, false, [](const char*, CliOptions& o, Given&) { return o.nameLine = true; },
-     ""},
+    {"--name-line", 0, false,
+     [](const char*, CliOptions& o, Given& g) { return g.pageOption = o.nameLine = true; }, ""},
     {"--quiet", 'q', false, [](const char*, CliOptions& o, Given&) { return o.quiet = true; }, ""},
 };
 
@@ -277,13 +351,14 @@ bool CheckTogether(CliOptions& o, const Given& given, std::string& error) {
         error = "--answers goes with --worksheet";
         return false;
     }
-    const bool laidOut = o.perPage > 0 || !o.title.empty() || !o.instructions.empty() || o.nameLine;
-    if (laidOut && o.worksheet.empty()) {
-        error = "--per-page, --title, --instructions and --name-line go with --worksheet";
+    if (o.worksheet.empty() && (given.pageOption || o.bleed || o.gutter > 0)) {
+        error =
+            "--per-page, --title, --instructions, --name-line, --bleed and --gutter go with "
+            "--worksheet";
         return false;
     }
-    if (laidOut && o.perPage == 0) {
-        o.perPage = 1;
+    if (o.bleed) {
+        o.paper.bleed = kBookBleed;
     }
     if (!o.title.empty() && o.instructions.empty()) {
         o.instructions = "Find the way from the centre to the exit.";
@@ -407,26 +482,36 @@ Where to write:
   --pixels N        the size of a PNG picture, 16 to 32768 (default 700,
                     or as large as a big maze needs)
   --worksheet FILE.pdf
-                    all mazes in one PDF, a maze a page, placed as the window
-                    prints them
-  --answers         add a solution page for every maze after the puzzles
-  --per-page N      lay the worksheet out with 1, 2, 4, 6 or 9 mazes a page,
-                    each as large as the page allows and numbered, the pages
-                    numbered at the foot; --answers-per-page N (default 6)
-                    does the same for the answers
+                    all mazes in one PDF to print, each numbered and as large
+                    as the page allows, the pages numbered, in black ink
+                    unless --ink is given
+  --answers         add the solutions after the puzzles, six a page
+  --per-page N      1, 2, 4, 6 or 9 mazes a page (default 1); and
+                    --answers-per-page N for the solutions (default 6)
   --title TEXT      a title at the top of every puzzle page, with a line of
                     instructions under it (--instructions TEXT, default "Find
                     the way from the centre to the exit.")
   --name-line       a "Name ____ Date ____" line on every puzzle page
   --caption         write the maze's number, size and seed under it
-  --paper a4|letter the worksheet's paper (default a4)
+  --paper NAME      the worksheet's paper: a4 (the default), a5, letter,
+                    legal, or a book's trim size as WxHin or WxHmm (6x9in,
+                    8.5x11in, 210x280mm); nothing is printed within 0.375 in
+                    of its edges
+  --bleed           an eighth of an inch more paper round every page, and
+                    its trim and bleed boxes, as print-on-demand books want
+  --gutter LENGTH   a wider inner margin for binding (0.25in, 6mm), on the
+                    left of odd pages and the right of even ones
   --wall-width F    the walls' thickness as a fraction of the ring width,
                     0.05 to 0.5; the route follows (default: as the window,
                     and 0.3 above its 20 rings)
+  --route-width F   the route's thickness as a fraction of the ring width,
+                    0.05 to 0.8 (default: half the walls', and 0.4 on a
+                    worksheet's answers)
   --ink colour|black|contrast
                     black prints well without colour; contrast is dark walls
                     and a blue and a vermilion route that every eye tells
-                    apart (default colour)
+                    apart (default colour; a worksheet's default is black
+                    walls and a bold dark grey route)
 
 Other:
   -j, --jobs N      pictures drawn at once, 1 to 16 (default: one a processor
@@ -452,6 +537,8 @@ Examples:
   quenmar-cli --difficulty 2-8 --count 12 --seed 7 --worksheet graded.pdf
   quenmar-cli --size 4 --count 24 --per-page 4 --answers --title "Class 3" \
               --name-line --worksheet class.pdf
+  quenmar-cli --difficulty 1-10 --count 100 --per-page 2 --answers \
+              --paper 8.5x11in --bleed --gutter 0.25in --worksheet book.pdf
   quenmar-cli -q --size 4 --out - --format png | display -
 
 A file is written whole and only then takes the place of the old one, so a

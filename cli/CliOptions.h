@@ -37,18 +37,22 @@ struct CliOptions {
     bool solution = false;
     bool answers = false;
     bool caption = false;
-    // The laid-out worksheet: mazes and answers a page, and its lines of
-    // text; 0 mazes a page keeps the one-a-page worksheet placed as printed.
-    int perPage = 0;
+    // The worksheet: mazes and answers a page, and its lines of text.
+    int perPage = 1;
     int answersPerPage = 6;
     std::string title;
     std::string instructions;
     bool nameLine = false;
     int pixels = kBitmapSide;  // grows with the rings unless given
     bool pixelsGiven = false;
-    PaperSize paper = PaperSize::A4;
+    PaperSize paper = kA4Paper;
+    bool bleed = false;  // the paper's bleed for a printer that trims
+    double gutter = 0;   // points more inside, for binding
+    bool marks = false;  // Start and Finish on the pictures
     Ink ink = Ink::Colour;
-    std::optional<double> wallWidth;  // a fraction of the ring width
+    bool inkGiven = false;             // without it a worksheet prints in black
+    std::optional<double> wallWidth;   // a fraction of the ring width
+    std::optional<double> routeWidth;  // the same, for the route
     bool quiet = false;
     bool help = false;
     bool version = false;
@@ -59,6 +63,9 @@ constexpr int kMostJobs = 16;
 constexpr const char* kStandardOutput = "-";
 constexpr double kThinnestWalls = 0.05;
 constexpr double kBoldestWalls = 0.5;
+constexpr double kBoldestRoute = 0.8;
+// A print-on-demand book's bleed, an eighth of an inch each side.
+constexpr double kBookBleed = 0.125 * kPointsPerInch;
 constexpr int kFewestPixels = 16;
 constexpr int kMostPixels = 32768;
 constexpr int kMinMazeRings = 1;

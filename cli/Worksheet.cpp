@@ -1,5 +1,5 @@
-// The worksheet: every maze of the batch a page, placed as the window prints
-// it, and with --answers a page of each one's solution after them.
+// The worksheet: the mazes of the batch so many a page, each numbered, and
+// with --answers their solutions after them.
 #include <algorithm>
 #include <memory>
 
@@ -12,6 +12,10 @@
 #include "WorksheetLayout.h"
 
 namespace {
+
+// Nothing is printed nearer the trim than this, in points: what a printer
+// that cuts the sheets, or one that cannot print to the edge, leaves.
+constexpr double kSafeMargin = 0.375 * kPointsPerInch;
 
 // The picture's units onto a square of the page, in hundredths of an inch
 // from the printable area's top left.
@@ -44,10 +48,20 @@ void Write(CDC* dc, const PageBox& box, const std::string& text) {
     dc->DrawCentredText(box.left + box.width / 2, -box.top, text.c_str(), height, RGB(0, 0, 0));
 }
 
-// The laid-out worksheet: the puzzles so many a page, then the answers,
-// each maze with its number above it and every page numbered.
-bool WriteLaidOut(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pdf,
-                  std::string& error) {
+// The margins of a page: everything at least kSafeMargin inside the trim,
+// and the gutter on the inner side, the left of a right-hand page (odd
+// numbers, the first included) and the right of a left-hand one.
+void SetMarginsOf(CPdfDocument& pdf, const CliOptions& o, int pageNumber) {
+    const double edge = o.paper.bleed + kSafeMargin;
+    const double inner = edge + o.gutter;
+    const bool rightHand = pageNumber % 2 == 1;
+    pdf.SetPageMargins(rightHand ? inner : edge, edge, rightHand ? edge : inner, edge);
+}
+
+// The worksheet: the puzzles so many a page, then the answers, each maze
+// with its number above it and every page numbered.
+bool WritePages(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pdf,
+                std::string& error) {
     CMazeOfRings mazes;
     int pageNumber = 0;
     const int passes = o.answers ? 2 : 1;
@@ -55,12 +69,13 @@ bool WriteLaidOut(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pd
         const bool answer = pass == 1;
         const int perPage = answer ? o.answersPerPage : o.perPage;
         for (size_t first = 0; first < batch.size(); first += static_cast<size_t>(perPage)) {
+            pageNumber++;
+            SetMarginsOf(pdf, o, pageNumber);
             CDC* dc = pdf.StartPage();
             if (!dc) {
                 error = "the worksheet could not be started";
                 return false;
             }
-            pageNumber++;
             const int width = dc->GetDeviceCaps(HORZRES) * 100 / dc->GetDeviceCaps(LOGPIXELSX);
             const int height = dc->GetDeviceCaps(VERTRES) * 100 / dc->GetDeviceCaps(LOGPIXELSY);
             const PageFurniture furniture{!answer && !o.title.empty(),
@@ -75,7 +90,8 @@ bool WriteLaidOut(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pd
                 const MazeRecipe& recipe = batch[k].recipe;
                 const MazeFace& maze = mazes.Make(recipe);
                 MapOnto(dc, page.mazes[i], PictureSideOf(maze));
-                PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkFor(o, maze));
+                PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0,
+                          WorksheetInkFor(o, maze));
                 std::string label = (answer ? "Answer " : "Maze ") + std::to_string(k + 1);
                 if (o.caption || answer) {
                     label += "  \u00b7  " + Describe(o, recipe) + ", seed " +
@@ -89,53 +105,13 @@ bool WriteLaidOut(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pd
     return true;
 }
 
-// One maze a page, placed as the window prints it, then a page of each
-// one's solution.
-bool WriteOneAPage(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pdf,
-                   std::string& error) {
-    CMazeOfRings mazes;  // rand's draws, without its lock and calls
-    const int passes = o.answers ? 2 : 1;
-    for (int pass = 0; pass < passes; pass++) {
-        const bool answer = pass == 1;
-        for (size_t k = 0; k < batch.size(); k++) {
-            const MazeRecipe& recipe = batch[k].recipe;
-            const MazeFace& maze = mazes.Make(recipe);
-            CDC* dc = pdf.StartPage();
-            if (!dc) {
-                error = "the worksheet could not be started";
-                return false;
-            }
-            const int side = PictureSideOf(maze);
-            SetPaperMapping(dc, side);
-            PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, InkFor(o, maze));
-            // The caption a little below the maze, in the picture's own units.
-            const int captionY = -385 * side / kPictureSide;
-            const int captionHeight = 16 * side / kPictureSide;
-            const std::string which = std::to_string(k + 1);
-            const std::string details = Describe(o, recipe) + ", seed " +
-                                        std::to_string(recipe.seed) +
-                                        DifficultyWords(LevelOf(maze));
-            if (answer) {
-                const std::string text = "Solution to maze " + which + " (" + details + ")";
-                dc->DrawCentredText(0, captionY, text.c_str(), captionHeight, RGB(0, 0, 0));
-            } else if (o.caption) {
-                const std::string text = "Maze " + which + "  \u00b7  " + details;
-                dc->DrawCentredText(0, captionY, text.c_str(), captionHeight, RGB(0, 0, 0));
-            }
-        }
-    }
-    return true;
-}
-
 bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& error,
                     volatile std::sig_atomic_t* finished) {
     CPdfDocument pdf;
     if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
         return false;
     }
-    const bool drawn =
-        o.perPage > 0 ? WriteLaidOut(o, batch, pdf, error) : WriteOneAPage(o, batch, pdf, error);
-    if (!drawn) {
+    if (!WritePages(o, batch, pdf, error)) {
         return false;
     }
     const SignalsHeld held;

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kMargin = 38;  // 0.375 in
 constexpr int kTitleHeight = 36;
 constexpr int kLineHeight = 22;
 constexpr int kLabelHeight = 18;
@@ -36,19 +35,19 @@ WorksheetPage LayOutPage(int width, int height, int perPage, const PageFurniture
     if (!grid) {
         return page;
     }
-    const int inner = width - 2 * kMargin;
-    int y = kMargin;
+    const int inner = width;
+    int y = 0;
     auto line = [&](bool shown, int lineHeight, PageBox& box) {
         if (shown) {
-            box = {kMargin, y, inner, lineHeight};
+            box = {0, y, inner, lineHeight};
             y += lineHeight + kGap;
         }
     };
     line(furniture.title, kTitleHeight, page.title);
     line(furniture.instructions, kLineHeight, page.instructions);
     line(furniture.nameLine, kLineHeight, page.nameLine);
-    const int foot = height - kMargin - kLineHeight;
-    page.pageNumber = {kMargin, foot, inner, kLineHeight};
+    const int foot = height - kLineHeight;
+    page.pageNumber = {0, foot, inner, kLineHeight};
     // The grid between the top lines and the foot, each cell a square as
     // large as its room allows under its label, centred in the cell.
     const int cellWidth = inner / grid->columns;
@@ -57,7 +56,7 @@ WorksheetPage LayOutPage(int width, int height, int perPage, const PageFurniture
     for (int k = 0; k < perPage; k++) {
         const int column = k % grid->columns;
         const int row = k / grid->columns;
-        const int left = kMargin + column * cellWidth + (cellWidth - side) / 2;
+        const int left = column * cellWidth + (cellWidth - side) / 2;
         const int top = y + row * cellHeight + (cellHeight - side - kLabelHeight) / 2;
         page.labels.push_back({left, top, side, kLabelHeight});
         page.mazes.push_back({left, top + kLabelHeight, side, side});

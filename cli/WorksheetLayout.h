@@ -1,5 +1,6 @@
 // Where everything goes on a worksheet's page, in hundredths of an inch from
-// the top left of the printable area: the title, the instruction and name
+// the top left of the printable area, which is already inside the page's
+// margins: the title, the instruction and name
 // lines at the top, the page number at the foot, and a grid of squares that
 // fills the rest, one maze to a square with its number above it.
 #pragma once

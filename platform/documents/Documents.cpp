@@ -21,6 +21,7 @@
 #include "AtomicFileGroup.h"
 #include "DcImpl.h"
 #include "DocumentFiles.h"
+#include "PdfPageBoxes.h"
 #include "ResourceImages.h"
 #include "WinApp.h"
 
@@ -180,6 +181,34 @@ void DateFromSourceEpoch(int fd) {
     }
 }
 
+// Every page's TrimBox and BleedBox written into the finished file, through
+// its descriptor: the file is read whole, and written again whole.
+bool AddTrimAndBleed(CAtomicFile& file, double bleed, CString& error) {
+    const int fd = file.Handle();
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::string pdf(static_cast<size_t>(st.st_size), '\0');
+    if (pread(fd, pdf.data(), pdf.size(), 0) != static_cast<ssize_t>(pdf.size())) {
+        error = "The document could not be read back";
+        return false;
+    }
+    std::string boxed;
+    if (!AddPdfPageBoxes(pdf, bleed, boxed)) {
+        error = "The document's pages could not be given their trim";
+        return false;
+    }
+    errno = 0;
+    if (pwrite(fd, boxed.data(), boxed.size(), 0) != static_cast<ssize_t>(boxed.size()) ||
+        ftruncate(fd, static_cast<off_t>(boxed.size())) != 0) {
+        error = errno ? std::strerror(errno) : "No space left for the document";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct CPdfDocument::Impl {
@@ -188,6 +217,9 @@ struct CPdfDocument::Impl {
     CDC dc;
     CAtomicFile file;
     int pages = 0;
+    double bleed = 0;
+    bool marginsSet = false;
+    QMarginsF margins;
 };
 
 CPdfDocument::CPdfDocument() : m_pImpl(std::make_unique<Impl>()) {}
@@ -220,15 +252,29 @@ BOOL CPdfDocument::Open(const char* lpszPathName, PaperSize paper, const char* l
     // a printer lays out a page: its printable area inside the margins.
     d.printer = std::make_unique<QPdfWriter>(QString::fromStdString(d.file.TemporaryPath()));
     d.printer->setResolution(kPdfDpi);
-    d.printer->setPageSize(paper == PaperSize::A4 ? QPageSize(QPageSize::A4)
-                                                  : QPageSize(QPageSize::Letter));
+    // The sheet is the trimmed paper and its bleed all round; a standard
+    // paper is named as such.
+    const QSizeF sheet(paper.width + 2 * paper.bleed, paper.height + 2 * paper.bleed);
+    d.printer->setPageSize(QPageSize(sheet, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
+    d.bleed = paper.bleed;
     d.printer->setTitle(QString::fromUtf8(lpszTitle));
     d.printer->setCreator(ProgramName());
     return TRUE;
 }
 
+void CPdfDocument::SetPageMargins(double left, double top, double right, double bottom) {
+    Impl& d = *m_pImpl;
+    d.margins = QMarginsF(left, top, right, bottom);
+    d.marginsSet = true;
+}
+
 CDC* CPdfDocument::StartPage() {
     Impl& d = *m_pImpl;
+    if (d.marginsSet) {
+        // Taken by the page that starts now.
+        d.printer->setPageMargins(d.margins, QPageLayout::Point);
+        d.marginsSet = false;
+    }
     if (d.pages == 0) {
         if (!d.painter.begin(d.printer.get())) {
             return nullptr;
@@ -261,6 +307,10 @@ BOOL CPdfDocument::Close(CString& error, CAtomicFileGroup* group) {
     }
     if (!ended || !d.file.EndsWith(kPdfEnd)) {
         error = d.file.WhyCutShort();
+        d.file.Abort();
+        return FALSE;
+    }
+    if (d.bleed > 0 && !AddTrimAndBleed(d.file, d.bleed, error)) {
         d.file.Abort();
         return FALSE;
     }

@@ -31,7 +31,12 @@ class CPdfDocument {
 public:
     CPdfDocument();
     ~CPdfDocument();
+    // The pages are the paper and its bleed; a paper with bleed gets every
+    // page's TrimBox and BleedBox.
     BOOL Open(const char* lpszPathName, PaperSize paper, const char* lpszTitle, CString& error);
+    // The margins, in points from the sheet's edges, of the pages started
+    // from now on; until then the writer's own.
+    void SetPageMargins(double left, double top, double right, double bottom);
     CDC* StartPage();
     // The document in place, or waiting in the group when there is one.
     BOOL Close(CString& error, CAtomicFileGroup* group = nullptr);

@@ -64,14 +64,12 @@ QPrinter& AfxPrinter() {
 PaperSize AfxPrintSetupPaper() {
     const std::unique_ptr<QPrinter>& slot = PrinterSlot();
     if (!slot) {
-        return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                   ? PaperSize::Letter
-                   : PaperSize::A4;
+        return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? kLetterPaper
+                                                                                  : kA4Paper;
     }
     // Of the two papers a document is laid out for, the nearer in width.
     const QSizeF mm = slot->pageLayout().pageSize().size(QPageSize::Millimeter);
-    return std::abs(mm.width() - 210.0) <= std::abs(mm.width() - 215.9) ? PaperSize::A4
-                                                                        : PaperSize::Letter;
+    return std::abs(mm.width() - 210.0) <= std::abs(mm.width() - 215.9) ? kA4Paper : kLetterPaper;
 }
 
 namespace {

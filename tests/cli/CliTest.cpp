@@ -42,7 +42,19 @@ TEST_F(Tool, BadInputIsRefusedWithAMessageAndWritesNothing) {
         {"--rings 0 --out a.png", "--rings"},
         {"--pixels 5 --out a.png", "--pixels"},
         {"--pixels 32769 --out a.png", "--pixels"},
-        {"--paper a5 --worksheet a.pdf", "--paper"},
+        {"--paper a3 --worksheet a.pdf", "--paper"},
+        {"--paper 6x9 --worksheet a.pdf", "--paper"},
+        {"--paper 6x9cm --worksheet a.pdf", "--paper"},
+        {"--paper 1x9in --worksheet a.pdf", "--paper"},
+        {"--paper 61x9in --worksheet a.pdf", "--paper"},
+        {"--paper x9in --worksheet a.pdf", "--paper"},
+        {"--paper 6x-9in --worksheet a.pdf", "--paper"},
+        {"--gutter 0.25 --worksheet a.pdf", "--gutter"},
+        {"--gutter 3in --worksheet a.pdf", "--gutter"},
+        {"--bleed --out a.png", "go with --worksheet"},
+        {"--gutter 5mm --out a.png", "go with --worksheet"},
+        {"--route-width 0.9 --out a.png", "--route-width"},
+        {"--route-width 0.01 --out a.png", "--route-width"},
         {"--ink blue --out a.png", "--ink"},
         {"--size 3 --rings 5 --out a.png", "either"},
         {"--frobnicate --out a.png", "unknown option --frobnicate"},
@@ -580,43 +592,41 @@ TEST_F(Tool, ABatchIsNumberedAndAnyMazeOfItCanBeMadeAgain) {
     EXPECT_NE(clock.out.find("maze 2: size 2, seed "), std::string::npos) << clock.out;
 }
 
-TEST_F(Tool, AWorksheetHasThePuzzlesThenTheAnswersInThePrintedPlace) {
+TEST_F(Tool, AWorksheetIsAPuzzleAPageInBlackThenTheAnswersSixAPage) {
     const Result r =
         Cli("--size 5 --count 3 --seed 9 --answers --caption --paper letter -q "
             "--worksheet sheet.pdf");
     ASSERT_EQ(r.status, 0) << r.out;
     const std::string folder = dir.path().toStdString();
     const Result info = Shell(folder, "pdfinfo sheet.pdf");
-    EXPECT_EQ(Pages(info.out), 6) << info.out;
+    EXPECT_EQ(Pages(info.out), 4) << info.out;
     EXPECT_NE(info.out.find("612 x 792 pts (letter)"), std::string::npos) << info.out;
-    const char* expected[] = {"Maze 1",
-                              "Maze 2",
-                              "Maze 3",
-                              "Solution to maze 1",
-                              "Solution to maze 2",
-                              "Solution to maze 3"};
-    for (int page = 1; page <= 6; page++) {
+    const char* expected[] = {"Maze 1", "Maze 2", "Maze 3", "Answer 1"};
+    for (int page = 1; page <= 4; page++) {
         const Result text = Shell(folder, "pdftotext -f " + std::to_string(page) + " -l " +
                                               std::to_string(page) + " sheet.pdf -");
         EXPECT_NE(text.out.find(expected[page - 1]), std::string::npos) << page << text.out;
         EXPECT_NE(text.out.find("seed " + std::to_string(9 + (page - 1) % 3)), std::string::npos);
     }
-    // Page 1 at 100 pixels an inch: the maze centre 4.00 inches right of and
-    // 5.25 inches below the printable corner, as the window prints it.
+    const Result answers = Shell(folder, "pdftotext -f 4 -l 4 sheet.pdf -");
+    for (const char* each : {"Answer 1", "Answer 2", "Answer 3", "seed 10", "seed 11"}) {
+        EXPECT_NE(answers.out.find(each), std::string::npos) << each << answers.out;
+    }
+    // Page 1 at 100 pixels an inch: black walls only, the maze as wide as
+    // the page less its margins of at least 0.375 inch, centred across it.
     ASSERT_EQ(Shell(folder,
                     "pdftoppm -r 100 -aa no -aaVector no -png -f 1 -l 1 -singlefile "
                     "sheet.pdf page")
                   .status,
               0);
     const QImage page(Path("page.png"));
-    const PixelBox walls = FindPixels(page, IsWallColour);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
-    EXPECT_NEAR((walls.left + walls.right) / 2.0, (area.left() + 4.00) * 100, 2.0);
-    // Size 5: outer wall 3.22 inches out, the pen 0.06 inch wide.
-    EXPECT_NEAR(walls.bottom, (area.top() + 5.25 + 3.25) * 100, 2.0);
+    EXPECT_EQ(FindPixels(page, IsWallColour).right, -1) << "orange walls on a worksheet";
+    const PixelBox maze =
+        FindPixels(page, [](QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60; });
+    EXPECT_GE(maze.left, 37) << maze.right;
+    EXPECT_LE(maze.right, 850 - 37) << maze.left;
+    EXPECT_GT(maze.right - maze.left, 700);
+    EXPECT_NEAR((maze.left + maze.right) / 2.0, 425, 3.0);
 }
 
 TEST_F(Tool, BlackInkHasNoColour) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +17,20 @@ namespace {
 
 bool Light(QRgb c) {
     return qGray(c) > 200;
+}
+bool Dark(QRgb c) {
+    return qGray(c) < 100;
+}
+
+// The pieces of dark ink too large to be a letter: the mazes of a page.
+std::vector<QRect> MazesOn(const QImage& page, int dpi) {
+    std::vector<QRect> mazes;
+    for (const QRect& box : WallPieceBoxes(page, Dark)) {
+        if (box.width() > dpi / 2 && box.height() > dpi / 2) {
+            mazes.push_back(box);
+        }
+    }
+    return mazes;
 }
 
 TEST_F(Tool, ALaidOutWorksheetHasThePagesItsLayoutSays) {
@@ -76,23 +91,48 @@ TEST_F(Tool, ALaidOutWorksheetSaysWhatATeacherNeedsAndNumbersEveryMaze) {
 
 // Rendered by poppler, every maze of every layout is one piece of wall with
 // all its passages open to one another and to the page around it.
-TEST_F(Tool, EveryMazeOfEveryLayoutIsAMazeByItsPixels) {
-    for (const char* paper : {"a4", "letter"}) {
+TEST_F(Tool, EveryMazeOfEveryLayoutAndPaperIsAMazeByItsPixels) {
+    struct Paper {
+        const char* args;
+        double width, height;  // the trimmed page, inches
+    };
+    const Paper papers[] = {{"--paper a4", 8.27, 11.69},
+                            {"--paper letter", 8.5, 11},
+                            {"--paper a5 --gutter 6mm", 5.83, 8.27},
+                            {"--paper legal", 8.5, 14},
+                            {"--paper 6x9in --bleed", 6, 9},
+                            {"--paper 8.5x8.5in --bleed --gutter 0.25in", 8.5, 8.5},
+                            {"--paper 200x250mm", 7.87, 9.84}};
+    constexpr int kDpi = 150;
+    for (const Paper& paper : papers) {
         for (const int perPage : {1, 2, 4, 6, 9}) {
-            const std::string what = std::string(paper) + ", " + std::to_string(perPage);
+            const std::string what = std::string(paper.args) + ", " + std::to_string(perPage);
             const std::string args = "-q --size 5 --seed 21 --count " + std::to_string(perPage) +
                                      " --per-page " + std::to_string(perPage) +
-                                     " --title Mazes --name-line --paper " + paper +
+                                     " --title Mazes --name-line " + paper.args +
                                      " --worksheet w.pdf";
             ASSERT_EQ(Cli(args).status, 0) << what;
-            ASSERT_EQ(Shell(dir.path().toStdString(), "pdftoppm -r 150 -png -singlefile w.pdf page")
+            ASSERT_EQ(Shell(dir.path().toStdString(),
+                            "pdftoppm -r " + std::to_string(kDpi) + " -png -singlefile w.pdf page")
                           .status,
                       0);
             const QImage page(Path("page.png"));
-            const std::vector<QRect> mazes = WallPieceBoxes(page, IsWallColour);
+            const double bleed = std::strstr(paper.args, "--bleed") ? 0.125 : 0;
+            EXPECT_NEAR(page.width(), (paper.width + 2 * bleed) * kDpi, 2) << what;
+            EXPECT_NEAR(page.height(), (paper.height + 2 * bleed) * kDpi, 2) << what;
+            // Nothing nearer the trim than 0.375 inch.
+            const QRect safe(static_cast<int>((bleed + 0.375) * kDpi) - 1,
+                             static_cast<int>((bleed + 0.375) * kDpi) - 1,
+                             static_cast<int>((paper.width - 0.75) * kDpi) + 2,
+                             static_cast<int>((paper.height - 0.75) * kDpi) + 2);
+            const std::vector<QRect> ink = WallPieceBoxes(page, Dark);
+            for (const QRect& box : ink) {
+                EXPECT_TRUE(safe.contains(box)) << what << ": ink in the margin";
+            }
+            const std::vector<QRect> mazes = MazesOn(page, kDpi);
             ASSERT_EQ(static_cast<int>(mazes.size()), perPage) << what;
             for (const QRect& box : mazes) {
-                EXPECT_GT(box.width(), 150) << what << ": each maze over an inch across";
+                EXPECT_GT(box.width(), kDpi) << what << ": each maze over an inch across";
                 // Round, the exit's posts standing a little above it.
                 EXPECT_NEAR(box.width(), box.height(), box.width() / 40 + 2) << what;
                 const QImage maze = page.copy(box.adjusted(-2, -2, 2, 2));
@@ -140,6 +180,62 @@ TEST_F(Tool, NoTextOfALaidOutPageRunsIntoOtherTextOrOffThePage) {
             }
         }
     }
+}
+
+// A print-on-demand book's pages: the trim the paper asked for, an eighth
+// of an inch of bleed round it, and boxes that say so, in a file whose every
+// object is still where its table says; without --bleed there are none.
+TEST_F(Tool, ABookWithBleedTellsThePrinterWhereToCut) {
+    const std::string folder = dir.path().toStdString();
+    ASSERT_EQ(Cli("-q --size 3 --count 3 --seed 2 --answers --paper 8.5x11in --bleed "
+                  "--gutter 0.25in --worksheet book.pdf")
+                  .status,
+              0);
+    // pdfinfo's lines with each run of spaces made one.
+    const auto boxesOf = [&](const char* file) {
+        return std::regex_replace(Shell(folder, std::string("pdfinfo -box -f 1 -l 3 ") + file).out,
+                                  std::regex(" +"), " ");
+    };
+    const std::string boxes = boxesOf("book.pdf");
+    for (const char* line :
+         {"Page 1 MediaBox: 0.00 0.00 630.00 810.00", "Page 1 TrimBox: 9.00 9.00 621.00 801.00",
+          "Page 1 BleedBox: 0.00 0.00 630.00 810.00", "Page 3 TrimBox: 9.00 9.00 621.00 801.00"}) {
+        EXPECT_NE(boxes.find(line), std::string::npos) << line << "\n" << boxes;
+    }
+    const Result check = Shell(folder, "qpdf --check book.pdf");
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_NE(check.out.find("No syntax or stream encoding errors"), std::string::npos)
+        << check.out;
+    EXPECT_EQ(Shell(folder, "pdftotext book.pdf -").out.find("Answer 3") == std::string::npos,
+              false);
+
+    ASSERT_EQ(Cli("-q --size 3 --seed 2 --paper 6x9in --worksheet plain.pdf").status, 0);
+    const std::string plain = boxesOf("plain.pdf");
+    EXPECT_NE(plain.find("MediaBox: 0.00 0.00 432.00 648.00"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("TrimBox: 0.00 0.00 432.00 648.00"), std::string::npos) << plain;
+}
+
+// The gutter: the inner margin wider, on the left of odd pages and the
+// right of even ones, so that each maze sits away from the binding.
+TEST_F(Tool, AGutterAlternatesSidesForBinding) {
+    ASSERT_EQ(
+        Cli("-q --size 4 --count 2 --seed 6 --gutter 1in --paper letter --worksheet g.pdf").status,
+        0);
+    std::vector<double> centres;
+    for (const int page : {1, 2}) {
+        ASSERT_EQ(Shell(dir.path().toStdString(), "pdftoppm -r 50 -png -singlefile -f " +
+                                                      std::to_string(page) + " -l " +
+                                                      std::to_string(page) + " g.pdf p")
+                      .status,
+                  0);
+        const std::vector<QRect> mazes = MazesOn(QImage(Path("p.png")), 50);
+        ASSERT_EQ(mazes.size(), 1u);
+        centres.push_back(mazes[0].center().x() / 50.0);
+    }
+    // Letter: 8.5 inches; the printable width 6.75 inches, half an inch
+    // off the middle toward the outer edge.
+    EXPECT_NEAR(centres[0], 4.25 + 0.5, 0.05);
+    EXPECT_NEAR(centres[1], 4.25 - 0.5, 0.05);
 }
 
 }  // namespace

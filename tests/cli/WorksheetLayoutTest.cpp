@@ -18,11 +18,13 @@ TEST(WorksheetLayout, EveryLayoutFitsItsPaperAndNothingOverlaps) {
         const char* name;
         int width, height;
     };
-    const Paper papers[] = {{"a4", 827, 1169},
-                            {"letter", 850, 1100},
-                            {"6x9in", 600, 900},
-                            {"8.5x8.5in", 850, 850},
-                            {"a5", 583, 827}};
+    // The printable areas: each paper less margins of 0.375 inch.
+    const Paper papers[] = {{"a4", 752, 1094},
+                            {"letter", 775, 1025},
+                            {"6x9in", 525, 825},
+                            {"8.5x8.5in", 775, 775},
+                            {"8.5x8.5in, a gutter", 750, 775},
+                            {"a5", 508, 752}};
     for (const Paper& paper : papers) {
         for (const int perPage : {1, 2, 4, 6, 9}) {
             for (const int furniture : {0, 1, 3, 7}) {
@@ -39,18 +41,18 @@ TEST(WorksheetLayout, EveryLayoutFitsItsPaperAndNothingOverlaps) {
                     if (box.height == 0) {
                         continue;
                     }
-                    EXPECT_GE(box.left, 38);
-                    EXPECT_GE(box.top, 38);
-                    EXPECT_LE(box.left + box.width, paper.width - 38);
-                    EXPECT_LE(box.top + box.height, paper.height - 38);
+                    EXPECT_GE(box.left, 0);
+                    EXPECT_GE(box.top, 0);
+                    EXPECT_LE(box.left + box.width, paper.width);
+                    EXPECT_LE(box.top + box.height, paper.height);
                 }
                 for (size_t i = 0; i < page.mazes.size(); i++) {
                     const PageBox& maze = page.mazes[i];
                     EXPECT_EQ(maze.width, maze.height);
                     EXPECT_EQ(maze.width, page.mazes[0].width) << "every square the same";
                     EXPECT_GT(maze.width, 100) << "at least an inch";
-                    EXPECT_GE(maze.left, 38);
-                    EXPECT_LE(maze.left + maze.width, paper.width - 38);
+                    EXPECT_GE(maze.left, 0);
+                    EXPECT_LE(maze.left + maze.width, paper.width);
                     EXPECT_LE(maze.top + maze.height, page.pageNumber.top);
                     for (const PageBox& box : text) {
                         EXPECT_FALSE(Overlap(maze, box)) << "maze " << i;
@@ -72,9 +74,9 @@ TEST(WorksheetLayout, EveryLayoutFitsItsPaperAndNothingOverlaps) {
 
 // One maze a page with nothing above it has the whole width.
 TEST(WorksheetLayout, OneMazeAPageTakesTheWidth) {
-    const WorksheetPage page = LayOutPage(850, 1100, 1, {});
-    EXPECT_EQ(page.mazes[0].width, 850 - 2 * 38 - 12);
-    EXPECT_EQ(page.mazes[0].left + page.mazes[0].width / 2, 425);
+    const WorksheetPage page = LayOutPage(775, 1025, 1, {});
+    EXPECT_EQ(page.mazes[0].width, 775 - 12);
+    EXPECT_EQ(page.mazes[0].left + page.mazes[0].width / 2, 387);
 }
 
 }  // namespace

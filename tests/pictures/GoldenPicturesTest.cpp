@@ -152,7 +152,7 @@ std::map<std::string, std::string> WriteCase(const PictureCase& c, const QDir& d
         const std::string name = c.name + "." + ext;
         const QString path = dir.filePath(QString::fromStdString(name));
         std::string error;
-        if (!WriteMazePicture(raster, *maze, TRUE, shown, ink, PaperSize::A4, path.toStdString(),
+        if (!WriteMazePicture(raster, *maze, TRUE, shown, ink, kA4Paper, path.toStdString(),
                               error)) {
             digests[name] = "failed: " + error;
             continue;

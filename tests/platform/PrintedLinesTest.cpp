@@ -112,7 +112,7 @@ protected:
 
     void SetUp() override {
         CString error;
-        ASSERT_TRUE(pdf.Open(path.toUtf8().constData(), PaperSize::A4, "Lines", error)) << error;
+        ASSERT_TRUE(pdf.Open(path.toUtf8().constData(), kA4Paper, "Lines", error)) << error;
         dc = pdf.StartPage();
         ASSERT_NE(dc, nullptr);
     }
