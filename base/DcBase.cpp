@@ -1,5 +1,6 @@
 #include "DcBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -136,4 +137,29 @@ CPoint CDcBase::MoveTo(int x, int y) {
     const CPoint old = m_pos;
     m_pos = {x, y};
     return old;
+}
+
+void CDcBase::RingArc(int cx, int cy, double radius, double from, double to) {
+    // Chords of a degree or less, for a context that has no curves.
+    const CPoint old = m_pos;
+    const int chords = std::max(1, static_cast<int>(std::ceil((to - from) * 180 / 3.14159265)));
+    for (int k = 0; k <= chords; k++) {
+        const double angle = from + (to - from) * k / chords;
+        const double x = cx + radius * std::sin(angle);
+        const double y = cy + radius * std::cos(angle);
+        if (k == 0) {
+            ExactMoveTo(x, y);
+        } else {
+            ExactLineTo(x, y);
+        }
+    }
+    m_pos = old;
+}
+
+void CDcBase::ExactMoveTo(double x, double y) {
+    MoveTo(AfxRoundToInt(x), AfxRoundToInt(y));
+}
+
+void CDcBase::ExactLineTo(double x, double y) {
+    LineTo(AfxRoundToInt(x), AfxRoundToInt(y));
 }

@@ -49,6 +49,16 @@ public:
     // Drawing, in logical coordinates.
     virtual CPoint MoveTo(int x, int y);
     virtual BOOL LineTo(int x, int y) = 0;
+    // A context that draws true curves (a PDF document's page) takes its
+    // rings as arcs and every other point exactly, not in whole logical
+    // units, so walls meet the curves they end on. Elsewhere the callers
+    // draw chords, and the exact forms round to whole units.
+    virtual bool DrawsTrueCurves() const { return false; }
+    // An arc of the circle round (cx, cy), from one angle to a greater one,
+    // in radians clockwise from the top (y up). Leaves the position alone.
+    virtual void RingArc(int cx, int cy, double radius, double from, double to);
+    virtual void ExactMoveTo(double x, double y);
+    virtual void ExactLineTo(double x, double y);
     virtual void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) = 0;
     // The device rows a context holds where it holds only some of its
     // picture's (a band of a poster): lines wholly above or below them may

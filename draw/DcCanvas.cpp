@@ -4,7 +4,12 @@
 #include <cmath>
 
 CDcCanvas::CDcCanvas(CDcBase* pDC, int slots, double slotAngle, int xOff, int yOff)
-    : m_pDC(pDC), m_nSlots(slots), m_slotAngle(slotAngle), m_xOff(xOff), m_yOff(yOff) {}
+    : m_pDC(pDC),
+      m_exact(pDC->DrawsTrueCurves()),
+      m_nSlots(slots),
+      m_slotAngle(slotAngle),
+      m_xOff(xOff),
+      m_yOff(yOff) {}
 
 CDcCanvas::~CDcCanvas() {
     if (m_penSelected) {
@@ -140,7 +145,12 @@ SlotSpan CDcCanvas::ShownRings(int slot, int ringWidth, int rings) {
 }
 
 void CDcCanvas::RingWalls(double radius, int from, int count) {
-    // A chord a slot, each on its own: a printer joins those that meet.
+    // One true curve where the context draws them; else a chord a slot,
+    // each on its own: a printer joins those that meet.
+    if (m_exact) {
+        m_pDC->RingArc(m_xOff, m_yOff, radius, from * m_slotAngle, (from + count) * m_slotAngle);
+        return;
+    }
     CPoint a = AtBoundary(radius, from);
     for (int s = from; s < from + count; s++) {
         const CPoint b = AtBoundary(radius, s + 1);
@@ -151,6 +161,10 @@ void CDcCanvas::RingWalls(double radius, int from, int count) {
 }
 
 void CDcCanvas::RadialWalls(int slot, int from, int to, int ringWidth) {
+    if (m_exact) {
+        ExactLine(slot, from * ringWidth, to * ringWidth);
+        return;
+    }
     CPoint a = AtBoundary(from * ringWidth, slot);
     for (int r = from; r < to; r++) {
         const CPoint b = AtBoundary((r + 1) * ringWidth, slot);
@@ -161,18 +175,39 @@ void CDcCanvas::RadialWalls(int slot, int from, int to, int ringWidth) {
 }
 
 void CDcCanvas::Radial(int slot, double from, double to) {
+    if (m_exact) {
+        ExactLine(slot, from, to);
+        return;
+    }
     const CPoint a = AtBoundary(from, slot);
     const CPoint b = AtBoundary(to, slot);
     m_pDC->MoveTo(a.x, a.y);
     m_pDC->LineTo(b.x, b.y);
 }
 
+void CDcCanvas::ExactLine(double slot, double from, double to) {
+    const double theta = slot * m_slotAngle;
+    const double sin = std::sin(theta), cos = std::cos(theta);
+    m_pDC->ExactMoveTo(m_xOff + from * sin, m_yOff + from * cos);
+    m_pDC->ExactLineTo(m_xOff + to * sin, m_yOff + to * cos);
+}
+
 void CDcCanvas::MoveTo(double radius, double slot) {
+    if (m_exact) {
+        const double theta = slot * m_slotAngle;
+        m_pDC->ExactMoveTo(m_xOff + radius * std::sin(theta), m_yOff + radius * std::cos(theta));
+        return;
+    }
     const CPoint p = At(radius, slot);
     m_pDC->MoveTo(p.x, p.y);
 }
 
 void CDcCanvas::LineTo(double radius, double slot) {
+    if (m_exact) {
+        const double theta = slot * m_slotAngle;
+        m_pDC->ExactLineTo(m_xOff + radius * std::sin(theta), m_yOff + radius * std::cos(theta));
+        return;
+    }
     const CPoint p = At(radius, slot);
     m_pDC->LineTo(p.x, p.y);
 }

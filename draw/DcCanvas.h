@@ -39,6 +39,8 @@ private:
                 m_yOff + static_cast<int>(radius * m_cos[slot])};
     }
     void MakeTable();
+    // A line along a slot boundary, placed exactly.
+    void ExactLine(double slot, double from, double to);
     CPoint At(double radius, double slot) const;
     // Whether the context holds only some rows, and which logical heights a
     // line of this pen must reach to show on them.
@@ -51,6 +53,9 @@ private:
     void FindShownHeights();
 
     CDcBase* m_pDC;
+    // Whether the context draws true curves: rings as arcs and every point
+    // exact, so that walls meet the arcs they end on.
+    bool m_exact;
     CPen* m_pOldPen = nullptr;
     bool m_penSelected = false;
     CPen m_pen;

@@ -287,6 +287,7 @@ CDC* CPdfDocument::StartPage() {
     const int dpi = d.printer->resolution();
     AfxAttachPainter(&d.dc, &d.painter, true, dpi, dpi);
     d.dc.SetPrintableArea(d.printer->width(), d.printer->height());
+    d.dc.SetTrueCurves(true);
     d.dc.SetMapMode(MM_TEXT);
     d.dc.SetWindowOrg(0, 0);
     d.dc.SetViewportOrg(0, 0);

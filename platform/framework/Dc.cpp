@@ -16,9 +16,6 @@ QColor ToQColor(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-// The most path elements a pen's runs gather before they are drawn.
-constexpr int kMostRunElements = 1 << 16;
-
 }  // namespace
 
 CBitmap::CBitmap() : m_pImpl(std::make_unique<Impl>()) {}
@@ -111,21 +108,7 @@ BOOL CDC::LineTo(int x, int y) {
             last = {QPoint(b.x, b.y), pixel, width};
         }
     } else if (m_bPrinting && painter == m_pImpl->external) {
-        auto& line = m_pImpl->polyline;
-        const QPoint from(a.x, a.y), to(b.x, b.y);
-        if (line.colour != colour || line.width != width ||
-            line.runs.elementCount() > kMostRunElements) {
-            m_pImpl->FlushPolyline();
-        }
-        if (line.points.isEmpty() || line.points.last() != from || line.colour != colour ||
-            line.width != width) {
-            m_pImpl->EndRun();
-            line.points << from << to;  // a line of no length is still a dot
-            line.colour = colour;
-            line.width = width;
-        } else if (to != from) {
-            m_pImpl->ExtendPolyline(to);
-        }
+        m_pImpl->PrintedLine(QPoint(a.x, a.y), QPoint(b.x, b.y), colour, width);
     } else {
         painter->setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->drawLine(a.x, a.y, b.x, b.y);
@@ -136,6 +119,83 @@ BOOL CDC::LineTo(int x, int y) {
                           .adjusted(-reach, -reach, reach, reach);
     m_pos = {x, y};
     return TRUE;
+}
+
+void CDC::ExactToDevice(double x, double y, double& dx, double& dy) const {
+    dx = (x - m_windowOrg.x) * m_viewportExt.cx / m_windowExt.cx + m_viewportOrg.x;
+    dy = (y - m_windowOrg.y) * m_viewportExt.cy / m_windowExt.cy + m_viewportOrg.y;
+}
+
+bool CDC::DrawsTrueCurves() const {
+    // Only on a printed page's painter, and where the mapping keeps circles
+    // round.
+    const double sx = static_cast<double>(m_viewportExt.cx) / m_windowExt.cx;
+    const double sy = static_cast<double>(m_viewportExt.cy) / m_windowExt.cy;
+    return m_bTrueCurves && m_bPrinting && m_pImpl->external && m_pImpl->external->isActive() &&
+           sx > 0 && std::abs(std::abs(sy) - sx) <= 1e-9 * sx;
+}
+
+void CDC::ExactMoveTo(double x, double y) {
+    m_exactX = x;
+    m_exactY = y;
+    MoveTo(AfxRoundToInt(x), AfxRoundToInt(y));
+}
+
+void CDC::ExactLineTo(double x, double y) {
+    if (!DrawsTrueCurves()) {
+        CDcBase::ExactLineTo(x, y);
+        m_exactX = x;
+        m_exactY = y;
+        return;
+    }
+    double ax, ay, bx, by;
+    ExactToDevice(m_exactX, m_exactY, ax, ay);
+    ExactToDevice(x, y, bx, by);
+    const QPoint a = QPointF(ax, ay).toPoint();
+    const QPoint b = QPointF(bx, by).toPoint();
+    m_pImpl->PrintedLine(a, b, ToQColor(m_pPen->m_color), DevicePenWidth());
+    const int reach = DevicePenWidth() / 2 + 1;
+    m_pImpl->drawn |= QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                          .adjusted(-reach, -reach, reach, reach);
+    m_exactX = x;
+    m_exactY = y;
+    m_pos = {AfxRoundToInt(x), AfxRoundToInt(y)};
+}
+
+void CDC::RingArc(int cx, int cy, double radius, double from, double to) {
+    if (!DrawsTrueCurves()) {
+        CDcBase::RingArc(cx, cy, radius, from, to);
+        return;
+    }
+    const double pi = 4.0 * std::atan(1.0);
+    const double sx = static_cast<double>(m_viewportExt.cx) / m_windowExt.cx;
+    const bool yUp = m_viewportExt.cy * m_windowExt.cy < 0;
+    double centreX, centreY;
+    ExactToDevice(cx, cy, centreX, centreY);
+    const QPointF centre(centreX, centreY);
+    const double r = radius * sx;
+    // Clockwise from the top on the page is, in Qt's degrees (anticlockwise
+    // from three o'clock, y down), 90 less the angle where y is up, and the
+    // angle less 90 where y is down.
+    const double start = (yUp ? 90 - from * 180 / pi : from * 180 / pi - 90);
+    const double sweep = (to - from) * 180 / pi * (yUp ? -1 : 1);
+    const int width = DevicePenWidth();
+    const QColor colour = ToQColor(m_pPen->m_color);
+    auto& line = m_pImpl->polyline;
+    if (line.colour != colour || line.width != width ||
+        line.runs.elementCount() > Impl::kMostRunElements) {
+        m_pImpl->FlushPolyline();
+    }
+    m_pImpl->EndRun();
+    line.colour = colour;
+    line.width = width;
+    const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    line.runs.arcMoveTo(box, start);
+    line.runs.arcTo(box, start, sweep);
+    const int reach = static_cast<int>(r) + width / 2 + 2;
+    m_pImpl->drawn |= QRect(static_cast<int>(centre.x()) - reach,
+                            static_cast<int>(centre.y()) - reach, 2 * reach, 2 * reach);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {

@@ -32,6 +32,12 @@ public:
     CBitmap* SelectObject(CBitmap* pBitmap);
 
     BOOL LineTo(int x, int y) override;
+    // Whether rings are drawn as true curves: a PDF document's pages.
+    void SetTrueCurves(bool curves) { m_bTrueCurves = curves; }
+    bool DrawsTrueCurves() const override;
+    void RingArc(int cx, int cy, double radius, double from, double to) override;
+    void ExactMoveTo(double x, double y) override;
+    void ExactLineTo(double x, double y) override;
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) override;
     COLORREF GetPixel(int x, int y);
     // A line of text in the default sans face, nHeight logical units tall,
@@ -44,7 +50,11 @@ public:
     std::unique_ptr<Impl> m_pImpl;
 
 private:
+    void ExactToDevice(double x, double y, double& dx, double& dy) const;
+
     CBitmap* m_pBitmap = nullptr;
+    bool m_bTrueCurves = false;
+    double m_exactX = 0, m_exactY = 0;  // where the last exact line ended
 };
 
 // A device context for a window's client area: draws straight into the

@@ -22,6 +22,8 @@ struct CBitmap::Impl {
 
 struct CDC::Impl {
     static constexpr int kMostLeftOut = 32;
+    // The most path elements a pen's runs gather before they are drawn.
+    static constexpr int kMostRunElements = 1 << 16;
 
     QPaintDevice* device = nullptr;
     QPainter* external = nullptr;       // a painter owned by someone else (printing)
@@ -53,6 +55,26 @@ struct CDC::Impl {
         QPoint leftOut[kMostLeftOut];
         int nLeftOut = 0;
     } polyline;
+
+    // A line on a printed page, in device pixels: lines that meet, in one
+    // colour and width, go out as one run, and a printer joins them
+    // instead of capping each.
+    void PrintedLine(QPoint from, QPoint to, const QColor& colour, int width) {
+        auto& line = polyline;
+        if (line.colour != colour || line.width != width ||
+            line.runs.elementCount() > kMostRunElements) {
+            FlushPolyline();
+        }
+        if (line.points.isEmpty() || line.points.last() != from || line.colour != colour ||
+            line.width != width) {
+            EndRun();
+            line.points << from << to;  // a line of no length is still a dot
+            line.colour = colour;
+            line.width = width;
+        } else if (to != from) {
+            ExtendPolyline(to);
+        }
+    }
 
     void ExtendPolyline(QPoint to) {
         auto& line = polyline;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <regex>
 #include <string>
@@ -236,6 +238,76 @@ TEST_F(Tool, AGutterAlternatesSidesForBinding) {
     // off the middle toward the outer edge.
     EXPECT_NEAR(centres[0], 4.25 + 0.5, 0.05);
     EXPECT_NEAR(centres[1], 4.25 - 0.5, 0.05);
+}
+
+// The outer wall of a maze in a PDF, rendered large, is a circle: the
+// points of its outer edge all round but at the exit lie within a pixel or
+// so of the circle that fits them best, where chords would come in between
+// their ends by a few pixels.
+TEST_F(Tool, APdfsRingsAreTrueCircles) {
+    constexpr int kDpi = 300;
+    for (const char* args : {"--rings 4 --ink black --out m.pdf", "--size 2 --worksheet m.pdf"}) {
+        ASSERT_EQ(Cli(std::string("-q --seed 3 ") + args).status, 0) << args;
+        ASSERT_EQ(Shell(dir.path().toStdString(),
+                        "pdftoppm -r " + std::to_string(kDpi) + " -png -singlefile m.pdf m")
+                      .status,
+                  0);
+        const QImage page(Path("m.png"));
+        const std::vector<QRect> mazes = MazesOn(page, kDpi);
+        ASSERT_EQ(mazes.size(), 1u) << args;
+        const QRect box = mazes[0];
+        const double cx = (box.left() + box.right()) / 2.0;
+        const double radius = box.width() / 2.0;
+        const double cy = box.bottom() - radius;
+        const double pi = 4 * std::atan(1.0);
+        // The edge met coming in from outside, all round but the 40 degrees
+        // about the exit.
+        std::vector<QPointF> edge;
+        for (int k = 0; k < 3000; k++) {
+            const double angle = (20 + 320.0 * k / 3000) * pi / 180;
+            for (double r = radius + 6; r > radius / 2; r -= 0.25) {
+                const QPointF p(cx + r * std::sin(angle), cy - r * std::cos(angle));
+                if (Dark(page.pixel(p.toPoint()))) {
+                    edge.push_back(p);
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(edge.size(), 3000u) << args;
+        // The best circle: x² + y² + Dx + Ey + F = 0 by least squares.
+        double m[3][4] = {};
+        for (const QPointF& p : edge) {
+            const double row[4] = {p.x(), p.y(), 1, -(p.x() * p.x() + p.y() * p.y())};
+            for (int a = 0; a < 3; a++) {
+                for (int b = 0; b < 4; b++) {
+                    m[a][b] += row[a] * row[b];
+                }
+            }
+        }
+        for (int a = 0; a < 3; a++) {
+            for (int b = a + 1; b < 3; b++) {
+                const double f = m[b][a] / m[a][a];
+                for (int c = a; c < 4; c++) {
+                    m[b][c] -= f * m[a][c];
+                }
+            }
+        }
+        double sol[3];
+        for (int a = 2; a >= 0; a--) {
+            sol[a] = m[a][3];
+            for (int b = a + 1; b < 3; b++) {
+                sol[a] -= m[a][b] * sol[b];
+            }
+            sol[a] /= m[a][a];
+        }
+        const double ox = -sol[0] / 2, oy = -sol[1] / 2;
+        const double fitted = std::sqrt(ox * ox + oy * oy - sol[2]);
+        double worst = 0;
+        for (const QPointF& p : edge) {
+            worst = std::max(worst, std::abs(std::hypot(p.x() - ox, p.y() - oy) - fitted));
+        }
+        EXPECT_LT(worst, 1.5) << args;
+    }
 }
 
 }  // namespace
