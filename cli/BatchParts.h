@@ -44,6 +44,7 @@ inline std::optional<double> WallFractionOf(const CliOptions& o) {
 inline MazeInk InkFor(const CliOptions& o, const MazeFace& maze, const MazeInk& ink) {
     const std::optional<double> fraction = WallFractionOf(o);
     MazeInk inked = fraction ? WithWallWidth(ink, maze, *fraction) : ink;
+    inked.marks = o.marks;
     if (o.routeWidth) {
         inked.pathWidth = WallUnitsFor(*o.routeWidth, RingWidth(maze));
     }
@@ -60,11 +61,13 @@ inline constexpr MazeInk kWorksheetInk = {RGB(0, 0, 0), RGB(90, 90, 90), RGB(90,
                                           RGB(170, 170, 170)};
 constexpr double kWorksheetRouteFraction = 0.4;
 
+// A worksheet's mazes always say where they start and end.
 inline MazeInk WorksheetInkFor(const CliOptions& o, const MazeFace& maze) {
+    MazeInk ink = InkFor(o, maze, o.inkGiven ? InkOf(o) : kWorksheetInk);
+    ink.marks = true;
     if (o.inkGiven) {
-        return InkFor(o, maze);
+        return ink;
     }
-    MazeInk ink = InkFor(o, maze, kWorksheetInk);
     if (!o.routeWidth) {
         ink.pathWidth = WallUnitsFor(kWorksheetRouteFraction, RingWidth(maze));
     }

@@ -471,6 +471,8 @@ What to make:
                     --size or --style is given; with --seed the same command
                     makes the same mazes
   --solution        draw the solution on the pictures
+  --marks           mark Start in the centre and Finish by an arrow at the
+                    exit (a worksheet always marks them)
 
 Where to write:
   -o, --out FILE    one picture per maze; the format comes from the ending:

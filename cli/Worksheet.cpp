@@ -17,17 +17,27 @@ namespace {
 // that cuts the sheets, or one that cannot print to the edge, leaves.
 constexpr double kSafeMargin = 0.375 * kPointsPerInch;
 
-// The picture's units onto a square of the page, in hundredths of an inch
-// from the printable area's top left.
-void MapOnto(CDC* dc, const PageBox& square, int pictureSide) {
+// A maze's box: its picture with the room above it for the Finish arrow.
+constexpr double kMarkedTallness =
+    static_cast<double>(kPictureSide + MarkRoomOf(kPictureSide)) / kPictureSide;
+
+// The picture's units onto a box of the page, in hundredths of an inch from
+// the printable area's top left: the maze as large as the box holds with
+// the room above it that the Finish arrow takes, the two centred in it.
+void MapOnto(CDC* dc, const PageBox& box, int pictureSide, int roomAbove) {
     const int dpiX = dc->GetDeviceCaps(LOGPIXELSX);
     const int dpiY = dc->GetDeviceCaps(LOGPIXELSY);
+    const double across = std::min<double>(
+        box.width, static_cast<double>(box.height) * pictureSide / (pictureSide + roomAbove));
+    const double unit = across / pictureSide;  // hundredths of an inch
     dc->SetMapMode(MM_ISOTROPIC);
     dc->SetWindowExt(pictureSide, pictureSide);
-    dc->SetViewportExt(square.width * dpiX / 100, -square.height * dpiY / 100);
+    dc->SetViewportExt(static_cast<int>(across * dpiX / 100),
+                       -static_cast<int>(across * dpiY / 100));
     dc->SetWindowOrg(0, 0);
-    dc->SetViewportOrg((square.left + square.width / 2) * dpiX / 100,
-                       (square.top + square.height / 2) * dpiY / 100);
+    dc->SetViewportOrg(
+        static_cast<int>((box.left + box.width / 2.0) * dpiX / 100),
+        static_cast<int>((box.top + box.height / 2.0 + unit * roomAbove / 2) * dpiY / 100));
 }
 
 // A line of text centred in its box, the page in hundredths of an inch; a
@@ -81,7 +91,8 @@ bool WritePages(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pdf,
             const PageFurniture furniture{!answer && !o.title.empty(),
                                           !answer && !o.instructions.empty(),
                                           !answer && o.nameLine};
-            const WorksheetPage page = LayOutPage(width, height, perPage, furniture);
+            const WorksheetPage page =
+                LayOutPage(width, height, perPage, furniture, kMarkedTallness);
             Write(dc, page.title, o.title);
             Write(dc, page.instructions, o.instructions);
             Write(dc, page.nameLine, "Name ______________________    Date ____________");
@@ -89,9 +100,9 @@ bool WritePages(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pdf,
                 const size_t k = first + i;
                 const MazeRecipe& recipe = batch[k].recipe;
                 const MazeFace& maze = mazes.Make(recipe);
-                MapOnto(dc, page.mazes[i], PictureSideOf(maze));
-                PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0,
-                          WorksheetInkFor(o, maze));
+                const MazeInk ink = WorksheetInkFor(o, maze);
+                MapOnto(dc, page.mazes[i], PictureSideOf(maze), MarkRoomOf(PictureSideOf(maze)));
+                PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, ink);
                 std::string label = (answer ? "Answer " : "Maze ") + std::to_string(k + 1);
                 if (o.caption || answer) {
                     label += "  \u00b7  " + Describe(o, recipe) + ", seed " +

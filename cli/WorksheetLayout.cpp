@@ -29,7 +29,8 @@ bool IsMazesAPage(int perPage) {
     return GridFor(perPage) != nullptr;
 }
 
-WorksheetPage LayOutPage(int width, int height, int perPage, const PageFurniture& furniture) {
+WorksheetPage LayOutPage(int width, int height, int perPage, const PageFurniture& furniture,
+                         double tallness) {
     WorksheetPage page{};
     const Grid* grid = GridFor(perPage);
     if (!grid) {
@@ -48,18 +49,21 @@ WorksheetPage LayOutPage(int width, int height, int perPage, const PageFurniture
     line(furniture.nameLine, kLineHeight, page.nameLine);
     const int foot = height - kLineHeight;
     page.pageNumber = {0, foot, inner, kLineHeight};
-    // The grid between the top lines and the foot, each cell a square as
-    // large as its room allows under its label, centred in the cell.
+    // The grid between the top lines and the foot, each cell's box as large
+    // as its room allows under its label, centred in the cell.
     const int cellWidth = inner / grid->columns;
     const int cellHeight = (foot - kGap - y) / grid->rows;
-    const int side = std::max(0, std::min(cellWidth - kGap, cellHeight - kLabelHeight - kGap));
+    const int side =
+        std::max(0, std::min(cellWidth - kGap,
+                             static_cast<int>((cellHeight - kLabelHeight - kGap) / tallness)));
+    const int tall = static_cast<int>(side * tallness);
     for (int k = 0; k < perPage; k++) {
         const int column = k % grid->columns;
         const int row = k / grid->columns;
         const int left = column * cellWidth + (cellWidth - side) / 2;
-        const int top = y + row * cellHeight + (cellHeight - side - kLabelHeight) / 2;
+        const int top = y + row * cellHeight + (cellHeight - tall - kLabelHeight) / 2;
         page.labels.push_back({left, top, side, kLabelHeight});
-        page.mazes.push_back({left, top + kLabelHeight, side, side});
+        page.mazes.push_back({left, top + kLabelHeight, side, tall});
     }
     return page;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "StartFinish.h"
+
 namespace drawing {
 
 void DrawRingWalls(MazeCanvas& canvas, const MazeFace& maze) {
@@ -225,6 +227,9 @@ void DrawInkedTrail(MazeCanvas& canvas, const MazeFace& maze, const CMazeTrail& 
 
 void DrawOverWalls(MazeCanvas& canvas, const MazeFace& maze, const SolutionShown& shown,
                    const MazeInk& ink) {
+    if (ink.marks) {
+        DrawStartAndFinish(canvas, maze, ink.wallWidth);
+    }
     if (drawing::ShowsTrail(shown)) {
         DrawInkedTrail(canvas, maze, *shown.pTrail, ink);
     }
@@ -260,13 +265,16 @@ void DrawMazePicture(MazeCanvas& canvas, const MazeFace& maze, const SolutionSho
 }
 
 int PictureColours(const MazeFace& maze, bool haveMaze, const SolutionShown& shown,
-                   const MazeInk& ink, COLORREF colours[6]) {
+                   const MazeInk& ink, COLORREF colours[7]) {
     int n = 0;
     colours[n++] = RGB(255, 255, 255);
     if (!haveMaze) {
         return n;
     }
     colours[n++] = ink.wall;
+    if (ink.marks) {
+        colours[n++] = kMarkColour;
+    }
     if (drawing::ShowsTrail(shown)) {
         if (ink.casedTrail) {
             colours[n++] = kTrailCasingColour;

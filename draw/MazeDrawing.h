@@ -31,8 +31,8 @@ void DrawRouteStep(MazeCanvas& canvas, const MazeFace& maze, int step, double ri
 void DrawInkedTrail(MazeCanvas& canvas, const MazeFace& maze, const CMazeTrail& trail,
                     const MazeInk& ink);
 
-// What a picture draws over its walls: the trail, then the shown steps of
-// the route.
+// What a picture draws over its walls: its marks, the trail, then the shown
+// steps of the route.
 void DrawOverWalls(MazeCanvas& canvas, const MazeFace& maze, const SolutionShown& shown,
                    const MazeInk& ink);
 
@@ -45,4 +45,4 @@ void DrawMazePicture(MazeCanvas& canvas, const MazeFace& maze, const SolutionSho
 // colour table of a picture that must name them before it is drawn. Returns
 // how many.
 int PictureColours(const MazeFace& maze, bool haveMaze, const SolutionShown& shown,
-                   const MazeInk& ink, COLORREF colours[6]);
+                   const MazeInk& ink, COLORREF colours[7]);

@@ -31,7 +31,13 @@ struct MazeInk {
     // How much wider than the route the trail is, so that the route drawn
     // over it leaves it showing on either side.
     int trailExtra = 0;
+    // Start marked in the centre and Finish by an arrow at the exit, in
+    // kMarkColour: worksheets and pictures asked for them, never the
+    // window's.
+    bool marks = false;
 };
+// A grey that prints on any printer and is neither wall nor route.
+constexpr COLORREF kMarkColour = RGB(120, 120, 120);
 // A trail's edging: how far it reaches beyond the trail on each side, and its
 // colour, which stands out on white whatever the trail's.
 constexpr int kTrailCasing = 2;
@@ -108,6 +114,16 @@ inline int PictureSideOf(const MazeFace& maze) {
 }
 inline int RingWidth(const MazeFace& maze) {
     return RingWidthOfGrid(maze.Rings());
+}
+// The room above the exit for the Finish arrow, on each side of a marked
+// picture, in units.
+constexpr int MarkRoomOf(int pictureSide) {
+    return pictureSide * 3 / 50;
+}
+// The picture's side with the room its marks need.
+inline int PictureSideOf(const MazeFace& maze, const MazeInk& ink) {
+    const int side = PictureSideOf(maze);
+    return ink.marks ? side + 2 * MarkRoomOf(side) : side;
 }
 double SlotAngle(const MazeFace& maze);
 

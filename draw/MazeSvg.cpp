@@ -47,7 +47,7 @@ bool WriteMazeSvg(const MazeFace& maze, bool haveMaze, const SolutionShown& show
         return false;
     }
     // Shown 700 across, as the window's picture; a poster's units are finer.
-    const int side = PictureSideOf(maze);
+    const int side = PictureSideOf(maze, ink);
     std::fprintf(out,
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "

@@ -35,7 +35,7 @@ void DrawRows(CPaletteDC& band, int top, int side, bool asBitmap, const MazeFace
         band.SetViewportOrg(0, -top);
         PaintMaze(&band, maze, haveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
     } else {
-        SetScreenMapping(&band, side, side, PictureSideOf(maze));
+        SetScreenMapping(&band, side, side, PictureSideOf(maze, ink));
         band.SetViewportOrg(side / 2, side / 2 - top);
         PaintMaze(&band, maze, haveMaze, shown, 0, 0, ink);
     }
@@ -45,7 +45,7 @@ void DrawRows(CPaletteDC& band, int top, int side, bool asBitmap, const MazeFace
 // them: known before its rows.
 void AddColours(CPaletteDC& picture, const MazeFace& maze, bool haveMaze,
                 const SolutionShown& shown, const MazeInk& ink) {
-    COLORREF colours[6];
+    COLORREF colours[7];
     const int n = PictureColours(maze, haveMaze, shown, ink, colours);
     for (int i = 0; i < n; i++) {
         picture.AddColour(colours[i]);
@@ -239,7 +239,7 @@ bool RasterWriter::Write(const MazeFace& maze, bool haveMaze, const SolutionShow
                          const MazeInk& ink, const std::string& path, std::string& error,
                          CAtomicFileGroup* group, const char* title) {
     m_lackedMemory = false;
-    const bool windowMaze = PictureSideOf(maze) == kPictureSide;
+    const bool windowMaze = PictureSideOf(maze, ink) == kPictureSide;
     switch (PictureFormatOf(path)) {
         case PictureFormat::Bmp: {
             // One pixel a unit, centred, y up as the file's rows run; a
@@ -253,10 +253,11 @@ bool RasterWriter::Write(const MazeFace& maze, bool haveMaze, const SolutionShow
             if (windowMaze) {
                 PaintMaze(&dc, maze, haveMaze, shown, kBitmapSide / 2, kBitmapSide / 2, ink);
             } else {
-                SetScreenMapping(&dc, kBitmapSide, kBitmapSide, PictureSideOf(maze));
+                // Drawn as the PNG is, top row first: one maze, one picture.
+                SetScreenMapping(&dc, kBitmapSide, kBitmapSide, PictureSideOf(maze, ink));
                 PaintMaze(&dc, maze, haveMaze, shown, 0, 0, ink);
             }
-            return WritePaletteBmp(dc, path.c_str(), error, group);
+            return WritePaletteBmp(dc, path.c_str(), error, group, !windowMaze);
         }
         case PictureFormat::Png: {
             const int side = m_pngPixels;

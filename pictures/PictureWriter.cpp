@@ -16,7 +16,7 @@ bool WriteMazePicture(RasterWriter& raster, const MazeFace& maze, BOOL bHaveMaze
         error = "the document could not be started";
         return false;
     }
-    SetPaperMapping(dc, PictureSideOf(maze));
+    SetPaperMapping(dc, PictureSideOf(maze, ink));
     PaintMaze(dc, maze, bHaveMaze, shown, 0, 0, ink);
     return pdf.Close(error, group);
 }

@@ -54,7 +54,7 @@ void PutBmpHeader(int width, int height, std::FILE* stream) {
 }
 
 bool WritePaletteBmp(const CPaletteDC& picture, const char* path, std::string& error,
-                     CAtomicFileGroup* group) {
+                     CAtomicFileGroup* group, bool topRowFirst) {
     CAtomicFile file;
     std::FILE* stream = file.OpenStream(path, error);
     if (!stream) {
@@ -76,7 +76,7 @@ bool WritePaletteBmp(const CPaletteDC& picture, const char* path, std::string& e
     flockfile(stream);
     PutBmpHeader(width, picture.Height(), stream);
     for (int y = 0; y < picture.Height(); y++) {
-        const unsigned char* pixels = picture.Row(y);
+        const unsigned char* pixels = picture.Row(topRowFirst ? picture.Height() - 1 - y : y);
         unsigned char* out = row.data();
         for (int x = 0; x < width; x++, out += 3) {
             std::memcpy(out, &bgr[pixels[x]], 4);

@@ -16,8 +16,9 @@ void PutDword(unsigned value, std::FILE* stream);
 // bottom-up; each row then follows, padded to four bytes.
 void PutBmpHeader(int width, int height, std::FILE* stream);
 
-// The picture's rows from the first, as the file stores them, each pixel in
-// its colour; whole or not at all: in place, or waiting in the group when
-// there is one. False with the reason in error.
+// The picture's rows from the first, as the file stores them (from the
+// last where the picture's first row is its top), each pixel in its colour;
+// whole or not at all: in place, or waiting in the group when there is one.
+// False with the reason in error.
 bool WritePaletteBmp(const CPaletteDC& picture, const char* path, std::string& error,
-                     CAtomicFileGroup* group = nullptr);
+                     CAtomicFileGroup* group = nullptr, bool topRowFirst = false);

@@ -310,4 +310,70 @@ TEST_F(Tool, APdfsRingsAreTrueCircles) {
     }
 }
 
+// Start and Finish: the mark's grey in the centre disc and above the exit on
+// a worksheet and on a picture asked for them, never touching a wall, and
+// the maze still one open region with the marks taken as open; nothing grey
+// on a picture not asked for them.
+TEST_F(Tool, StartAndFinishAreMarkedClearOfTheWalls) {
+    struct Case {
+        const char* args;
+        const char* render;  // how the file becomes m.png
+        bool marked;
+    };
+    const Case cases[] = {
+        {"--size 2 --worksheet m.pdf",
+         "pdftoppm -r 150 -aa no -aaVector no -png -singlefile m.pdf m", true},
+        {"--size 7 --paper a5 --worksheet m.pdf",
+         "pdftoppm -r 150 -aa no -aaVector no -png -singlefile m.pdf m", true},
+        {"--size 1 --marks --solution --out m.png", "", true},
+        {"--size 9 --marks --ink black --out m.bmp", "convert m.bmp m.png", true},
+        {"--size 3 --marks --out m.svg", "rsvg-convert -w 900 m.svg -o m.png", true},
+        {"--size 3 --out m.png", "", false},
+    };
+    const auto grey = [](QRgb c) {
+        return std::abs(qRed(c) - qGreen(c)) < 6 && std::abs(qGreen(c) - qBlue(c)) < 6 &&
+               qGray(c) > 100 && qGray(c) < 200;
+    };
+    const auto wall = [](QRgb c) { return IsWallColour(c) || qGray(c) < 60; };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Cli(std::string("-q --seed 5 ") + c.args).status, 0) << c.args;
+        if (*c.render) {
+            ASSERT_EQ(Shell(dir.path().toStdString(), c.render).status, 0) << c.render;
+        }
+        const QImage image = QImage(Path("m.png")).convertToFormat(QImage::Format_RGB32);
+        // The maze: the largest piece of wall.
+        QRect maze;
+        for (const QRect& box : WallPieceBoxes(image, wall)) {
+            maze = box.width() > maze.width() ? box : maze;
+        }
+        ASSERT_GT(maze.width(), 100) << c.args;
+        const QPoint centre(maze.center().x(), maze.bottom() - maze.width() / 2);
+        int inDisc = 0, aboveExit = 0, elsewhere = 0, touching = 0;
+        for (int y = 1; y + 1 < image.height(); y++) {
+            for (int x = 1; x + 1 < image.width(); x++) {
+                if (!grey(image.pixel(x, y))) {
+                    continue;
+                }
+                if (std::hypot(x - centre.x(), y - centre.y()) < maze.width() / 10.0) {
+                    inDisc++;
+                } else if (y < maze.top() + maze.height() / 20 &&
+                           std::abs(x - centre.x()) < maze.width() / 20) {
+                    aboveExit++;
+                } else if (maze.contains(x, y)) {
+                    elsewhere++;
+                }
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    touching += wall(image.pixel(QPoint(x, y) + d));
+                }
+            }
+        }
+        EXPECT_EQ(inDisc > 0, c.marked) << c.args;
+        EXPECT_EQ(aboveExit > 0, c.marked) << c.args;
+        EXPECT_EQ(elsewhere, 0) << c.args;
+        EXPECT_EQ(touching, 0) << c.args;
+        const QImage cut = image.copy(maze.adjusted(-2, -2, 2, 2));
+        EXPECT_EQ(OpenRegions(cut, [&](QRgb p) { return !wall(p); }), 1) << c.args;
+    }
+}
+
 }  // namespace

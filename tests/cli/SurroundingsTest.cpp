@@ -399,9 +399,14 @@ TEST_F(Tool, EveryPictureReadsBackAsAMazeFromItsPixels) {
 }
 
 TEST_F(Tool, OneMazeIsOnePictureAsBmpAndAsPng) {
-    for (const char* rings : {"4", "20", "30"}) {
+    // Past the window's 40 rings the BMP is drawn as a poster is: rows
+    // from the top, and room for Start and Finish where they are marked.
+    for (const char* rings : {"4", "20", "30", "50", "20 --marks"}) {
         for (const char* wall :
              {"", " --wall-width 0.05", " --wall-width 0.12", " --wall-width 0.5"}) {
+            if (std::string(rings) == "50" && std::string(wall) == " --wall-width 0.5") {
+                continue;  // its passages close at 700 pixels
+            }
             const std::string maze = std::string("-q --seed 3 --solution --rings ") + rings + wall;
             ASSERT_EQ(Cli(maze + " --out m.bmp").status, 0) << maze;
             ASSERT_EQ(Cli(maze + " --out m.png").status, 0) << maze;
