@@ -170,13 +170,38 @@ bool CheckRasterFits(const CliOptions& o, std::string& error) {
     }
 }
 
+// A poster whose passages would be narrower on paper than a pencil is
+// refused, saying how many sheets it takes. A batch of sizes chosen by
+// difficulty is looked at maze by maze as it is drawn.
+bool CheckPosterFits(const CliOptions& o, std::string& error) {
+    if (!IsPoster(o) || o.difficulty) {
+        return true;
+    }
+    const int grid = GridRingsOf(o.mazeRings);
+    const int side = PictureSideOfGrid(grid);
+    const SheetPlan plan = PlanPoster(o.paper, o.posterSheets, o.posterWidth);
+    if (plan.grid.columns > kMostSheetsAlong || plan.grid.rows > kMostSheetsAlong) {
+        error = "a poster that wide takes more than " + std::to_string(kMostSheetsAlong) +
+                " sheets a side";
+        return false;
+    }
+    if (!PassagesFit(o.paper, plan, o.marks ? side + 2 * MarkRoomOf(side) : side,
+                     RingWidthOfGrid(grid), WallUnitsOf(o), error)) {
+        error = "a maze of " + std::to_string(o.mazeRings) + " rings on " +
+                std::to_string(plan.grid.columns) + " x " + std::to_string(plan.grid.rows) +
+                " sheets: " + error;
+        return false;
+    }
+    return true;
+}
+
 int CheckOutputs(const CliOptions& o, std::string& error) {
     if (!o.out.empty()) {
         if (PictureFormatOf(o.out) == PictureFormat::Unknown) {
             error = "cannot write " + o.out + ": use .bmp, .png, .svg or .pdf";
             return 2;
         }
-        if (!CheckRasterFits(o, error)) {
+        if (!CheckRasterFits(o, error) || !CheckPosterFits(o, error)) {
             return 2;
         }
     }
@@ -558,7 +583,9 @@ bool WritePicturesInTurn(const CliOptions& o, const BatchWriters& writers, Batch
     std::unique_ptr<MazePictures> pictures;
     if (!o.out.empty()) {
         groups.emplace(finished);
-        pictures = writers.newPictures(o.pixels, groups->Files(), DrawPosterWalls);
+        pictures = IsPoster(o)
+                       ? writers.newPosterSheets(o.posterSheets, o.posterWidth, groups->Files())
+                       : writers.newPictures(o.pixels, groups->Files(), DrawPosterWalls);
     }
     for (int k = 1; k <= o.count; k++) {
         BatchMaze& made = batch[static_cast<size_t>(k - 1)];
@@ -632,7 +659,7 @@ bool NeedsDrawing(const CliOptions& o) {
     return !o.worksheet.empty() || (!o.out.empty() && PictureFormatOf(o.out) == PictureFormat::Pdf);
 }
 
-const BatchWriters kQuickWriters = {NewRasterPictures, nullptr, nullptr};
+const BatchWriters kQuickWriters = {NewRasterPictures, nullptr, nullptr, nullptr};
 
 bool RunBatch(const CliOptions& o, const BatchWriters& writers, std::FILE* seedsOut,
               std::FILE* progress, std::string& error, volatile std::sig_atomic_t* finished) {

@@ -20,6 +20,10 @@ struct BatchWriters {
     // where `ahead` does.
     std::unique_ptr<MazePictures> (*newPictures)(int pngPixels, CAtomicFileGroup* group,
                                                  SvgWallsAhead ahead);
+    // A writer of posters on sheets, so many across and down or a width in
+    // points; null where none can be made.
+    std::unique_ptr<MazePictures> (*newPosterSheets)(SheetGrid grid, double width,
+                                                     CAtomicFileGroup* group);
     // The worksheet of the batch's mazes, or null where none can be made.
     bool (*worksheet)(const CliOptions& options, const BatchMazes& mazes, std::string& error,
                       volatile std::sig_atomic_t* finished);

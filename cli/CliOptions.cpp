@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +144,36 @@ bool ReadLength(const std::string& text, double& points) {
     return true;
 }
 
+// A poster's width: a length, or centimetres or metres, as 1.2m.
+bool ReadPosterWidth(const std::string& text, double& points) {
+    const bool metres = text.size() >= 2 && text.back() == 'm' &&
+                        std::isdigit(static_cast<unsigned char>(text[text.size() - 2]));
+    const bool centimetres = text.size() >= 3 && text.compare(text.size() - 2, 2, "cm") == 0;
+    if (metres || centimetres) {
+        double number = 0;
+        if (!ReadFraction(text.substr(0, text.size() - (metres ? 1 : 2)).c_str(), number)) {
+            return false;
+        }
+        points = number * (metres ? 1000 : 10) * kPointsPerMm;
+    } else if (!ReadLength(text, points)) {
+        return false;
+    }
+    return points >= 6 * kPointsPerInch && points <= 20000 * kPointsPerMm;
+}
+
+// Sheets across and down, as 4x3: from 1 to kMostSheetsAlong each, and more
+// than one in all.
+bool ReadSheetGrid(const char* value, SheetGrid& grid) {
+    const std::string text = value ? value : "";
+    const size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    return ReadWhole(text.substr(0, x).c_str(), 1, kMostSheetsAlong, grid.columns) &&
+           ReadWhole(text.substr(x + 1).c_str(), 1, kMostSheetsAlong, grid.rows) &&
+           grid.columns * grid.rows > 1;
+}
+
 // A paper by name, or any size as WxHin or WxHmm: "6x9in", "210x297mm".
 bool ReadPaper(const char* value, PaperSize& paper) {
     if (ReadWord(value, kPapers, paper)) {
@@ -256,6 +287,14 @@ const OptionRow kOptions[] = {
          return ReadLength(v ? v : "", o.gutter) && o.gutter <= 2 * kPointsPerInch;
      },
      "--gutter takes a length up to 2 inches, as 0.25in or 6mm"},
+    {"--poster-sheets", 0, true,
+     [](const char* v, CliOptions& o, Given&) { return ReadSheetGrid(v, o.posterSheets); },
+     "--poster-sheets takes sheets across and down, as 4x3 (1 to 60 each, 2 sheets or more)"},
+    {"--poster-width", 0, true,
+     [](const char* v, CliOptions& o, Given&) {
+         return ReadPosterWidth(v ? v : "", o.posterWidth);
+     },
+     "--poster-width takes a length from 6in to 20m, as 1.2m, 90cm or 48in"},
     {"--marks", 0, false, [](const char*, CliOptions& o, Given&) { return o.marks = true; }, ""},
     {"--wall-width", 0, true,
      [](const char* v, CliOptions& o, Given&) {
@@ -355,6 +394,15 @@ bool CheckTogether(CliOptions& o, const Given& given, std::string& error) {
         error =
             "--per-page, --title, --instructions, --name-line, --bleed and --gutter go with "
             "--worksheet";
+        return false;
+    }
+    const bool poster = o.posterSheets.columns > 0 || o.posterWidth > 0;
+    if (o.posterSheets.columns > 0 && o.posterWidth > 0) {
+        error = "give either --poster-sheets or --poster-width, not both";
+        return false;
+    }
+    if (poster && PictureFormatOf(o.out) != PictureFormat::Pdf) {
+        error = "a poster on sheets is a PDF of its pages: give --out FILE.pdf";
         return false;
     }
     if (o.bleed) {
@@ -499,6 +547,13 @@ Where to write:
                     legal, or a book's trim size as WxHin or WxHmm (6x9in,
                     8.5x11in, 210x280mm); nothing is printed within 0.375 in
                     of its edges
+  --poster-sheets COLSxROWS
+                    a wall poster: one maze across so many sheets of the
+                    --paper, with --out FILE.pdf; each sheet has trim and
+                    alignment marks, half an inch of overlap to glue and its
+                    name (B3 of 4 x 4). Or --poster-width LENGTH (1.2m,
+                    90cm, 48in) for the fewest sheets that make it that wide.
+                    Passages narrower than 2 mm on paper are refused
   --bleed           an eighth of an inch more paper round every page, and
                     its trim and bleed boxes, as print-on-demand books want
   --gutter LENGTH   a wider inner margin for binding (0.25in, 6mm), on the
@@ -541,6 +596,7 @@ Examples:
               --name-line --worksheet class.pdf
   quenmar-cli --difficulty 1-10 --count 100 --per-page 2 --answers \
               --paper 8.5x11in --bleed --gutter 0.25in --worksheet book.pdf
+  quenmar-cli --rings 70 --poster-sheets 3x3 --marks --out wall.pdf
   quenmar-cli -q --size 4 --out - --format png | display -
 
 A file is written whole and only then takes the place of the old one, so a

@@ -9,6 +9,7 @@
 #include "MazeSizes.h"
 #include "MazeStyle.h"
 #include "PaperSize.h"
+#include "PosterSheets.h"
 
 enum class Ink { Colour, Black, Contrast };
 
@@ -49,6 +50,10 @@ struct CliOptions {
     bool bleed = false;  // the paper's bleed for a printer that trims
     double gutter = 0;   // points more inside, for binding
     bool marks = false;  // Start and Finish on the pictures
+    // A poster on many sheets of the paper: so many across and down, or a
+    // width in points.
+    SheetGrid posterSheets;
+    double posterWidth = 0;
     Ink ink = Ink::Colour;
     bool inkGiven = false;             // without it a worksheet prints in black
     std::optional<double> wallWidth;   // a fraction of the ring width
@@ -57,6 +62,11 @@ struct CliOptions {
     bool help = false;
     bool version = false;
 };
+
+// Whether the pictures are posters on many sheets.
+inline bool IsPoster(const CliOptions& o) {
+    return o.posterSheets.columns > 0 || o.posterWidth > 0;
+}
 
 constexpr int kMaxCount = 10000;
 constexpr int kMostJobs = 16;

@@ -9,6 +9,7 @@
 #include "MazeOfRings.h"
 #include "MazePainter.h"
 #include "MazeSizes.h"
+#include "PosterSheetPictures.h"
 #include "WorksheetLayout.h"
 
 namespace {
@@ -136,4 +137,5 @@ bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& e
 }  // namespace
 
 // The drawing tool's writers: pictures of every format, and worksheets.
-const BatchWriters kDrawnWriters = {NewDrawnPictures, WriteWorksheet, AfxPrepareImageFormats};
+const BatchWriters kDrawnWriters = {NewDrawnPictures, NewPosterSheetPictures, WriteWorksheet,
+                                    AfxPrepareImageFormats};

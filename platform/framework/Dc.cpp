@@ -198,6 +198,30 @@ void CDC::RingArc(int cx, int cy, double radius, double from, double to) {
                             static_cast<int>(centre.y()) - reach, 2 * reach, 2 * reach);
 }
 
+void CDC::SetClipBox(int x, int y, int cx, int cy) {
+    QPainter* painter = m_pImpl->Painter();
+    if (!painter) {
+        return;
+    }
+    // The lines waiting go out under the clip they were drawn with.
+    m_pImpl->FlushPolyline();
+    if (cx > 0 && cy > 0) {
+        painter->setClipRect(QRect(x, y, cx, cy));
+        m_clipTop = y;
+        m_clipBottom = y + cy;
+    } else {
+        painter->setClipping(false);
+        m_clipTop = m_clipBottom = 0;
+    }
+    m_nMapping++;  // what a drawing may pass over has changed
+}
+
+bool CDC::HeldRows(int& top, int& bottom) const {
+    top = m_clipTop;
+    bottom = m_clipBottom;
+    return m_clipBottom > m_clipTop;
+}
+
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     QPainter* painter = m_pImpl->Painter();
     if (!painter) {

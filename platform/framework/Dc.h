@@ -39,6 +39,11 @@ public:
     void ExactMoveTo(double x, double y) override;
     void ExactLineTo(double x, double y) override;
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) override;
+    // What is drawn from now on stays inside this box of device pixels (cx
+    // of 0: anywhere), and a drawing may pass over lines wholly above or
+    // below it.
+    void SetClipBox(int x, int y, int cx, int cy);
+    bool HeldRows(int& top, int& bottom) const override;
     COLORREF GetPixel(int x, int y);
     // A line of text in the default sans face, nHeight logical units tall,
     // centred on x with its top at y.
@@ -54,7 +59,8 @@ private:
 
     CBitmap* m_pBitmap = nullptr;
     bool m_bTrueCurves = false;
-    double m_exactX = 0, m_exactY = 0;  // where the last exact line ended
+    double m_exactX = 0, m_exactY = 0;    // where the last exact line ended
+    int m_clipTop = 0, m_clipBottom = 0;  // the clip box's rows, none where equal
 };
 
 // A device context for a window's client area: draws straight into the
