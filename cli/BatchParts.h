@@ -54,26 +54,6 @@ inline MazeInk InkFor(const CliOptions& o, const MazeFace& maze) {
     return InkFor(o, maze, InkOf(o));
 }
 
-// A worksheet prints on a teacher's black and white printer: black walls,
-// and an answer's route one dark grey, bold enough to follow at a glance
-// and still apart from the walls. The ink asked for keeps its look.
-inline constexpr MazeInk kWorksheetInk = {RGB(0, 0, 0), RGB(90, 90, 90), RGB(90, 90, 90),
-                                          RGB(170, 170, 170)};
-constexpr double kWorksheetRouteFraction = 0.4;
-
-// A worksheet's mazes always say where they start and end.
-inline MazeInk WorksheetInkFor(const CliOptions& o, const MazeFace& maze) {
-    MazeInk ink = InkFor(o, maze, o.inkGiven ? InkOf(o) : kWorksheetInk);
-    ink.marks = true;
-    if (o.inkGiven) {
-        return ink;
-    }
-    if (!o.routeWidth) {
-        ink.pathWidth = WallUnitsFor(kWorksheetRouteFraction, RingWidth(maze));
-    }
-    return ink;
-}
-
 // How thick InkFor draws the walls, in units, before any maze is made.
 inline int WallUnitsOf(const CliOptions& o) {
     const std::optional<double> fraction = WallFractionOf(o);
@@ -95,17 +75,6 @@ inline std::string Describe(const CliOptions& o, const MazeRecipe& recipe) {
     return (o.asRings ? std::to_string(recipe.mazeRings) + " rings"
                       : "size " + std::to_string(SizeOfMazeRings(recipe.mazeRings))) +
            KindText(recipe.kind);
-}
-
-// The difficulty of a maze of the window's grid; 0 for a poster's, whose
-// millions of cells are not measured.
-inline int LevelOf(const MazeFace& maze) {
-    return maze.Rings() <= MAZE_MAX_RINGS ? DifficultyOf(maze) : 0;
-}
-
-// ", difficulty 6" where the difficulty was measured, else nothing.
-inline std::string DifficultyWords(int level) {
-    return level > 0 ? ", difficulty " + std::to_string(level) : std::string();
 }
 
 // Holds back Ctrl+C and the like while a finished file is put in place and

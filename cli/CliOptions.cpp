@@ -11,6 +11,7 @@
 #include "BatchParts.h"
 #include "MazeDifficulty.h"
 #include "WholeNumber.h"
+#include "WorksheetChoices.h"
 #include "WorksheetLayout.h"
 
 namespace {
@@ -409,7 +410,7 @@ bool CheckTogether(CliOptions& o, const Given& given, std::string& error) {
         o.paper.bleed = kBookBleed;
     }
     if (!o.title.empty() && o.instructions.empty()) {
-        o.instructions = "Find the way from the centre to the exit.";
+        o.instructions = kDefaultInstructions;
     }
     if (o.out == kStandardOutput) {
         if (o.format == PictureFormat::Unknown) {

@@ -1,120 +1,42 @@
 // The worksheet: the mazes of the batch so many a page, each numbered, and
-// with --answers their solutions after them.
-#include <algorithm>
-#include <memory>
-
+// with --answers their solutions after them, drawn as the window's
+// Worksheet dialog draws them.
 #include "Batch.h"
 #include "BatchParts.h"
 #include "Documents.h"
 #include "MazeOfRings.h"
-#include "MazePainter.h"
-#include "MazeSizes.h"
 #include "PosterSheetPictures.h"
-#include "WorksheetLayout.h"
+#include "WorksheetPages.h"
 
 namespace {
 
-// Nothing is printed nearer the trim than this, in points: what a printer
-// that cuts the sheets, or one that cannot print to the edge, leaves.
-constexpr double kSafeMargin = 0.375 * kPointsPerInch;
+// A batch's mazes, on the window's grid or a poster's.
+class BatchMazeMaker : public WorksheetMazeMaker {
+public:
+    const MazeFace& Make(const MazeRecipe& recipe) override { return m_mazes.Make(recipe); }
 
-// A maze's box: its picture with the room above it for the Finish arrow.
-constexpr double kMarkedTallness =
-    static_cast<double>(kPictureSide + MarkRoomOf(kPictureSide)) / kPictureSide;
+private:
+    CMazeOfRings m_mazes;
+};
 
-// The picture's units onto a box of the page, in hundredths of an inch from
-// the printable area's top left: the maze as large as the box holds with
-// the room above it that the Finish arrow takes, the two centred in it.
-void MapOnto(CDC* dc, const PageBox& box, int pictureSide, int roomAbove) {
-    const int dpiX = dc->GetDeviceCaps(LOGPIXELSX);
-    const int dpiY = dc->GetDeviceCaps(LOGPIXELSY);
-    const double across = std::min<double>(
-        box.width, static_cast<double>(box.height) * pictureSide / (pictureSide + roomAbove));
-    const double unit = across / pictureSide;  // hundredths of an inch
-    dc->SetMapMode(MM_ISOTROPIC);
-    dc->SetWindowExt(pictureSide, pictureSide);
-    dc->SetViewportExt(static_cast<int>(across * dpiX / 100),
-                       -static_cast<int>(across * dpiY / 100));
-    dc->SetWindowOrg(0, 0);
-    dc->SetViewportOrg(
-        static_cast<int>((box.left + box.width / 2.0) * dpiX / 100),
-        static_cast<int>((box.top + box.height / 2.0 + unit * roomAbove / 2) * dpiY / 100));
-}
-
-// A line of text centred in its box, the page in hundredths of an inch; a
-// long one smaller, so that it stays inside its box (a sans face's letters
-// are at most about 0.62 of its height wide on average).
-void Write(CDC* dc, const PageBox& box, const std::string& text) {
-    if (box.height == 0 || text.empty()) {
-        return;
+WorksheetChoices ChoicesOf(const CliOptions& o) {
+    WorksheetChoices c;
+    c.paper = o.paper;
+    c.gutter = o.gutter;
+    c.perPage = o.perPage;
+    c.answersPerPage = o.answersPerPage;
+    c.answers = o.answers;
+    c.title = o.title;
+    c.instructions = o.instructions;
+    c.nameLine = o.nameLine;
+    c.caption = o.caption;
+    c.solution = o.solution;
+    if (o.inkGiven) {
+        c.ink = InkOf(o);
     }
-    int letters = 0;
-    for (const char c : text) {
-        letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8: a letter's first byte
-    }
-    const int height = std::min(box.height * 3 / 4, box.width * 100 / (62 * letters));
-    dc->SetMapMode(MM_LOENGLISH);
-    dc->SetWindowOrg(0, 0);
-    dc->SetViewportOrg(0, 0);
-    dc->DrawCentredText(box.left + box.width / 2, -box.top, text.c_str(), height, RGB(0, 0, 0));
-}
-
-// The margins of a page: everything at least kSafeMargin inside the trim,
-// and the gutter on the inner side, the left of a right-hand page (odd
-// numbers, the first included) and the right of a left-hand one.
-void SetMarginsOf(CPdfDocument& pdf, const CliOptions& o, int pageNumber) {
-    const double edge = o.paper.bleed + kSafeMargin;
-    const double inner = edge + o.gutter;
-    const bool rightHand = pageNumber % 2 == 1;
-    pdf.SetPageMargins(rightHand ? inner : edge, edge, rightHand ? edge : inner, edge);
-}
-
-// The worksheet: the puzzles so many a page, then the answers, each maze
-// with its number above it and every page numbered.
-bool WritePages(const CliOptions& o, const BatchMazes& batch, CPdfDocument& pdf,
-                std::string& error) {
-    CMazeOfRings mazes;
-    int pageNumber = 0;
-    const int passes = o.answers ? 2 : 1;
-    for (int pass = 0; pass < passes; pass++) {
-        const bool answer = pass == 1;
-        const int perPage = answer ? o.answersPerPage : o.perPage;
-        for (size_t first = 0; first < batch.size(); first += static_cast<size_t>(perPage)) {
-            pageNumber++;
-            SetMarginsOf(pdf, o, pageNumber);
-            CDC* dc = pdf.StartPage();
-            if (!dc) {
-                error = "the worksheet could not be started";
-                return false;
-            }
-            const int width = dc->GetDeviceCaps(HORZRES) * 100 / dc->GetDeviceCaps(LOGPIXELSX);
-            const int height = dc->GetDeviceCaps(VERTRES) * 100 / dc->GetDeviceCaps(LOGPIXELSY);
-            const PageFurniture furniture{!answer && !o.title.empty(),
-                                          !answer && !o.instructions.empty(),
-                                          !answer && o.nameLine};
-            const WorksheetPage page =
-                LayOutPage(width, height, perPage, furniture, kMarkedTallness);
-            Write(dc, page.title, o.title);
-            Write(dc, page.instructions, o.instructions);
-            Write(dc, page.nameLine, "Name ______________________    Date ____________");
-            for (size_t i = 0; i < page.mazes.size() && first + i < batch.size(); i++) {
-                const size_t k = first + i;
-                const MazeRecipe& recipe = batch[k].recipe;
-                const MazeFace& maze = mazes.Make(recipe);
-                const MazeInk ink = WorksheetInkFor(o, maze);
-                MapOnto(dc, page.mazes[i], PictureSideOf(maze), MarkRoomOf(PictureSideOf(maze)));
-                PaintMaze(dc, maze, TRUE, Shown(maze, answer || o.solution), 0, 0, ink);
-                std::string label = (answer ? "Answer " : "Maze ") + std::to_string(k + 1);
-                if (o.caption || answer) {
-                    label += "  \u00b7  " + Describe(o, recipe) + ", seed " +
-                             std::to_string(recipe.seed);
-                }
-                Write(dc, page.labels[i], label + DifficultyWords(LevelOf(maze)));
-            }
-            Write(dc, page.pageNumber, std::to_string(pageNumber));
-        }
-    }
-    return true;
+    c.wallFraction = WallFractionOf(o);
+    c.routeFraction = o.routeWidth;
+    return c;
 }
 
 bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& error,
@@ -123,7 +45,12 @@ bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& e
     if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
         return false;
     }
-    if (!WritePages(o, batch, pdf, error)) {
+    std::vector<WorksheetMaze> mazes;
+    for (const BatchMaze& made : batch) {
+        mazes.push_back({made.recipe, Describe(o, made.recipe)});
+    }
+    BatchMazeMaker maker;
+    if (!DrawWorksheet(ChoicesOf(o), mazes, maker, pdf, error)) {
         return false;
     }
     const SignalsHeld held;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DifficultyScale.h"
+#include "Maze.h"
 
 MazeMeasures MeasureMaze(const CMazeGraph& graph) {
     MazeMeasures m;
@@ -138,4 +139,12 @@ int DifficultyOf(const MazeMeasures& m) {
 
 int DifficultyOf(const MazeFace& maze) {
     return DifficultyOf(MeasureMaze(maze));
+}
+
+int LevelOf(const MazeFace& maze) {
+    return maze.Rings() <= MAZE_MAX_RINGS ? DifficultyOf(maze) : 0;
+}
+
+std::string DifficultyWords(int level) {
+    return level > 0 ? ", difficulty " + std::to_string(level) : std::string();
 }

@@ -3,6 +3,8 @@
 // to 10 made of it (docs/DIFFICULTY.md says how it was calibrated).
 #pragma once
 
+#include <string>
+
 #include "MazeFace.h"
 #include "MazeGraph.h"
 
@@ -33,3 +35,8 @@ constexpr int kHardest = 10;
 // simulated solver takes.
 int DifficultyOf(const MazeMeasures& measures);
 int DifficultyOf(const MazeFace& maze);
+// The difficulty of a maze of the window's grid; 0 for a poster's, whose
+// millions of cells are not measured.
+int LevelOf(const MazeFace& maze);
+// ", difficulty 6" where the difficulty was measured, else nothing.
+std::string DifficultyWords(int level);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Dc.h"
+#include "PageSink.h"
 #include "PaperSize.h"
 #include "ResourceTypes.h"
 
@@ -27,17 +28,17 @@ void AfxPrepareImageFormats();
 // A PDF document printed page by page, the pages laid out as a printer lays
 // them out: each page's context is a printing one, its origin at the
 // printable area's corner.
-class CPdfDocument {
+class CPdfDocument : public CPageSink {
 public:
     CPdfDocument();
-    ~CPdfDocument();
+    ~CPdfDocument() override;
     // The pages are the paper and its bleed; a paper with bleed gets every
     // page's TrimBox and BleedBox.
     BOOL Open(const char* lpszPathName, PaperSize paper, const char* lpszTitle, CString& error);
     // The margins, in points from the sheet's edges, of the pages started
     // from now on; until then the writer's own.
-    void SetPageMargins(double left, double top, double right, double bottom);
-    CDC* StartPage();
+    void SetPageMargins(double left, double top, double right, double bottom) override;
+    CDC* StartPage() override;
     // The document in place, or waiting in the group when there is one.
     BOOL Close(CString& error, CAtomicFileGroup* group = nullptr);
 

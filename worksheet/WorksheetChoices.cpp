@@ -1,0 +1,24 @@
+#include "WorksheetChoices.h"
+
+const char* const kDefaultInstructions = "Find the way from the centre to the exit.";
+
+MazeInk WorksheetInkFor(const WorksheetChoices& choices, const MazeFace& maze) {
+    const MazeInk& chosen = choices.ink ? *choices.ink : kWorksheetInk;
+    MazeInk ink =
+        choices.wallFraction ? WithWallWidth(chosen, maze, *choices.wallFraction) : chosen;
+    if (choices.routeFraction) {
+        ink.pathWidth = WallUnitsFor(*choices.routeFraction, RingWidth(maze));
+    } else if (!choices.ink) {
+        ink.pathWidth = WallUnitsFor(kWorksheetRouteFraction, RingWidth(maze));
+    }
+    ink.marks = true;
+    return ink;
+}
+
+int WorksheetPageCount(const WorksheetChoices& choices, size_t mazes) {
+    const auto pages = [&](int perPage) {
+        return static_cast<int>((mazes + static_cast<size_t>(perPage) - 1) /
+                                static_cast<size_t>(perPage));
+    };
+    return pages(choices.perPage) + (choices.answers ? pages(choices.answersPerPage) : 0);
+}
