@@ -23,6 +23,7 @@ constexpr MenuItemRes kFileItems[] = {
     {ID_APP_EXIT, "E&xit"},
     {0, nullptr},
     {ID_FILE_EXPORT, "&Export...\tCtrl+E"},
+    {ID_FILE_WORKSHEET, "&Worksheet..."},
 };
 constexpr MenuItemRes kViewItems[] = {
     {ID_VIEW_TOOLBAR, "&Toolbar"},
@@ -165,6 +166,7 @@ constexpr StringRes kStrings[] = {
     {ID_MAZE_REDO, "Do again what Undo took back\nRedo"},
     {ID_FILE_SAVE, "Save the active document\nSave"},
     {ID_FILE_EXPORT, "Write the maze on show as a PNG picture, an SVG drawing or a PDF page\nExport"},
+    {ID_FILE_WORKSHEET, "Print or save a worksheet of mazes with their answers\nWorksheet"},
     {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
     {ID_FILE_PRINT, "Print the active document\nPrint"},
     {ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview"},
@@ -239,6 +241,35 @@ constexpr ControlRes kExportPixelsControls[] = {
     {ControlKind::DefButton, IDOK, "OK", 46, 30, 50, 14, kGroup | kTabStop},
     {ControlKind::Button, IDCANCEL, "Cancel", 100, 30, 50, 14, kTabStop},
 };
+constexpr ControlRes kWorksheetControls[] = {
+    {ControlKind::Static, IDC_STATIC,
+     "Mazes of the style chosen in the Generate menu, numbered from the first number on: "
+     "the pages quenmar-cli --worksheet writes for the same choices.",
+     7, 7, 216, 26, kStaticLeft | kGroup},
+    {ControlKind::Static, IDC_STATIC, "&Mazes (1 to 500):", 7, 40, 90, 10, kStaticLeft | kGroup},
+    {ControlKind::Edit, IDC_EDIT_COUNT, nullptr, 100, 38, 40, 14, kBorder | kTabStop},
+    {ControlKind::Static, IDC_STATIC, "&Size:", 7, 58, 90, 10, kStaticLeft | kGroup},
+    {ControlKind::ComboList, IDC_COMBO_SIZE,
+     "size 1\nsize 2\nsize 3\nsize 4\nsize 5\nsize 6\nsize 7\nsize 8\nsize 9",
+     100, 56, 60, 14, kTabStop},
+    {ControlKind::Static, IDC_STATIC, "Mazes a &page:", 7, 76, 90, 10, kStaticLeft | kGroup},
+    {ControlKind::ComboList, IDC_COMBO_PER_PAGE, "1\n2\n4\n6\n9", 100, 74, 40, 14, kTabStop},
+    {ControlKind::Static, IDC_STATIC, "First &number:", 7, 94, 90, 10, kStaticLeft | kGroup},
+    {ControlKind::Edit, IDC_EDIT_FIRST, nullptr, 100, 92, 80, 14,
+     kBorder | kTabStop | kAutoHScroll},
+    {ControlKind::Static, IDC_STATIC, "&Title:", 7, 112, 90, 10, kStaticLeft | kGroup},
+    {ControlKind::Edit, IDC_EDIT_TITLE, nullptr, 100, 110, 123, 14,
+     kBorder | kTabStop | kAutoHScroll},
+    {ControlKind::CheckBox, IDC_CHECK_ANSWERS, "&Answers after the mazes, six a page", 7, 130, 216,
+     12, kTabStop},
+    {ControlKind::CheckBox, IDC_CHECK_NAME_LINE, "A line for the name and &date", 7, 144, 216, 12,
+     kTabStop},
+    {ControlKind::Static, IDC_STATIC_PAPER, "Paper: A4, as chosen in Print Setup", 7, 162, 216, 10,
+     kStaticLeft | kNoPrefix},
+    {ControlKind::DefButton, IDC_BUTTON_PRINT, "P&rint...", 53, 180, 54, 14, kGroup | kTabStop},
+    {ControlKind::Button, IDC_BUTTON_SAVE_PDF, "Sa&ve as PDF...", 111, 180, 62, 14, kTabStop},
+    {ControlKind::Button, IDCANCEL, "Cancel", 177, 180, 46, 14, kTabStop},
+};
 constexpr DialogRes kDialogs[] = {
     {IDD_ABOUTBOX, "About Quenmar", 235, 55, "MS Sans Serif", 8, kAboutControls,
      std::size(kAboutControls)},
@@ -248,6 +279,8 @@ constexpr DialogRes kDialogs[] = {
      std::size(kMazeNumberControls)},
     {IDD_EXPORT_PIXELS, "PNG Picture Size", 157, 51, "MS Sans Serif", 8, kExportPixelsControls,
      std::size(kExportPixelsControls)},
+    {IDD_WORKSHEET, "Worksheet", 230, 201, "MS Sans Serif", 8, kWorksheetControls,
+     std::size(kWorksheetControls)},
 };
 
 constexpr ResourceTables kTables = {

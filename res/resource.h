@@ -9,6 +9,7 @@ constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDD_WEBPAGE = 130;
 constexpr unsigned IDD_MAZE_NUMBER = 131;
 constexpr unsigned IDD_EXPORT_PIXELS = 132;
+constexpr unsigned IDD_WORKSHEET = 133;
 
 // The program's own commands.
 constexpr unsigned ID_BUTTON_SIZE1 = 32783;
@@ -52,6 +53,7 @@ constexpr unsigned ID_STYLE_BRANCHES = 32832;
 constexpr unsigned ID_STYLE_UNIFORM = 32833;
 constexpr unsigned ID_STYLE_LOOPS = 32834;
 constexpr unsigned ID_INDICATOR_DIFFICULTY = 32835;
+constexpr unsigned ID_FILE_WORKSHEET = 32836;
 
 // Controls of the Web Page dialog.
 constexpr unsigned IDC_EDIT_URL1 = 1062;
@@ -66,3 +68,15 @@ constexpr unsigned IDC_EDIT_NUMBER = 1071;
 constexpr unsigned IDC_EDIT_PIXELS = 1072;
 constexpr unsigned IDC_COMBO_STYLE = 1073;
 constexpr unsigned IDC_EDIT_LOOPS = 1074;
+
+// Controls of the Worksheet dialog.
+constexpr unsigned IDC_EDIT_COUNT = 1075;
+constexpr unsigned IDC_COMBO_SIZE = 1076;
+constexpr unsigned IDC_COMBO_PER_PAGE = 1077;
+constexpr unsigned IDC_EDIT_FIRST = 1078;
+constexpr unsigned IDC_EDIT_TITLE = 1079;
+constexpr unsigned IDC_CHECK_ANSWERS = 1080;
+constexpr unsigned IDC_CHECK_NAME_LINE = 1081;
+constexpr unsigned IDC_STATIC_PAPER = 1082;
+constexpr unsigned IDC_BUTTON_PRINT = 1083;
+constexpr unsigned IDC_BUTTON_SAVE_PDF = 1084;

@@ -48,6 +48,7 @@ const AFX_MSGMAP_ENTRY CZelView::kEntries[] = {
     ON_UPDATE_COMMAND_UI(ID_BUTTON_SOLVE, &CZelView::OnUpdateSolveButton),
     ON_COMMAND(ID_FILE_SAVE, &CZelView::OnFileSave),
     ON_COMMAND(ID_FILE_EXPORT, &CZelView::OnFileExport),
+    ON_COMMAND(ID_FILE_WORKSHEET, &CZelView::OnFileWorksheet),
     ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint),
     ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint),
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview),

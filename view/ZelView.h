@@ -94,6 +94,8 @@ private:
     void OnFileSave();
     // File > Export: PNG, SVG or PDF of the maze as shown.
     void OnFileExport();
+    // File > Worksheet: many mazes to print or save as a PDF.
+    void OnFileWorksheet();
     // View > High Contrast Colours: a choice kept in the settings.
     void OnHighContrast();
     void OnUpdateHighContrast(CCmdUI* pCmdUI);

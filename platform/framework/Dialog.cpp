@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -47,6 +48,14 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
         pDX->m_pDlgWnd->GetDlgItemText(nIDC, value);
     } else {
         pDX->m_pDlgWnd->SetDlgItemText(nIDC, value.c_str());
+    }
+}
+
+void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& checked) {
+    if (pDX->m_bSaveAndValidate) {
+        checked = pDX->m_pDlgWnd->IsDlgButtonChecked(nIDC);
+    } else {
+        pDX->m_pDlgWnd->CheckDlgButton(nIDC, checked);
     }
 }
 
@@ -173,6 +182,9 @@ bool CDialog::Build() {
                 }
                 break;
             }
+            case ControlKind::CheckBox:
+                w = new QCheckBox(text, dialog);  // its marked letter takes Alt to it
+                break;
             case ControlKind::Button:
             case ControlKind::DefButton: {
                 auto* button = new QPushButton(text, dialog);
@@ -283,6 +295,17 @@ void CDialog::SetDlgItemText(int nID, const char* lpszString) {
         label->setText(QString::fromUtf8(lpszString));
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
         list->setCurrentText(QString::fromUtf8(lpszString));  // one of its choices
+    }
+}
+
+BOOL CDialog::IsDlgButtonChecked(int nID) const {
+    auto* box = qobject_cast<QCheckBox*>(FindControl(m_pWndImpl->widget, nID));
+    return box && box->isChecked();
+}
+
+void CDialog::CheckDlgButton(int nID, BOOL bCheck) {
+    if (auto* box = qobject_cast<QCheckBox*>(FindControl(m_pWndImpl->widget, nID))) {
+        box->setChecked(bCheck);
     }
 }
 

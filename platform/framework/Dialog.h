@@ -14,6 +14,8 @@ public:
 };
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+// Whether a check box is ticked.
+void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& checked);
 // The choice of a drop-down list, by its place in the list.
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 
@@ -33,6 +35,8 @@ public:
 
     int GetDlgItemText(int nID, CString& rString) const;
     void SetDlgItemText(int nID, const char* lpszString);
+    BOOL IsDlgButtonChecked(int nID) const;
+    void CheckDlgButton(int nID, BOOL bCheck);
     // A drop-down list's choice, from 0; -1 where there is none.
     int GetDlgItemIndex(int nID) const;
     void SetDlgItemIndex(int nID, int index);

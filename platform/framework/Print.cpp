@@ -8,6 +8,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "AfxIds.h"
@@ -92,12 +93,8 @@ bool AfxPrintFileAccepted(const QString& shown) {
     return false;
 }
 
-BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+bool AfxAskToPrint(UINT minPage, UINT maxPage, UINT& fromPage, UINT& toPage) {
     QPrinter& printer = AfxPrinter();
-    pInfo->m_pPrinter = &printer;
-    if (pInfo->m_bPreview || pInfo->m_bDirect) {
-        return TRUE;
-    }
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
     const bool toFile = !printer.outputFileName().isEmpty();
@@ -108,21 +105,31 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     CheckFileBeforeAccepting(dialog);
     CChosenPaper paper(dialog, printer);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
+    dialog.setMinMax(static_cast<int>(minPage), static_cast<int>(maxPage));
     ModalRequest request{ModalRequest::PrintDialog, "Print", "", 0};
     const int result = AfxRunModal(request, dialog);
     if (result != IDOK) {
-        return FALSE;
+        return false;
     }
     paper.Restore();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        pInfo->m_nFromPage = static_cast<UINT>(printer.fromPage());
-        pInfo->m_nToPage = static_cast<UINT>(printer.toPage());
+        fromPage = static_cast<UINT>(printer.fromPage());
+        toPage = static_cast<UINT>(printer.toPage());
     } else {
-        pInfo->m_nFromPage = pInfo->GetMinPage();
-        pInfo->m_nToPage = pInfo->GetMaxPage();
+        fromPage = minPage;
+        toPage = maxPage;
     }
-    return TRUE;
+    return true;
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+    QPrinter& printer = AfxPrinter();
+    pInfo->m_pPrinter = &printer;
+    if (pInfo->m_bPreview || pInfo->m_bDirect) {
+        return TRUE;
+    }
+    return AfxAskToPrint(pInfo->GetMinPage(), pInfo->GetMaxPage(), pInfo->m_nFromPage,
+                         pInfo->m_nToPage);
 }
 
 namespace {
@@ -172,7 +179,9 @@ int PrintPageLoop(CView* view, QPrinter* printer, CPrintInfo* info, bool& starte
 
 }  // namespace
 
-int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& error) {
+// A job on the printer: `loop` prints its pages and says how many, and
+// whether the printer started. To a queue, or to a PDF file written whole.
+int PrintJob(QPrinter* printer, const std::function<int(bool& started)>& loop, CString& error) {
     bool ok = true;
     const QString target = printer->outputFileName();
     if (target.isEmpty()) {
@@ -182,7 +191,7 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& err
         if (!queue.isEmpty() && !AfxQueueTakesJobs(queue, error)) {
             return -1;
         }
-        const int printed = PrintPageLoop(view, printer, info, ok);
+        const int printed = loop(ok);
         if (!ok) {
             error = "The printer could not be started";
             return -1;
@@ -199,7 +208,7 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& err
         return -1;
     }
     printer->setOutputFileName(QString::fromStdString(file.TemporaryPath()));
-    const int printed = PrintPageLoop(view, printer, info, ok);
+    const int printed = loop(ok);
     printer->setOutputFileName(target);
     if (printed == 0 && ok) {
         return 0;  // a page range without the page: no document at all
@@ -209,6 +218,110 @@ int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& err
         return -1;
     }
     return file.Commit(error) ? printed : -1;
+}
+
+// A document's pages on the printer, those of the range printed and the
+// rest drawn on a context with no device, which keeps nothing.
+class CPrinterPages : public CPageSink {
+public:
+    CPrinterPages(QPrinter* printer, UINT fromPage, UINT toPage)
+        : m_printer(printer), m_from(fromPage), m_to(toPage) {
+        m_dc.SetDeviceCaps(TRUE, printer->resolution(), printer->resolution());
+        m_dc.SetTrueCurves(true);  // a document's rings, as its PDF draws them
+    }
+    ~CPrinterPages() override { Finish(); }
+
+    void SetPageMargins(double left, double top, double right, double bottom) override {
+        m_margins = QMarginsF(left, top, right, bottom);
+        m_marginsSet = true;
+    }
+    CDC* StartPage() override {
+        const int dpi = m_printer->resolution();
+        m_page++;
+        if (m_page < m_from || m_page > m_to) {
+            AfxAttachPainter(&m_dc, nullptr, true, dpi, dpi);
+            return PreparedDC();
+        }
+        if (m_marginsSet) {
+            m_printer->setPageMargins(m_margins, QPageLayout::Point);
+            m_marginsSet = false;
+        }
+        if (m_printed == 0) {
+            if (!m_painter.begin(m_printer)) {
+                m_started = false;
+                return nullptr;
+            }
+        } else {
+            AfxAttachPainter(&m_dc, nullptr, true, dpi, dpi);  // finishes the page's drawing
+            m_printer->newPage();
+        }
+        AfxAttachPainter(&m_dc, &m_painter, true, dpi, dpi);
+        m_printed++;
+        return PreparedDC();
+    }
+    // The job ends; the pages printed, and whether the printer took them.
+    int Finish() {
+        AfxAttachPainter(&m_dc, nullptr, true, m_printer->resolution(), m_printer->resolution());
+        if (m_painter.isActive() && !m_painter.end()) {
+            m_started = false;
+        }
+        return m_printed;
+    }
+    bool Started() const { return m_started; }
+
+private:
+    CDC* PreparedDC() {
+        const QRect area = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+        m_dc.SetPrintableArea(area.width(), area.height());
+        m_dc.SetMapMode(MM_TEXT);
+        m_dc.SetWindowOrg(0, 0);
+        m_dc.SetViewportOrg(0, 0);
+        return &m_dc;
+    }
+
+    QPrinter* m_printer;
+    UINT m_from, m_to;
+    UINT m_page = 0;
+    int m_printed = 0;
+    bool m_started = true;
+    QMarginsF m_margins;
+    bool m_marginsSet = false;
+    QPainter m_painter;
+    CDC m_dc;
+};
+
+int AfxPrintPages(CView* view, QPrinter* printer, CPrintInfo* info, CString& error) {
+    return PrintJob(
+        printer, [&](bool& started) { return PrintPageLoop(view, printer, info, started); }, error);
+}
+
+int AfxPrintDocument(UINT fromPage, UINT toPage, const std::function<bool(CPageSink&)>& draw,
+                     CString& error) {
+    QPrinter* printer = &AfxPrinter();
+    // The document's margins are its own: Print Setup's come back after it.
+    const QPageLayout layout = printer->pageLayout();
+    bool drawn = true;
+    const int printed = PrintJob(
+        printer,
+        [&](bool& started) {
+            CPrinterPages pages(printer, fromPage, toPage);
+            drawn = draw(pages);
+            const int count = pages.Finish();
+            started = pages.Started();
+            return count;
+        },
+        error);
+    printer->setPageLayout(layout);
+    if (printed >= 0 && !drawn) {
+        error = "The pages could not be drawn";
+        return -1;
+    }
+    if (printed < 0) {
+        RenewPrinter();
+        printer = &AfxPrinter();
+        printer->setPageLayout(layout);
+    }
+    return printed;
 }
 
 int AfxPreviewPages(CView* view, QPrinter* printer, CPrintInfo* info) {

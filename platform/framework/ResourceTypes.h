@@ -73,7 +73,7 @@ struct IconRes {
 
 // A ComboList is a drop-down list to choose from; its text holds the
 // choices, a line each.
-enum class ControlKind { Icon, Static, Edit, Button, DefButton, ComboList };
+enum class ControlKind { Icon, Static, Edit, Button, DefButton, ComboList, CheckBox };
 
 struct ControlRes {
     ControlKind kind;

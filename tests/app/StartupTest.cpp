@@ -34,7 +34,7 @@ TEST_F(ProgramTest, StartsAsABlankWindowWithItsMenusBarsAndTimer) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> menus = {
         {"&File",
          {"&Save\tCtrl+S", "", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "",
-          "E&xit", "", "&Export...\tCtrl+E"}},
+          "E&xit", "", "&Export...\tCtrl+E", "&Worksheet..."}},
         {"&View", {"&Toolbar", "&Status Bar", "", "&High Contrast Colours"}},
         {"&Generate",
          {"size &1 maze\t1", "size &2 maze\t2", "size &3 maze\t3", "size &4 maze\t4",
