@@ -26,6 +26,7 @@
 
 #include "BitmapExport.h"
 #include "MazeSizes.h"
+#include "PictureDigests.h"
 #include "PictureWriter.h"
 #include "PosterMaze.h"
 #include "SvgWallsAhead.h"
@@ -72,53 +73,6 @@ std::vector<PictureCase> Cases() {
     return cases;
 }
 
-std::string Hex(const QByteArray& digest) {
-    return digest.toHex().toStdString();
-}
-
-std::string FileDigest(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "unreadable";
-    }
-    return Hex(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
-}
-
-// The decoded pixels, whatever the encoder made of them.
-std::string PixelDigest(const QString& path) {
-    QImage image(path);
-    if (image.isNull()) {
-        return "unreadable";
-    }
-    image = image.convertToFormat(QImage::Format_RGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArray::number(image.width()) + "x" + QByteArray::number(image.height()));
-    for (int y = 0; y < image.height(); y++) {
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
-                                    image.width() * 4));
-    }
-    return Hex(hash.result());
-}
-
-// The page as a reader nobody here wrote renders it.
-std::string RenderedPdfDigest(const QString& path) {
-    const std::string command = "pdftoppm -r 100 '" + path.toStdString() + "'";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return "unrendered";
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    char buffer[65536];
-    size_t got;
-    size_t total = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        hash.addData(QByteArrayView(buffer, static_cast<qsizetype>(got)));
-        total += got;
-    }
-    const int status = pclose(pipe);
-    return status == 0 && total > 0 ? Hex(hash.result()) : "unrendered";
-}
-
 // What the case shows of the maze: nothing, the route, or the route and
 // half of it drawn by hand as a trail.
 template <class M>
@@ -163,16 +117,6 @@ std::map<std::string, std::string> WriteCase(const PictureCase& c, const QDir& d
                                      : FileDigest(path);
     }
     return digests;
-}
-
-std::map<std::string, std::string> ReadPinned(const std::string& path) {
-    std::map<std::string, std::string> pinned;
-    std::ifstream in(path);
-    std::string name, digest;
-    while (in >> name >> digest) {
-        pinned[name] = digest;
-    }
-    return pinned;
 }
 
 TEST(GoldenPictures, EveryFormatOfEveryMazeIsAsPinned) {
