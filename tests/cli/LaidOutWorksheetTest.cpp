@@ -145,7 +145,7 @@ TEST_F(Tool, EveryMazeOfEveryLayoutAndPaperIsAMazeByItsPixels) {
 }
 
 // Words as poppler places them: long labels and a long title made smaller
-// stay inside the margins and never run into one another.
+// stay inside the margins and never run into one another or into a maze.
 TEST_F(Tool, NoTextOfALaidOutPageRunsIntoOtherTextOrOffThePage) {
     const Result r =
         Cli("-q --size 9 --style corridors --loops 0.3 --count 9 --seed 4000000000 --per-page 9 "
@@ -170,8 +170,30 @@ TEST_F(Tool, NoTextOfALaidOutPageRunsIntoOtherTextOrOffThePage) {
                              std::stod((*it)[4])});
         }
         ASSERT_GT(words.size(), 20u) << boxes.out;
+        // The mazes at a pixel a point, as the words are placed.
+        ASSERT_EQ(Shell(dir.path().toStdString(), "pdftoppm -r 72 -png -singlefile -f " +
+                                                      std::to_string(page) + " -l " +
+                                                      std::to_string(page) + " w.pdf p")
+                      .status,
+                  0);
+        // Loops leave islands of wall inside a maze: only the outer pieces.
+        std::vector<QRect> mazes;
+        const std::vector<QRect> pieces = MazesOn(QImage(Path("p.png")), 72);
+        for (const QRect& piece : pieces) {
+            if (std::none_of(pieces.begin(), pieces.end(), [&](const QRect& other) {
+                    return other != piece && other.contains(piece);
+                })) {
+                mazes.push_back(piece);
+            }
+        }
+        ASSERT_EQ(mazes.size(), 9u);
         for (size_t i = 0; i < words.size(); i++) {
             const Word& a = words[i];
+            for (const QRect& m : mazes) {
+                EXPECT_FALSE(a.left < m.right() && m.left() < a.right && a.top < m.bottom() &&
+                             m.top() < a.bottom)
+                    << "page " << page << ", word " << i << " on a maze";
+            }
             EXPECT_GE(a.left, 27 - 1) << "page " << page << ", word " << i;  // 0.375 in
             EXPECT_LE(a.right, 612 - 27 + 1) << "page " << page << ", word " << i;
             for (size_t j = 0; j < i; j++) {
