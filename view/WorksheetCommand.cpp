@@ -1,8 +1,6 @@
 // File > Worksheet: mazes so many a page with their answers, printed
 // through the print dialog or saved as a PDF, drawn as the batch tool draws
 // a worksheet: the same choices and numbers make the same pages.
-#include <memory>
-
 #include "Documents.h"
 #include "FileDialog.h"
 #include "MazeStyle.h"
@@ -14,20 +12,6 @@
 #include "resource.h"
 
 namespace {
-
-// The mazes made again from their numbers on a grid of their own: the maze
-// on show stays as it is.
-class WindowMazeMaker : public WorksheetMazeMaker {
-public:
-    WindowMazeMaker() { m_maze->UseOwnRandom(true); }
-    const MazeFace& Make(const MazeRecipe& recipe) override {
-        MakeSolvedMaze(*m_maze, recipe);
-        return *m_maze;
-    }
-
-private:
-    std::unique_ptr<CMaze> m_maze = std::make_unique<CMaze>();
-};
 
 // Asks for the PDF's name; false when cancelled.
 bool AskWorksheetName(CString& path) {
@@ -70,7 +54,7 @@ void CZelView::OnFileWorksheet() {
         mazes.push_back({{MazeRingsOfSize(dlg.m_nSize), kind, seed},
                          "size " + std::to_string(dlg.m_nSize) + KindText(kind)});
     }
-    WindowMazeMaker maker;
+    CWindowGridMazes maker;
     CString error;
     if (answer == static_cast<int>(IDC_BUTTON_PRINT)) {
         const UINT pages = static_cast<UINT>(WorksheetPageCount(choices, mazes.size()));

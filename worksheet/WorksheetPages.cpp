@@ -66,6 +66,17 @@ void SetMarginsOf(CPageSink& pdf, const WorksheetChoices& o, int pageNumber) {
 
 }  // namespace
 
+CWindowGridMazes::CWindowGridMazes() : m_maze(std::make_unique<CMaze>()) {
+    m_maze->UseOwnRandom(true);
+}
+
+CWindowGridMazes::~CWindowGridMazes() = default;
+
+const MazeFace& CWindowGridMazes::Make(const MazeRecipe& recipe) {
+    MakeSolvedMaze(*m_maze, recipe);
+    return *m_maze;
+}
+
 bool DrawWorksheet(const WorksheetChoices& o, const std::vector<WorksheetMaze>& batch,
                    WorksheetMazeMaker& mazes, CPageSink& pdf, std::string& error) {
     int pageNumber = 0;

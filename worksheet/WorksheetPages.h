@@ -3,9 +3,11 @@
 // it, every page numbered, nothing within 0.375 in of the trim.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Maze.h"
 #include "MazeFace.h"
 #include "PageSink.h"
 #include "WorksheetChoices.h"
@@ -15,6 +17,18 @@ class WorksheetMazeMaker {
 public:
     virtual ~WorksheetMazeMaker() = default;
     virtual const MazeFace& Make(const MazeRecipe& recipe) = 0;
+};
+
+// The window's sizes, made on a grid of their own: the maze on show stays as
+// it is.
+class CWindowGridMazes : public WorksheetMazeMaker {
+public:
+    CWindowGridMazes();
+    ~CWindowGridMazes() override;
+    const MazeFace& Make(const MazeRecipe& recipe) override;
+
+private:
+    std::unique_ptr<CMaze> m_maze;
 };
 
 // Draws every page; false with the reason in error when a page could not be

@@ -25,18 +25,6 @@
 
 namespace {
 
-class OwnMazes : public WorksheetMazeMaker {
-public:
-    OwnMazes() { m_maze->UseOwnRandom(true); }
-    const MazeFace& Make(const MazeRecipe& recipe) override {
-        MakeSolvedMaze(*m_maze, recipe);
-        return *m_maze;
-    }
-
-private:
-    std::unique_ptr<CMaze> m_maze = std::make_unique<CMaze>();
-};
-
 struct WorksheetCase {
     std::string name;
     WorksheetChoices choices;
@@ -80,7 +68,7 @@ std::string WriteWorksheet(const WorksheetCase& c, const QDir& dir) {
     }
     const QString path = dir.filePath(QString::fromStdString(c.name + ".pdf"));
     CPdfDocument pdf;
-    OwnMazes maker;
+    CWindowGridMazes maker;
     std::string error;
     if (!pdf.Open(path.toStdString().c_str(), c.choices.paper, "Round mazes", error) ||
         !DrawWorksheet(c.choices, mazes, maker, pdf, error) || !pdf.Close(error)) {
