@@ -144,6 +144,40 @@ TEST_F(Tool, EveryMazeOfEveryLayoutAndPaperIsAMazeByItsPixels) {
     }
 }
 
+// Every page of a book, puzzles and answers, rendered at 300 dots an inch
+// without smoothing: each maze one open region from the Start in its centre
+// to the Finish beyond its exit, the route and the marks taken as open and
+// only the black walls as walls.
+TEST_F(Tool, EveryPageOfABookWithAnswersIsMazesByTheirPixelsAt300Dpi) {
+    ASSERT_EQ(Cli("-q --size 6 --count 6 --seed 90 --per-page 4 --answers --title Mazes "
+                  "--name-line --worksheet b.pdf")
+                  .status,
+              0);
+    ASSERT_EQ(
+        Shell(dir.path().toStdString(), "pdftoppm -r 300 -aa no -aaVector no -png b.pdf b").status,
+        0);
+    const auto black = [](QRgb c) { return qGray(c) < 45; };
+    const int expected[] = {4, 2, 6};  // two pages of puzzles, one of answers
+    for (int page = 1; page <= 3; page++) {
+        const QImage image(Path(("b-" + std::to_string(page) + ".png").c_str()));
+        ASSERT_FALSE(image.isNull()) << page;
+        std::vector<QRect> mazes;
+        for (const QRect& box : WallPieceBoxes(image, black)) {
+            if (box.width() > 150 && box.height() > 150) {
+                mazes.push_back(box);
+            }
+        }
+        ASSERT_EQ(static_cast<int>(mazes.size()), expected[page - 1]) << "page " << page;
+        for (const QRect& box : mazes) {
+            EXPECT_EQ(OpenRegions(image.copy(box.adjusted(-2, -2, 2, 2)),
+                                  [&](QRgb c) { return !black(c); }),
+                      1)
+                << "page " << page;
+        }
+    }
+    EXPECT_TRUE(QImage(Path("b-4.png")).isNull()) << "no fourth page";
+}
+
 // Words as poppler places them: long labels and a long title made smaller
 // stay inside the margins and never run into one another or into a maze.
 TEST_F(Tool, NoTextOfALaidOutPageRunsIntoOtherTextOrOffThePage) {
