@@ -1,6 +1,8 @@
 // File > Worksheet: the dialog's choices printed or saved as a PDF, the same
 // pages the batch tool writes for the same choices and numbers, and the maze
 // on show left as it was.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -211,6 +214,62 @@ TEST_F(Worksheet, BadNumbersAreSaidAndNothingIsWritten) {
     Command(ID_FILE_WORKSHEET);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(savePath)));
+}
+
+// By keys alone: every box named for a screen reader, each underlined
+// letter its own, taking Alt to its box or ticking its box.
+TEST_F(Worksheet, EveryBoxIsNamedAndReachedByItsOwnLetter) {
+    int checked = 0;
+    AfxSetModalHook([&](ModalRequest& r) {
+        if (r.kind != ModalRequest::Dialog || !r.widget) {
+            return IDCANCEL;
+        }
+        r.widget->show();
+        r.widget->activateWindow();
+        QApplication::processEvents();
+        auto find = [&](UINT id) {
+            return r.widget->findChild<QWidget*>(QString("ctl%1").arg(id));
+        };
+        const std::pair<Qt::Key, UINT> boxes[] = {{Qt::Key_M, IDC_EDIT_COUNT},
+                                                  {Qt::Key_S, IDC_COMBO_SIZE},
+                                                  {Qt::Key_P, IDC_COMBO_PER_PAGE},
+                                                  {Qt::Key_N, IDC_EDIT_FIRST},
+                                                  {Qt::Key_T, IDC_EDIT_TITLE}};
+        for (const auto& [key, id] : boxes) {
+            QTest::keyClick(r.widget, key, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), find(id)) << id;
+            EXPECT_FALSE(find(id)->accessibleName().isEmpty()) << id;
+        }
+        auto* answers = qobject_cast<QCheckBox*>(find(IDC_CHECK_ANSWERS));
+        auto* nameLine = qobject_cast<QCheckBox*>(find(IDC_CHECK_NAME_LINE));
+        const bool answered = answers->isChecked(), named = nameLine->isChecked();
+        QTest::keyClick(r.widget, Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(r.widget, Qt::Key_D, Qt::AltModifier);
+        QTest::qWait(300);  // a button's letter clicks it as it shows a press
+        EXPECT_NE(answers->isChecked(), answered);
+        EXPECT_NE(nameLine->isChecked(), named);
+        // No letter marked twice.
+        QString letters;
+        for (QWidget* w : r.widget->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                text = label->text();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                text = button->text();
+            }
+            const int at = text.indexOf('&');
+            if (at >= 0 && at + 1 < text.size()) {
+                const QChar letter = text[at + 1].toLower();
+                EXPECT_FALSE(letters.contains(letter)) << letter.toLatin1();
+                letters += letter;
+            }
+        }
+        EXPECT_GE(letters.size(), 9);
+        checked++;
+        return IDCANCEL;
+    });
+    Command(ID_FILE_WORKSHEET);
+    EXPECT_EQ(checked, 1);
 }
 
 }  // namespace
