@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program under valgrind's memcheck on a virtual X display and
 # uses it as a person would, with key events only: size 9, Solve and a few
-# ticks, Save, a trail by the arrow keys, Export, Print Setup, Print
-# Preview, Print to a PDF file, About, then Exit from the File menu.
+# ticks, Save, a trail by the arrow keys, Export, a worksheet saved as a
+# PDF, Print Setup, Print Preview, Print to a PDF file, About, then Exit
+# from the File menu.
 # Fails on any invalid read, write or free, or an unclean exit.
 # Usage: memcheck-session.sh PROGRAM SUPPRESSIONS
 set -euo pipefail
@@ -46,6 +47,21 @@ xdotool type --delay 30 "$work/maze.svg"
 keys "$dialog" Return
 file_appears "$work/maze.svg" || fail "the drawing was not exported"
 gone "Export" || fail "the Export dialog stayed open"
+
+# File > Worksheet, a check box ticked by its letter, saved as a PDF.
+keys "$main" alt+f w
+dialog=$(window "Worksheet") || fail "Worksheet never opened"
+sleep 1
+keys "$dialog" alt+d
+sleep 1
+keys "$dialog" alt+v
+saving=$(window "Save Worksheet") || fail "the worksheet was never given a name"
+sleep 1
+xdotool type --delay 30 "$work/worksheet.pdf"
+keys "$saving" Return
+file_appears "$work/worksheet.pdf" || fail "the worksheet was not saved"
+gone "Save Worksheet" || fail "the worksheet's file dialog stayed open"
+sleep 1
 
 # Print Setup: the PDF file printer (last in the list), to the file it offers.
 keys "$main" alt+f r
