@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Help menu's texts and the product's addresses.
 #pragma once
 

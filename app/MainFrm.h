@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: caption, toolbar, status bar and the Help commands.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MoreDlg.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Web Page dialog: the product's addresses and two browser buttons.
 #pragma once
 

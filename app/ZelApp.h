@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application: start-up and the About command.
 #pragma once
 

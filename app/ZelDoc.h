@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document: holds nothing, so it is never modified and never asks to save.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way the program writes a file: whole or not at all.
 #pragma once
 

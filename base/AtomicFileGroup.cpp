@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AtomicFileGroup.h"
 
 #include <fcntl.h>

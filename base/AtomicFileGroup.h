@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finished files named together: a batch of many files pays for one sync of
 // the disk instead of one a file, and still no file is named before its bytes
 // are on the disk. Writers on several threads may finish files into one group.

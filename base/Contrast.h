@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How far apart two colours are for the eye: the contrast ratio of the web's
 // accessibility guidelines, from 1 (the same) to 21 (black on white), and a
 // colour moved just far enough towards black or white to reach a ratio.

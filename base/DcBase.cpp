@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DcBase.h"
 
 #include <algorithm>

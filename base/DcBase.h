@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every device context shares, whatever it draws on: the mapping of
 // logical units to device pixels (y up or down), the pen whose width is in
 // logical units, the current position and the device's resolution. The

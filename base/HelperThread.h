@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one way of starting a thread: for a helper that makes a
 // picture or writes its file, or a batch's worker. It takes no interrupts
 // (they stay with the thread that handles them), and a helper needs only a

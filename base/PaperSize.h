@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paper a printed document is laid out for: its trimmed size, and the
 // bleed printed beyond the trim on every side for a printer that cuts the
 // sheet down to it. Sizes in points, 72 to the inch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WriteBehind.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a file's stream writes, put on the disk as it goes: every few
 // megabytes a thread of its own syncs the file's data, so the disk takes a
 // large picture while the rest of it is still being made, and the sync

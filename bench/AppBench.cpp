@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own timings, headless: start-up, commands, painting, the
 // animation tick, saving and printing.
 #include <benchmark/benchmark.h>

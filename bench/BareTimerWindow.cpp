@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the window at rest: a Qt window of the same size that does
 // nothing but take a 15 ms timer, as the program's own window does.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The batch tool's big jobs: a class worksheet and folders of pictures.
 #include <benchmark/benchmark.h>
 #include <spawn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calibrates the difficulty score on simulated solvers: generates mazes of
 // every size, style and share of loops, walks each with a random walker
 // and a wall follower, fits the steps they take to the maze's measures,

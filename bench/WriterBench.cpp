@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture writers against the floors under them: a 690-ring poster's SVG
 // against writing the same bytes to the disk, its 8192-pixel PNG against
 // zlib alone on the same rows. The maze is made once, outside the timing:

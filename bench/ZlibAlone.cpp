@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor under a poster's PNG as a process of its own: the picture's rows
 // (each a filter byte and its packed pixels, as the file holds them) read from
 // a file, compressed by zlib as the writer sets it, written and synced.

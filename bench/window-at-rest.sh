@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What the window costs while nothing changes: a solved size 9 maze in a
 # 1600 x 1000 window on a virtual X display, the program's processor time over
 # 10 seconds as a share of one core, beside the floor measured over the same

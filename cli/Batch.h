@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Making a batch of mazes and writing them, with the program's own drawing.
 #pragma once
 

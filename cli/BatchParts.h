@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the batch and its worksheet share: the ink and the shown route of a
 // maze, the words for its size, and holding back interrupts while a finished
 // file is put in place and counted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quenmar-cli-draw: the batch tool with every picture format and worksheets,
 // started by quenmar-cli for the jobs that need them.
 #include "CliMain.h"

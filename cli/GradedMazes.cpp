@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GradedMazes.h"
 
 #include <cmath>

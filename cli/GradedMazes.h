@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mazes of a batch, planned before any is made: each one's recipe,
 // and its difficulty once it is made.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the application icon into an icon theme folder: PNG pictures at the
 // usual sizes and a scalable drawing, drawn afresh at each size.
 #include <sys/stat.h>

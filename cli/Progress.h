@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How far a batch has got, on standard error: on a terminal one line redrawn
 // in place (done of total, rate, time left); elsewhere a plain line now and
 // then, so that logs stay readable.

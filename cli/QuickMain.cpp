@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quenmar-cli: round mazes without a window, for worksheets and pictures.
 #include "CliMain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SameFile.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether two outputs of one run would land in the same file.
 #pragma once
 

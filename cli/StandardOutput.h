@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture for the standard output (--out -): drawn into a file of its own
 // in a private temporary folder, as any picture is, then sent down the pipe.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worksheet: the mazes of the batch so many a page, each numbered, and
 // with --answers their solutions after them, drawn as the window's
 // Worksheet dialog draws them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DcCanvas.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maze canvas on a device context: the window, a printed page, a bitmap,
 // a palette picture or PDF. Points are placed as the program always placed them: whole logical
 // units, cut toward zero from the centre, the slot boundaries' sines and

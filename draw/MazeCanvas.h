@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a maze picture is drawn on: a window, a printed page, a bitmap, an SVG
 // drawing. The painter says what to draw in the maze's own terms, radii in
 // picture units from the centre and places round a ring in slots (0 at the

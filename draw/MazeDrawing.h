@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one drawing of a maze, on any canvas: its walls, exit posts, a
 // person's trail and the shown part of its solution. Written once, on the
 // face every maze offers; the canvas's own shortcuts sit behind its calls,

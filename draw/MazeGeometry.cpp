@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shapes a route or a trail draws in its cells, and the sizes of the
 // picture: everything of the drawing that needs no device to draw on.
 #include "MazeGeometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a maze's picture is made of, with no device to draw on: its size in
 // units, the ink, which part of the route is shown, the shapes a route or a
 // trail draws in its cells, and the trail traced in polar terms. The painter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MazePainter.h"
 
 #include <algorithm>

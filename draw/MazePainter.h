@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing a maze on a device context (window, printer, bitmap, file): the
 // one drawing of it, on the context's canvas, and the context's mapping.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of mazes written into files, in the format each name asks for.
 // A writer keeps its drawing surfaces from one picture to the next: one a
 // thread. Two kinds: every format, PDF on the window system's printing

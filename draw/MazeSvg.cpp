@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MazeSvg.h"
 
 #include <cstdio>

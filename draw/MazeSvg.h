@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maze as an SVG drawing: the one drawing of it on the SVG canvas, the
 // walls as one path of arcs and radial lines, the route as two paths (its
 // two colours), the trail as one, all with round ends; 700 units across, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlayMarks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window draws over a game for the player, never on paper or in
 // files: a dot at the trail's head (in the centre before the first step),
 // and a brief bar on the wall the trail bumped into.

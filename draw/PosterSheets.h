@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A wall poster printed on many sheets of ordinary paper: how its picture is
 // shared out among them. Each sheet keeps a margin its printer can reach,
 // and a band inside it for the marks and the sheet's name; the rest of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RasterPictures.h"
 
 #include <pthread.h>

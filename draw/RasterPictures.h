@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of pixels without any window system: the BMP as Save writes it
 // and the PNG of any size, drawn on palette pictures by the one drawing, and
 // the SVG drawing beside them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScreenInk.h"
 
 #include "Contrast.h"

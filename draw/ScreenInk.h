@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours a maze takes in the window, whose background follows the
 // desktop: pictures on paper and in files keep their inks as they are.
 #pragma once

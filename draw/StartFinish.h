@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a maze starts and where it ends, marked for people who print it: the
 // word Start in the centre disc (a dot where the disc is too small for a
 // word to be read) and an arrow pointing out of the exit, in the room a

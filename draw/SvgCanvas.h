@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maze canvas as SVG text: a pen a path element, walls along a ring as
 // arcs, radial walls as one line a run, written straight to the file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A number to a tenth, exactly as "%.1f" writes it: the nearest tenth to the
 // number's exact value, a tie to the even tenth. Found with one product and
 // its exact error instead of printf's or to_chars' general path, which cost

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a whole number a person typed: a size, a count, a maze's number.
 #pragma once
 

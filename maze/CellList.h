@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A list of a grid's cells, each as its ring and first slot in one word: a
 // growing maze's frontier, a search's queue, the dead ends to open. The
 // window's grid keeps it in a fixed table (no cell is in it twice); a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A set of a grid's cells by number, a bit each, with a bit for every word
 // of 64 that holds any and one for every 64 of those: the next member after
 // a long empty stretch is found in a few steps, however big the grid.

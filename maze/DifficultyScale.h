@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The difficulty's calibration, as the calibration tool printed it
 // (bench/DifficultyCalibration.cpp; docs/DIFFICULTY.md says how): the
 // weights that predict a simulated solver's steps from a maze's measures,

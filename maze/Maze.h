@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CMaze: one round maze as a polar grid of rings and slots, with its
 // generator and solver. No windows, no drawing, no allocation.
 #pragma once

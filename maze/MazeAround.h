@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What finding a cell's neighbours needs, shared by every way of growing a
 // maze: inlined into their inner loops.
 #pragma once

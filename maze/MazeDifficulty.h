@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How hard a maze is, from its graph alone: what the route asks of a solver
 // and what the rest of the maze offers to lose them in, and one score from 1
 // to 10 made of it (docs/DIFFICULTY.md says how it was calibrated).

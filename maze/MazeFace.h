@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every drawing and every measurement reads of a maze, whichever grid
 // keeps it: its rings and slots, the span of a ring's cells, its walls a
 // word of slots at a time, and its route. The window's maze and a poster's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hunt-and-walk generation: a random walk carves until it is stuck, then a
 // scan from a random cell finds where to walk on.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MazeGraph.h"
 
 CMazeGraph::CMazeGraph(const MazeFace& maze) : m_slots(maze.Slots()) {

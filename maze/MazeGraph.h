@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A maze as a graph: its cells, numbered ring by ring outward from ring 2,
 // and the passages between them, read from any maze's walls. What the
 // difficulty is measured on and the simulated solvers walk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The polar grid: spans, neighbour steps, move tests and the blank board.
 #include <cmath>
 

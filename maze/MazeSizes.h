@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sizes a person picks and the grid a number of maze rings needs: one
 // rule for the window, the batch tool, the tests and the benchmarks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The route from the entrance to the exit: a depth-first search using m_path
 // as its stack, or, for a maze just generated, read from the tree it grew.
 #include "Maze.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ways a maze can be grown on the round grid, and the share of its dead
 // ends opened into loops: with its rings and number, what makes a maze.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The other ways of growing a maze on the round grid, each a tree of
 // passages noted as the hunt-and-walk notes its own: a depth-first walk,
 // Prim's method and Wilson's. Then the loops: dead ends opened into a

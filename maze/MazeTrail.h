@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A trail a person draws through a maze, from the centre disc toward the
 // exit: cell by cell through open passages, never through a wall. Going back
 // over it takes it back, like a pencil and an eraser. No allocation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standard library's rand with a state of its own: the very draws srand
 // and rand give for a seed, without sharing them (mazes can be made on
 // several threads at once, each the maze its seed makes alone) and without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlayHistory.h"
 
 void PlayMoment::Take(int rings, uint32_t number, const CMazeTrail& trail, int moveCount,

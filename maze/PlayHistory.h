@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game as it stands, and the games a player has had, to go back and
 // forward through: Undo and Redo step through every change, Previous and
 // Next Maze through the mazes shown. Fixed tables, no allocation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SimulatedSolvers.h"
 
 #include "OwnRandom.h"

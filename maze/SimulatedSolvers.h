@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Solvers that walk a maze as a person without a plan might, counting their
 // steps from the entrance to the exit: what the difficulty is calibrated on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BitmapExport.h"
 
 #include "AtomicFileGroup.h"

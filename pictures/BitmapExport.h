@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maze picture as a 700 x 700, 24-bit uncompressed BMP file, drawn at
 // one pixel per unit and written a byte at a time.
 #pragma once

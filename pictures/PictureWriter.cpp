@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PictureWriter.h"
 
 bool WriteMazePicture(RasterWriter& raster, const MazeFace& maze, BOOL bHaveMaze,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the maze picture to a file in the format its name asks for: a BMP
 // as Save writes it, a PNG of any size, an SVG drawing or a one-page PDF.
 // The batch tool and File > Export write through here. Each file is written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MazeOfRings.h"
 
 const MazeFace& CMazeOfRings::Make(const MazeRecipe& recipe) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mazes of a batch, each made again from its recipe: on the window's own
 // grid up to its largest and on a poster's grid beyond it. Each is the maze
 // the window or a poster makes for that recipe.

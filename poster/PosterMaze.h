@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A poster's maze: any number of rings, its grid sized when it is set up. It
 // keeps no flag word a slot, only its cells (so its memory grows with the
 // cells, not with rings times slots), and a drawing reads its millions of

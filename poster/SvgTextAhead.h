@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SVG text drawn on another core ahead of the file it goes into: a poster's
 // radial walls are drawn while its ring walls are written, and wait in a
 // bounded buffer until the canvas writing the file takes them in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SvgWallsAhead.h"
 
 #include <thread>

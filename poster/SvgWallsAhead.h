@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A poster's SVG walls in two threads: its radial walls drawn on another
 // core while its ring walls are written, where it has one (a poster of a
 // million cells has 8 MB of them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 24-bit uncompressed BMP file: its header, and a palette picture written
 // as one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A device context on a picture of at most 256 colours, a byte a pixel, that
 // draws its own lines: a quarter of the memory of a true-colour picture, no
 // window system, and the same pixels as a true-colour bitmap drawn with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Wide lines on rows of pixels, drawn by the program itself: a flat-ended
 // body and a ready disc at each end. They cover the pixels a round-capped
 // stroke covers but for its one-pixel rim, in a fraction of the time a

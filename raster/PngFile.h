@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A palette picture as a PNG file of its own few colours, its rows taken one
 // at a time: a picture drawn a band at a time never needs all its pixels at
 // once.

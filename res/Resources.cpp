@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quenmar's resources: menu, accelerators, toolbar and its images, strings,
 // the icon and the two dialog templates.
 #include "Resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's resource tables.
 #pragma once
 

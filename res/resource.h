@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's command and resource identifiers, beside the framework's.
 #pragma once
 

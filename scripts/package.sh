@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package (a release build with Debian's hardening flags,
 # stripped) and checks it: unpacked into a scratch root, its quenmar-cli runs
 # and draws with its own drawing tool, and lintian finds nothing to say.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the print service with a PDF queue, so that the printing tests can
 # print to a real queue; where this machine does not allow it, those tests
 # are skipped and nothing fails here.

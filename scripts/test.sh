@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the sources' formatting, builds Quenmar and runs every test: once in
 # a normal build, once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the tests of the code that runs on several

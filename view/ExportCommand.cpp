@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Export: the maze on show, as shown (route, trail), as a PNG
 // picture of a chosen size, an SVG drawing or a PDF page, through the same
 // writers as the batch tool.

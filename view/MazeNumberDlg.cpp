@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MazeNumberDlg.h"
 
 #include <iterator>

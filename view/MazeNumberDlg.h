@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generate > Maze by Number: the size, style and number of a maze to make
 // again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Going back and forward through what was on show: Undo and Redo through
 // every change, Previous and Next Maze through the mazes, trails included.
 #include "AfxIds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Solving the maze on screen: the trail follows the pointer or the arrow
 // keys through open passages, and reaching the exit is celebrated.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Save: the picture drawn afresh at one pixel per unit into the
 // off-screen bitmap and written out as a 700 x 700, 24-bit BMP file.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Solve shows or hides the path one step per timer tick, and reverses it
 // when given again mid-way.
 #include "MazePainter.h"

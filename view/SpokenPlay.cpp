@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a player who cannot see the maze hears: where the trail's end is and
 // which ways are open, a wall, a step back, a new maze, the exit. The texts
 // carry no colons or semicolons, which screen readers read out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Worksheet: mazes so many a page with their answers, printed
 // through the print dialog or saved as a PDF, drawn as the batch tool draws
 // a worksheet: the same choices and numbers make the same pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WorksheetDlg.h"
 
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Worksheet: how many mazes, their size and first number, how many a
 // page, a title, the answers and a name line; then Print or Save as PDF,
 // which end the dialog with their own ids.

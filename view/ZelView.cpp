@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ZelView.h"
 
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maze view: owns the maze, answers the size, Clear, Solve and Save
 // commands, draws the maze, animates its solution and prints it.
 #pragma once

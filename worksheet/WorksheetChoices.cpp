@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WorksheetChoices.h"
 
 const char* const kDefaultInstructions = "Find the way from the centre to the exit.";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a worksheet is asked for: its paper, its layout, its lines of text,
 // its ink and its mazes. The batch tool and the window's Worksheet dialog
 // both fill it in, and one drawing makes the pages from it, so the same

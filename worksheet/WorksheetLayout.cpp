@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WorksheetLayout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where everything goes on a worksheet's page, in hundredths of an inch from
 // the top left of the printable area, which is already inside the page's
 // margins: the title, the instruction and name

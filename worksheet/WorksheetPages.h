@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worksheet's pages drawn on any pages: a PDF file or a printer. The
 // puzzles so many a page, then the answers, each maze with its number above
 // it, every page numbered, nothing within 0.375 in of the trim.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside of the document writers, shared by the picture, PDF and icon files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Documents.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures and documents written to files for tools that run without a
 // window: images in Qt's formats and PDF documents. Each is
 // written whole under a temporary name and moved into place only when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application icon as files: PNG pictures and a scalable SVG drawing.
 #include <QPainter>
 #include <QSvgGenerator>

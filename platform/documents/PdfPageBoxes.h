@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A printer that cuts its sheets down reads where to cut from each page's
 // TrimBox, and how far the picture runs on beyond it from its BleedBox.
 // The PDF writer knows only the sheet (the MediaBox), so the two boxes are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The framework's standard command, control, bar and string identifiers.
 #pragma once
 

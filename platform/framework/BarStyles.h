@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window and control bar styles, as the frame and its bars take them.
 #pragma once
 

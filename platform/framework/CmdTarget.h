@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Objects that receive commands, the per-class tables that bind command ids
 // to member functions, and the update interface for menu items and buttons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Device contexts and bitmaps on Qt's devices: the window, the printer, PDF
 // and the window's true-colour bitmap, with the mapping and pens every
 // context shares (DcBase.h); no antialiasing.

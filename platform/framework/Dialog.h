@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialogs built from templates in dialog units, with data exchange.
 #pragma once
 

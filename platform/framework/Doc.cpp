@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Doc.h"
 
 #include <fcntl.h>

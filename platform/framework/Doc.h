@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document of a document/view program.
 #pragma once
 

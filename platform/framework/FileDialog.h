@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Save dialog and the wait cursor.
 #pragma once
 

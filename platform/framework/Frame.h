@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main frame: menu, accelerators, toolbar, status bar and the view in its
 // client area; it routes every command to the view, the document, itself and
 // the application, in that order.

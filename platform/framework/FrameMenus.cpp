@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame's menus and accelerators, built from the tables, and the texts
 // the string table gives every command.
 #include <QAccessible>

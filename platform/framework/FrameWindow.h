@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside of the frame, shared by the frame, its bars and its menus: the Qt
 // window a frame lives in, and the texts the string table gives commands.
 #pragma once

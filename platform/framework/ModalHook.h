@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every modal window the program opens passes here, so that tests can answer
 // it instead of a person.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where pages of a document go, one after another: a PDF file or a printer.
 // Each page's context is a printing one, its origin at the printable area's
 // corner.

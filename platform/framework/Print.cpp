@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing, print preview and print setup for views.
 #include "Print.h"
 

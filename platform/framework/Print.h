@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's printer and page loop, for tests and tools that print.
 #pragma once
 

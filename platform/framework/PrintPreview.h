@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Print preview inside the frame: the printed page takes the view's place,
 // under a toolbar of its own, until Close. While it is on show the view's
 // commands do not reach the view.

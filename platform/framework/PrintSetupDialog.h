@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Print Setup: which printer (one the print service knows, or a PDF file),
 // the paper and the orientation later printing uses.
 #pragma once

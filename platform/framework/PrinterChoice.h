@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printer chosen in Print Setup, which the application keeps for the run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own wide and thin lines (PixelStroke) on a true-colour image.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the resource tables' bitmaps and icon into images.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding an entry of a resource table by its identifier.
 #pragma once
 

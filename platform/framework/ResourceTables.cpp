@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The resource tables the program runs with, for windows and tools alike.
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"

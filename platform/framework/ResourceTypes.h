@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shapes of the resource tables: menus, accelerators, the toolbar, the
 // string table, bitmaps, the icon and dialog templates.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame's toolbar: buttons from a toolbar table, each a command.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view: a window in the frame's client area that draws its document and
 // takes part in printing and print preview.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application: start-up, the command line, the document template, the
 // message loop and the per-user settings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows: timers, invalidation, the client area and its retained picture,
 // device contexts for drawing straight onto it, message boxes.
 #pragma once

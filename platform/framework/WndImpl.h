@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside of CWnd, shared by the platform's own sources.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A screen reader on this desktop reads a focused combo box by its label
 // and role only, without the item chosen: "Name: combo box". The label of
 // each combo box of a dialog is therefore read with the choice ("Name:

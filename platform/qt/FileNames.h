@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File names as the disk has them. A name is bytes and need not be UTF-8,
 // but Qt shows and returns names as text, with each byte it cannot read
 // replaced by U+FFFD; these turn such text back into the bytes it stands for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's look, with one change: a push button with the keyboard focus
 // shows a dotted rectangle inside it, so it is never mistaken for the default
 // button, whose mark is a frame.

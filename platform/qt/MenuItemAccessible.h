@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu items as a screen reader hears them. An item whose text ends in
 // "..." (it opens a dialog) is read by its name alone, not "Print dot dot
 // dot"; its text on screen stays as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program changes in Qt's own print dialog, all in one place, and
 // the inner parts of the dialog it reaches for to do so. The parts are found
 // by the names Qt gives them; a test holds them against the Qt in use, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PrintQueue.h"
 
 #include <cups/cups.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the print service says of a queue and of the job sent to it. Qt's
 // printer hands its finished document to the service and drops the answer;
 // these ask the service themselves, so that a job it refused is never

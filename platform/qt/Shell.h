@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting other programs, and the user's special folders.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader sees of the view: the view itself, and the last
 // thing the view said, as a child of the view that takes the focus within
 // it. Screen readers speak what takes the focus at once, which a name or

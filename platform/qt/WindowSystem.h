@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program asks of the X window system directly, where Qt has no
 // call for it: the lock keys' state, and sending pending requests at once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology and the keyboard get from the window: the maze
 // view's name, description and focus, read through Qt's accessibility
 // interfaces as a screen reader's bridge reads them.

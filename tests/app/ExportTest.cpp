@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Export: the maze on show as PNG, SVG or PDF, read back by real
 // decoders, the same picture the batch tool draws for the same number.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program on a display of twice the usual density: pictures at device
 // pixels, toolbar images sharp at two and three times.
 #include <QScreen>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every key of the menus and of the accelerator table does what its menu
 // item would do at the moment it is pressed, whatever menus were opened in
 // whatever state before; Ctrl+Q quits.

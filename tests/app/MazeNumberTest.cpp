@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every maze has a number, its seed: shown in the status bar, typed into
 // Generate > Maze by Number to make the maze again, and the batch tool's
 // --seed makes the very same picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>

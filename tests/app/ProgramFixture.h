@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the real program headless: the application starts as it does from the
 // command line, and tests send commands by id along the menu's path.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader speaks while a player who cannot see the maze plays
 // it: each thing the view says takes the focus within the view, as a child
 // whose name is the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window among odd files: a settings file that is a pipe, print files
 // that are pipes or dangling links, folders whose names are not UTF-8.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nothing of a game is lost by a slip: Undo and Redo step through trail moves
 // and mazes replaced, Previous Maze brings a maze back with its trail and
 // Next Maze goes forward again.

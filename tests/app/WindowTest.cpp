@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as a person meets it: closing from its own menu, close requests
 // that pile up, what reaches the screen while nothing changes, and feedback
 // that must be seen while a command keeps the event loop busy.

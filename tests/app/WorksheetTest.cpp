@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Worksheet: the dialog's choices printed or saved as a PDF, the same
 // pages the batch tool writes for the same choices and numbers, and the maze
 // on show left as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Commit always puts the file in place; a group names its files only when
 // asked, all at once, and a group given up leaves nothing behind.
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The batch tool as a person runs it: a process with arguments, files out.
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Who may read and write the files the batch tool makes: the user's umask
 // for a new file on every thread, and a replaced file's own rights (mode,
 // access list, the user's attributes) kept.

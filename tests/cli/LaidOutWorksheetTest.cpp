@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The laid-out worksheet as a teacher prints it: the pages its layout says,
 // its lines of text, every maze numbered, and every maze on every page a
 // maze by its pixels.

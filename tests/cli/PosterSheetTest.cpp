@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A wall poster on many sheets as a person prints and joins it: the sheets
 // the grid says, each named, their overlaps showing the same picture, and
 // the sheets laid together one maze with every passage open; a poster too

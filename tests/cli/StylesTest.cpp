@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Styles, loops and difficulty in the batch tool: the same maze again from
 // its size, style and number; pictures that are mazes by their pixels; a
 // batch graded by difficulty, made again by its seed.

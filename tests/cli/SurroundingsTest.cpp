@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The batch tool started the way services, scripts and odd desktops start
 // it: closed streams, names that are not UTF-8, little memory, a display
 // setting with no display, interrupts set aside, kills at any moment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The batch tool as a person runs it: a process with arguments, files out.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks what a desktop expects:
 # programs, desktop entry, AppStream metadata, icons and the manual page.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The high-contrast colours as drawn: every colour of the picture stands out
 // from the white ground and from the others, for normal sight and as eyes with
 // protanopia, deuteranopia and tritanopia see it (the standard simulation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A poster's PNG is drawn a band of rows at a time, the bands ahead of the
 // encoder on other threads: the picture must not show where one band ends
 // or which thread drew it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a poster is shared out among sheets: the picture as large as the grid
 // holds, the fewest sheets for a width, names as a spreadsheet's, and the
 // refusal of passages a pencil cannot follow, with a grid that works.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maze drawn into an image by the program's own line drawing, held
 // against the painter's round-capped strokes, and the animation's erasing.
 #include <gtest/gtest.h>

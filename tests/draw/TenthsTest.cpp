@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers in the SVG: written to a tenth exactly as "%.1f" writes them,
 // rounding included, for every kind of number a picture has and the ones
 // that sit on or next to the halfway point between two tenths.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walls come out as runs: along the rings ring by ring and round each
 // ring from the top, on the slot boundaries slot by slot and outward in
 // each; however many slots and rings the grid has and however little of

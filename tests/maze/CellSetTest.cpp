@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator's set of cells: the next member from any cell, across empty
 // stretches of every length, stays right as members come and go.
 #include <gtest/gtest.h>

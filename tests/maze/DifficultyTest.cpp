@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The difficulty: the measures of hand-made mazes, the simulated solvers'
 // steps where they can be worked out, and levels that rise with the steps
 // the solvers take, on a ladder of hand-made mazes and on generated ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LiteralMaze.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator and solver read word for word, kept as the reference that
 // the model's faster ones must match flag for flag and record for record.
 #pragma once

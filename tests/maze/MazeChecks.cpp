@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MazeChecks.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Independent readings of a board, for checking the generator and solver.
 #pragma once
 

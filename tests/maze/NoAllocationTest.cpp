@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The model never allocates: generating and solving run inside the object.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo's moments: a trail taken and drawn again is the same trail, and the
 // history keeps the newest moments in order, forgetting undone ones.
 #include <gtest/gtest.h>

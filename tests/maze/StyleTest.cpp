@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every style of maze, with and without loops: valid on every size and on a
 // poster's grid, its route the shortest, its loops the share asked for, the
 // uniform style uniform, and the styles as different as they are meant to be.

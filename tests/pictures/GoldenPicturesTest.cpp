@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every picture file the program writes, pinned: a table of mazes written as
 // BMP, PNG, SVG and PDF and held against the digests in golden-pictures.txt.
 // BMP and SVG are pinned byte for byte, PNG by its decoded pixels, PDF by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document/view machinery with small classes of its own: command routing,
 // update handlers, timers and the retained window picture.
 #include <gtest/gtest.h>

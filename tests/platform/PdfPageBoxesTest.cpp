@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The trim and bleed boxes added to a finished PDF: every object found
 // again where the new table says, and a file laid out otherwise left alone.
 #include <gtest/gtest.h>

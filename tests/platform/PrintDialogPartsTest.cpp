@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program reaches into Qt's own print dialog for a few of its parts (to
 // check a file before the dialog opens it, to keep a file chosen in Print
 // Setup, to know whether a paper was chosen in the queue's properties). Qt

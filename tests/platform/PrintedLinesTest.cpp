@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines drawn on a page: joined into runs, a pen's runs stroked together,
 // every point kept within a device pixel, and the order of the drawing kept.
 #include <gtest/gtest.h>

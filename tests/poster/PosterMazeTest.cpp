@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mazes of any number of rings, on a grid sized when it is set up: the same
 // generator and solver as the window's fixed grid.
 #include <gtest/gtest.h>

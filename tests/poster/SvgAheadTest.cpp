@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A poster's SVG has its radial walls drawn on another core while its ring
 // walls are written: the file is the one drawn in turn on one canvas, byte
 // for byte, its paths broken at the very same moves.

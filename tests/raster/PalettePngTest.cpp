@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A palette picture's PNG, read back by a decoder nobody here wrote: every
 // pixel in its colour, whatever the bits a pixel and however many pixels a
 // row leaves over past its last whole byte.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window on a light and on a dark desktop (qt6ct's own "darker" colour
 # scheme, Fusion style), measured from screenshots: the background, walls,
 # route and trail in the usual and the high-contrast colours, and the

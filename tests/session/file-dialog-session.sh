@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program's file dialogs on a virtual X display: typing /proc/ into
 # Save's and Export's name box lists that folder without reading any of its
 # files (as root, /proc/kmsg waits for ever when read), and the dialog still

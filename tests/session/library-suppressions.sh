@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints valgrind suppressions for the leaks of the libraries named in
 # scripts/library-leaks.txt, the list the sanitizer run reads too.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the real program under valgrind's memcheck on a virtual X display and
 # uses it as a person would, with key events only: size 9, Solve and a few
 # ticks, Save, a trail by the arrow keys, Export, a worksheet saved as a

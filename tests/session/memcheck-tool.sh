@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the drawing tool under valgrind's memcheck with every check on:
 # uninitialised bytes reaching a file or a branch, invalid reads and writes,
 # and memory lost for good, outside what the libraries keep on purpose.

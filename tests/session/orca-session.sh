@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A blind player's game with the real screen reader: Orca on the program's
 # accessibility bus, speaking through speech-dispatcher into a file instead
 # of a sound card, while key events play a known maze to its exit. The test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For the screen reader session: a size-9 maze whose route runs at least ten
 // cells clockwise along the outer ring, and the keys that walk its route up
 // to that run and then along it. Prints the maze's number, then the keys as

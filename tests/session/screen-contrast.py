@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Contrast of a maze on screen, from four screenshots of one game: blank,
 maze, trail and route. The middle of the window holds only the maze; the
 colours each step brought are the walls, the trail and the route.

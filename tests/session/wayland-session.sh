@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A whole game on a Wayland desktop with no X server: a headless sway
 # compositor, keys sent by wtype, the screen read back by grim. A digit
 # draws a maze, Solve shows the route, Maze by Number, Export, Print Preview

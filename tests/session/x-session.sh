@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers for driving the real program on a virtual X display with key
 # events, sourced by the session tests with their arguments, after they
 # define fail(). The test runs again inside a virtual display of its own,

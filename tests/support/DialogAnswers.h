@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers for the program's modal windows, given the way a person gives
 // them: in the dialog itself, which the program then reads as it reads a
 // person's answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A maze read back from its picture's pixels alone, knowing nothing of the
 // model: where the passages are open, and whether the route keeps off the
 // walls.

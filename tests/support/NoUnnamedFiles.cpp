@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded before a program (LD_PRELOAD), makes every folder look like one on a
 // file system without unnamed files (O_TMPFILE), as some network and FAT
 // file systems are, so that the hidden-name way of writing can be tested.

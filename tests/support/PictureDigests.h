@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Digests that pin a picture file: its bytes, its decoded pixels, or its
 // pages as a PDF reader nobody here wrote renders them.
 #pragma once

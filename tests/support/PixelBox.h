@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where pixels of one kind lie in a picture, and the colours the program
 // draws in, as a decoder of its files sees them.
 #pragma once

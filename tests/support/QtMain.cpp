@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests run headless, inside one application object.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A device context that draws nothing and logs every drawing call in logical
 // coordinates, so that tests can read exactly what was drawn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pages a teacher or a book maker prints, pinned as the other pictures
 // are: worksheets of each kind of choice and a poster's sheets, rendered by
 // a PDF reader nobody here wrote and held against golden-worksheets.txt.

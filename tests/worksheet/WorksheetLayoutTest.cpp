@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worksheet's page plan: every box inside the margins, no maze over
 // another or over any text, the squares as large as the grid allows.
 #include <gtest/gtest.h>
