@@ -15,7 +15,7 @@ constexpr char kUsage[] =
     "\n"
     "  FILE        open FILE as the maze document\n"
     "  /p FILE     print FILE on the default printer, then end\n"
-    "  --help      show this help and end\n"
+    "  -h, --help  show this help and end\n"
     "  --version   show the version and end\n"
     "\n"
     "For worksheets and pictures without a window: quenmar-cli --help\n";
@@ -30,11 +30,11 @@ int Printed(const char* text) {
 int main(int argc, char** argv) {
     // Answered without a window, as programs on the desktop do.
     for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--help") == 0) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             return Printed(kUsage);
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            return Printed("quenmar " QUENMAR_VERSION "\n");
+            return Printed("quenmar " QUENMAR_VERSION "\n" QUENMAR_VERSION_NOTICE);
         }
     }
     return AfxWinMain(argc, argv, QuenmarResources());

@@ -151,7 +151,7 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
         return Finish();
     }
     if (options.version) {
-        std::puts("quenmar-cli " QUENMAR_VERSION);
+        std::fputs("quenmar-cli " QUENMAR_VERSION "\n" QUENMAR_VERSION_NOTICE, stdout);
         return Finish();
     }
     StandardOutputPicture pipe;

@@ -273,6 +273,13 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     for (int i = 1; i < m_argc; i++) {
         const char* arg = m_argv[i];
         const bool flag = IsFlag(arg);
+        // An option passed by is named, so that a mistyped one is not lost
+        // without a word; the window opens all the same.
+        if (flag && std::strcmp(arg + 1, "p") != 0 && std::strcmp(arg + 1, "P") != 0) {
+            const char* name = std::strrchr(m_argv[0], '/');
+            std::fprintf(stderr, "%s: unknown option %s, ignored\n", name ? name + 1 : m_argv[0],
+                         arg);
+        }
         rCmdInfo.ParseParam(flag ? arg + 1 : arg, flag, i == m_argc - 1);
     }
 }

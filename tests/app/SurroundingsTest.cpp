@@ -251,7 +251,8 @@ TEST_F(ByteNames, TwoFoldersThatLookAlikeAreNotMistakenForEachOther) {
 
 TEST(CommandLine, HelpAndVersionAnswerWithoutAWindowOrADisplay) {
     for (const auto& [flag, says] :
-         {std::pair{"--help", "Usage: quenmar"}, std::pair{"--version", "quenmar 2."}}) {
+         {std::pair{"--help", "Usage: quenmar"}, std::pair{"-h", "Usage: quenmar"},
+          std::pair{"--version", "quenmar 2."}}) {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
@@ -262,8 +263,36 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutAWindowOrADisplay) {
         ASSERT_TRUE(program.waitForFinished(10000)) << flag;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << flag;
         EXPECT_EQ(program.exitCode(), 0) << flag;
-        EXPECT_TRUE(program.readAllStandardOutput().startsWith(says)) << flag;
+        const QByteArray out = program.readAllStandardOutput();
+        EXPECT_TRUE(out.startsWith(says)) << flag;
+        if (std::string(flag) == "--version") {
+            // As GNU programs say it: the copyright, the licence, no warranty.
+            EXPECT_TRUE(out.contains("\nCopyright (C) 2026 Harrowind")) << out.constData();
+            EXPECT_TRUE(out.contains("\nLicense MIT: <https://opensource.org/licenses/MIT>."));
+            EXPECT_TRUE(out.contains("\nThere is NO WARRANTY"));
+        }
     }
+}
+
+// An option the program does not know is passed by, as ever, and named on
+// the standard error; the window opens all the same.
+TEST(CommandLine, AnUnknownOptionIsNamedAndTheWindowOpens) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    program.setProcessEnvironment(environment);
+    program.start(QUENMAR_APP_PATH, {"--frobnicate"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // Still running a while later: the window is open and waiting.
+    EXPECT_FALSE(program.waitForFinished(3000));
+    program.kill();
+    program.waitForFinished(5000);
+    const QByteArray errors = program.readAllStandardError();
+    EXPECT_TRUE(errors.contains("quenmar: unknown option --frobnicate, ignored\n"))
+        << errors.constData();
+    EXPECT_EQ(errors.count("unknown option"), 1);
 }
 
 }  // namespace

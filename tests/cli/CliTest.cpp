@@ -315,6 +315,8 @@ TEST_F(Tool, StatusesAndWordsAsTheManualSays) {
         {"-q --pixels 900 --out a.svg", 0, "--pixels sizes PNG pictures only; ignored"},
         {"-q --pixels 900 --out a.bmp", 0, "--pixels sizes PNG pictures only; ignored"},
         {"-q --caption --out a.pdf", 0, "--caption goes on worksheet pages only; ignored"},
+        {"--version", 0, "\nLicense MIT: <https://opensource.org/licenses/MIT>.\n"},
+        {"--version", 0, "\nCopyright (C) 2026 Harrowind and the Quenmar contributors.\n"},
     };
     for (const Case& c : cases) {
         const Result r = Cli(c.args);
