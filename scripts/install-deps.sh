@@ -15,7 +15,8 @@ if [[ "${1:-}" == "--test" ]]; then
                desktop-file-utils appstream cups printer-driver-cups-pdf librsvg2-bin
                zlib1g-dev mandoc groff-base dpkg-dev lintian file pngcheck
                openbox orca speech-dispatcher python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-x11
-               acl attr sway wtype grim qt6ct qpdf bash-completion zsh fish)
+               acl attr sway wtype grim qt6ct qpdf bash-completion zsh fish
+               debhelper build-essential xz-utils)
 fi
 
 missing=()
