@@ -17,7 +17,7 @@ constexpr char kSvgEnd[] = "</svg>\n";
 BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& error) {
     AfxEnsureGuiApplication();
     if (!QByteArray(lpszPathName).endsWith(".svg")) {
-        return SaveImage(AfxIconImage(nID, size), lpszPathName, "png", -1, error);
+        return SaveImage(AfxIconImage(nID, size, IconShape::Disc), lpszPathName, "png", -1, error);
     }
     CAtomicFile file;
     QFile device;
@@ -31,7 +31,7 @@ BOOL AfxWriteIconFile(UINT nID, int size, const char* lpszPathName, CString& err
         svg.setViewBox(QRect(0, 0, size, size));
         svg.setTitle(ProgramName());
         QPainter p(&svg);
-        AfxPaintIcon(nID, p, size);
+        AfxPaintIcon(nID, p, size, IconShape::Disc);
     }
     return CommitDevice(file, device, kSvgEnd, error);
 }

@@ -170,36 +170,60 @@ const IconRes* FindIcon(UINT nID) {
 
 }  // namespace
 
-void AfxPaintIcon(UINT nID, QPainter& p, int size) {
+void AfxPaintIcon(UINT nID, QPainter& p, int size, IconShape shape) {
     const IconRes* icon = FindIcon(nID);
     if (!icon) {
         return;
     }
     const COLORREF bg = icon->background;
     const COLORREF fg = icon->colour;
-    p.fillRect(QRect(0, 0, size, size), QColor(GetRValue(bg), GetGValue(bg), GetBValue(bg)));
-    p.setRenderHint(QPainter::Antialiasing, size > 24);
+    const QColor ground(GetRValue(bg), GetGValue(bg), GetBValue(bg));
     const double half = size / 2.0;
-    p.setPen(QPen(QColor(GetRValue(fg), GetGValue(fg), GetBValue(fg)),
-                  std::max(1.0, icon->lineWidth * half), Qt::SolidLine, Qt::FlatCap));
+    const bool small = size <= 24;
+    double lineWidth = std::max(1.0, icon->lineWidth * half);
+    if (shape == IconShape::Disc) {
+        // A disc smoothed at its rim at every size. At the small sizes the
+        // rings are whole pixels wide, unsmoothed, on circles through pixel
+        // centres or edges to match, so that each is one crisp line of
+        // pixels instead of a ragged blur.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ground);
+        p.drawEllipse(QRectF(0, 0, size, size));
+        p.setBrush(Qt::NoBrush);
+        if (small) {
+            lineWidth = std::max(1.0, std::round(lineWidth));
+            p.setRenderHint(QPainter::Antialiasing, false);
+        }
+    } else {
+        p.fillRect(QRect(0, 0, size, size), ground);
+        p.setRenderHint(QPainter::Antialiasing, !small);
+    }
+    p.setPen(QPen(QColor(GetRValue(fg), GetGValue(fg), GetBValue(fg)), lineWidth, Qt::SolidLine,
+                  Qt::FlatCap));
     for (size_t i = 0; i < icon->count; i++) {
         const IconArcRes& arc = icon->arcs[i];
         // Small icons keep every other ring, so the rings stay apart.
-        if (size <= 24 && arc.radius > 0.3 && arc.radius < 0.6) {
+        if (small && arc.radius > 0.3 && arc.radius < 0.6) {
             continue;
         }
-        const double r = arc.radius * half;
+        double r = arc.radius * half;
+        if (shape == IconShape::Disc && small) {
+            // An odd width centred on a pixel's middle, an even one on its edge.
+            const double offset = static_cast<int>(lineWidth) % 2 == 1 ? 0.5 : 0.0;
+            r = std::floor(r - offset) + offset;
+        }
         const QRectF box(half - r, half - r, 2 * r, 2 * r);
         // Qt counts angles anticlockwise from three o'clock in 1/16 degree.
         p.drawArc(box, qRound((90 - arc.startDeg) * 16), qRound(-arc.spanDeg * 16));
     }
 }
 
-QImage AfxIconImage(UINT nID, int size) {
+QImage AfxIconImage(UINT nID, int size, IconShape shape) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    AfxPaintIcon(nID, p, size);
+    AfxPaintIcon(nID, p, size, shape);
     return image;
 }
 

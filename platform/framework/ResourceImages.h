@@ -22,7 +22,10 @@ QIcon AfxPixelIcon(const QImage& image);
 constexpr double kToolbarImageContrast = 4.6;
 QImage AfxReadableOn(const QImage& image, QColor bar);
 // The application icon drawn at a size in pixels.
-void AfxPaintIcon(UINT nID, QPainter& painter, int size);
+// The icon's shape: the square the window shows, or a round disc on
+// transparency for a desktop's icon theme.
+enum class IconShape { Square, Disc };
+void AfxPaintIcon(UINT nID, QPainter& painter, int size, IconShape shape = IconShape::Square);
 // The application icon at a size in pixels.
-QImage AfxIconImage(UINT nID, int size);
+QImage AfxIconImage(UINT nID, int size, IconShape shape = IconShape::Square);
 QIcon AfxLoadIcon(UINT nID);
