@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Language.h"
 #include "QuenmarVersion.h"
 #include "Resources.h"
 #include "WinApp.h"
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
             return Printed("quenmar " QUENMAR_VERSION "\n" QUENMAR_VERSION_NOTICE);
         }
     }
+    SetUpLanguage();
     return AfxWinMain(argc, argv, QuenmarResources());
 }

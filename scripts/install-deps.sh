@@ -16,7 +16,7 @@ if [[ "${1:-}" == "--test" ]]; then
                zlib1g-dev mandoc groff-base dpkg-dev lintian file pngcheck
                openbox orca speech-dispatcher python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-x11
                acl attr sway wtype grim qt6ct qpdf bash-completion zsh fish
-               debhelper build-essential xz-utils)
+               debhelper build-essential xz-utils gettext locales)
 fi
 
 missing=()
@@ -31,4 +31,22 @@ if ((${#missing[@]})); then
     if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The languages the tests run the program in.
+if [[ "${1:-}" == "--test" ]]; then
+    wanted=(de_DE.UTF-8 fr_FR.UTF-8)
+    missing_locales=()
+    for l in "${wanted[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
+    done
+    if ((${#missing_locales[@]})); then
+        sudo=""
+        if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+        for l in "${missing_locales[@]}"; do
+            $sudo sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+            grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+        done
+        $sudo locale-gen >/dev/null
+    fi
 fi

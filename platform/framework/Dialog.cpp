@@ -15,6 +15,7 @@
 #include "ResourceImages.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
+#include "Translate.h"
 #include "WinApp.h"
 #include "WndImpl.h"
 
@@ -111,7 +112,7 @@ bool CDialog::Build() {
     }
     CFrameWnd* owner = AfxGetMainWnd();
     auto* dialog = new DialogWidget(this, owner ? owner->GetImpl()->widget.data() : nullptr);
-    dialog->setWindowTitle(QString::fromUtf8(tmpl->caption));
+    dialog->setWindowTitle(QString::fromUtf8(AfxTr(tmpl->caption)));
     QFont font(QString::fromUtf8(tmpl->font), tmpl->pointSize);
     dialog->setFont(font);
 
@@ -132,7 +133,7 @@ bool CDialog::Build() {
     for (size_t i = 0; i < tmpl->count; i++) {
         const ControlRes& c = tmpl->controls[i];
         QWidget* w = nullptr;
-        const QString text = QString::fromUtf8(c.text ? c.text : "");
+        const QString text = QString::fromUtf8(c.text ? AfxTr(c.text) : "");
         switch (c.kind) {
             case ControlKind::Icon: {
                 auto* label = new QLabel(dialog);
@@ -169,8 +170,8 @@ bool CDialog::Build() {
                 // as the address that button opens.
                 const bool oneLine = lastLabel && LineOfText(*tmpl, i) != nullptr;
                 if (const ControlRes* beside = ButtonBeside(*tmpl, i); beside && !oneLine) {
-                    w->setAccessibleName(QString::fromUtf8(beside->text).remove('&') +
-                                         " web address");
+                    w->setAccessibleName(QString::fromUtf8(AfxTr(beside->text)).remove('&') +
+                                         QString::fromUtf8(AfxTr(" web address")));
                 } else if (lastLabel) {
                     w->setAccessibleName(lastLabelName);
                     // Its marked letter, underlined, takes Alt to its first box.

@@ -15,6 +15,7 @@
 #include "MenuItemAccessible.h"
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
+#include "Translate.h"
 #include "WinApp.h"
 #include "WndImpl.h"
 
@@ -25,7 +26,7 @@ namespace {
 QString CommandStringPart(UINT nID, int part) {
     const ResourceTables* res = AfxGetResources();
     const StringRes* s = res ? AfxFindResource(res->strings, res->stringCount, nID) : nullptr;
-    return s ? QString::fromUtf8(s->text).section('\n', part, part) : QString();
+    return s ? QString::fromUtf8(AfxTr(s->text)).section('\n', part, part) : QString();
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void AfxBuildMenu(FrameWindow* window, const MenuRes& menu) {
     (void)factoryInstalled;
     for (size_t p = 0; p < menu.count; p++) {
         const MenuPopupRes& popup = menu.popups[p];
-        QMenu* qmenu = window->menuBar()->addMenu(QString::fromUtf8(popup.label));
+        QMenu* qmenu = window->menuBar()->addMenu(QString::fromUtf8(AfxTr(popup.label)));
         for (size_t i = 0; i < popup.count; i++) {
             const MenuItemRes& item = popup.items[i];
             if (item.id == 0) {
@@ -115,7 +116,7 @@ void AfxBuildMenu(FrameWindow* window, const MenuRes& menu) {
             }
             // The key after a tab is the item's own shortcut: shown in the
             // menu's key column and told to screen readers as its binding.
-            const QString label = QString::fromUtf8(item.label);
+            const QString label = QString::fromUtf8(AfxTr(item.label));
             const qsizetype tab = label.indexOf('\t');
             QAction* action = qmenu->addAction(tab < 0 ? label : label.left(tab));
             if (tab >= 0) {

@@ -11,6 +11,7 @@
 #include "AfxIds.h"
 #include "FrameWindow.h"
 #include "Print.h"
+#include "Translate.h"
 #include "View.h"
 
 const AFX_MSGMAP_ENTRY kPreviewEntries[] = {
@@ -80,10 +81,10 @@ CPreviewView::CPreviewView(CFrameWnd* pFrame, CView* pView) : m_pFrame(pFrame), 
     for (const PreviewButton& b : kButtons) {
         QAction* action = m_bar->addAction(QString());
         action->setData(b.id);
-        SetLabel(action, QString::fromUtf8(b.text));
+        SetLabel(action, QString::fromUtf8(AfxTr(b.text)));
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setToolTip(QString::fromUtf8(b.tip));
-        action->setStatusTip(QString::fromUtf8(b.tip));
+        action->setToolTip(QString::fromUtf8(AfxTr(b.tip)));
+        action->setStatusTip(QString::fromUtf8(AfxTr(b.tip)));
         QObject::connect(action, &QAction::triggered, window,
                          [window, id = b.id]() { window->Command(id); });
         // Tab reaches every button, as in a dialog's row of buttons.

@@ -2,6 +2,7 @@
 // The resource tables the program runs with, for windows and tools alike.
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
+#include "Translate.h"
 #include "WinApp.h"
 
 namespace {
@@ -22,5 +23,5 @@ CString AfxLoadString(UINT nID) {
     const StringRes* s =
         g_pResources ? AfxFindResource(g_pResources->strings, g_pResources->stringCount, nID)
                      : nullptr;
-    return s ? CString(s->text) : CString();
+    return s ? CString(AfxTr(s->text)) : CString();
 }

@@ -26,6 +26,7 @@
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "StandardStreams.h"
+#include "Translate.h"
 #include "WndImpl.h"
 
 namespace {
@@ -342,6 +343,7 @@ void AfxWinInit(int argc, char** argv, const ResourceTables& resources) {
         static int s_argc = argc;
         new QApplication(s_argc, argv);
     }
+    AfxLoadToolkitTranslations();
     if (!dynamic_cast<FocusMarkStyle*>(QApplication::style())) {
         QApplication::setStyle(new FocusMarkStyle);
     }

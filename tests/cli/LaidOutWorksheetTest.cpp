@@ -397,7 +397,8 @@ TEST_F(Tool, StartAndFinishAreMarkedClearOfTheWalls) {
         if (*c.render) {
             ASSERT_EQ(Shell(dir.path().toStdString(), c.render).status, 0) << c.render;
         }
-        const QImage image = QImage(Path("m.png")).convertToFormat(QImage::Format_RGB32);
+        // Read as it is: a conversion of a large picture runs on Qt's threads.
+        const QImage image(Path("m.png"));
         // The maze: the largest piece of wall.
         QRect maze;
         for (const QRect& box : WallPieceBoxes(image, wall)) {

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Writes the catalogue's template, po/quenmar.pot, from the texts marked in
+# the sources, and merges it into every language's catalogue. Run it after
+# changing a text the program shows, then translate what it marks new.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+template=${1:-po/quenmar.pot}
+xgettext --from-code=UTF-8 --language=C++ --keyword=N_ --keyword=_ --keyword=AfxTr \
+    --add-comments=TRANSLATORS --package-name=Quenmar \
+    --package-version="$(dpkg-parsechangelog -S Version)" \
+    --msgid-bugs-address=support@example.com \
+    --copyright-holder="Harrowind and the Quenmar contributors" --sort-by-file \
+    -o "$template" $(cat po/POTFILES)
+if [[ $template == po/quenmar.pot ]]; then
+    for po in po/*.po; do
+        msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" "$template"
+    done
+fi

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The window in the user's language: German and French menus, status bar
+// and dialogs from the program's catalogues, each menu's underlined letters
+// its own in every language; in the C locale every text as described.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "Language.h"
+#include "ProgramFixture.h"
+#include "Translate.h"
+#include "resource.h"
+
+namespace {
+
+class Language : public ProgramTest {
+protected:
+    void SetUp() override {}  // the program starts in the language the test sets
+    void TearDown() override {
+        ProgramTest::TearDown();
+        AfxSetTranslator(nullptr);
+        qunsetenv("LC_ALL");
+        std::setlocale(LC_MESSAGES, "C");
+    }
+    void StartIn(const char* locale) {
+        qputenv("LC_ALL", locale);
+        SetUpLanguage(QUENMAR_LOCALE_BUILD_DIR);
+        ProgramTest::SetUp();
+    }
+    // Each popup's title and item texts, as shown.
+    std::vector<std::pair<QString, QStringList>> Menus() {
+        std::vector<std::pair<QString, QStringList>> menus;
+        for (QAction* popup : Window()->menuBar()->actions()) {
+            QStringList items;
+            for (QAction* item : popup->menu()->actions()) {
+                if (!item->isSeparator()) {
+                    items << item->text();
+                }
+            }
+            menus.push_back({popup->text(), items});
+        }
+        return menus;
+    }
+};
+
+// The letters after '&' in these texts, in lower case; a letter used twice
+// is named.
+QString TwiceMarked(const QStringList& texts) {
+    QString seen;
+    for (const QString& text : texts) {
+        const qsizetype at = text.indexOf('&');
+        if (at < 0 || at + 1 >= text.size()) {
+            return "no letter in " + text;
+        }
+        const QChar letter = text[at + 1].toLower();
+        if (seen.contains(letter)) {
+            return QString("'") + letter + "' twice, in " + text;
+        }
+        seen += letter;
+    }
+    return QString();
+}
+
+TEST_F(Language, GermanAndFrenchMenusEachWithLettersOfTheirOwn) {
+    struct Case {
+        const char* locale;
+        const char* file;
+        const char* ready;
+        const char* save;
+    };
+    const Case cases[] = {{"de_DE.UTF-8", "&Datei", "Bereit", "&Speichern"},
+                          {"fr_FR.UTF-8", "&Fichier", "Prêt", "&Enregistrer"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        StartIn(c.locale);
+        const auto menus = Menus();
+        ASSERT_EQ(menus.size(), 5u);
+        EXPECT_EQ(menus[0].first.toStdString(), c.file);
+        EXPECT_EQ(menus[0].second[0].toStdString(), c.save);
+        QStringList titles;
+        for (const auto& [title, items] : menus) {
+            titles << title;
+            EXPECT_EQ(TwiceMarked(items).toStdString(), "") << title.toStdString();
+            for (const QString& item : items) {
+                // Nothing left in English but the program's name.
+                EXPECT_FALSE(item == "&Toolbar" || item == "&Clear" || item == "&Solve")
+                    << item.toStdString();
+            }
+        }
+        EXPECT_EQ(TwiceMarked(titles).toStdString(), "");
+        EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), c.ready);
+        ProgramTest::TearDown();
+    }
+}
+
+TEST_F(Language, TheCLocaleShowsEveryTextAsDescribed) {
+    StartIn("C");
+    const auto menus = Menus();
+    ASSERT_EQ(menus.size(), 5u);
+    EXPECT_EQ(menus[0].first.toStdString(), "&File");
+    EXPECT_EQ(menus[0].second[0].toStdString(), "&Save");
+    EXPECT_EQ(menus[3].second[0].toStdString(), "&Clear");
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Ready");
+}
+
+}  // namespace
