@@ -11,7 +11,15 @@ xgettext --from-code=UTF-8 --language=C++ --keyword=N_ --keyword=_ --keyword=Afx
     --package-version="$(dpkg-parsechangelog -S Version)" \
     --msgid-bugs-address=support@example.com \
     --copyright-holder="Harrowind and the Quenmar contributors" --sort-by-file \
-    -o "$template" $(cat po/POTFILES)
+    -o "$template.code" $(cat po/POTFILES)
+# The desktop entry and the AppStream metadata, by their own rules.
+xgettext --from-code=UTF-8 --package-name=Quenmar \
+    --msgid-bugs-address=support@example.com \
+    --copyright-holder="Harrowind and the Quenmar contributors" \
+    -o "$template.data" res/com.example.Quenmar.desktop res/com.example.Quenmar.metainfo.xml.in
+sed -i 's/charset=CHARSET/charset=UTF-8/' "$template.code" "$template.data"
+msgcat --use-first -o "$template" "$template.code" "$template.data"
+rm -f "$template.code" "$template.data"
 if [[ $template == po/quenmar.pot ]]; then
     for po in po/*.po; do
         msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" "$template"

@@ -14,6 +14,15 @@ test -x "$prefix/bin/quenmar-cli"
 test -x "$prefix/libexec/quenmar/quenmar-cli-draw"
 desktop-file-validate "$prefix/share/applications/com.example.Quenmar.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
+appstream-util validate-strict --nonet "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
+# The names, summaries and descriptions in every language of the catalogues,
+# and the catalogues where the program finds them.
+for language in de fr; do
+    grep -q "^Comment\[$language\]=" "$prefix/share/applications/com.example.Quenmar.desktop"
+    grep -q "<summary xml:lang=\"$language\">" "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
+    test -s "$prefix/share/locale/$language/LC_MESSAGES/quenmar.mo"
+done
+grep -q '^Categories=.*Education;' "$prefix/share/applications/com.example.Quenmar.desktop"
 for size in 16 22 24 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/com.example.Quenmar.png"
     [[ $(identify -format '%m %w %h' "$icon") == "PNG $size $size" ]] || {
