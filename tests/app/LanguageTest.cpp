@@ -2,7 +2,11 @@
 // The window in the user's language: German and French menus, status bar
 // and dialogs from the program's catalogues, each menu's underlined letters
 // its own in every language; in the C locale every text as described.
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <clocale>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "Language.h"
+#include "ModalHook.h"
 #include "ProgramFixture.h"
 #include "Translate.h"
 #include "resource.h"
@@ -104,6 +109,75 @@ TEST_F(Language, TheCLocaleShowsEveryTextAsDescribed) {
     EXPECT_EQ(menus[0].second[0].toStdString(), "&Save");
     EXPECT_EQ(menus[3].second[0].toStdString(), "&Clear");
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), "Ready");
+}
+
+// Every dialog laid out in every language: each label's, button's, box's
+// and list's text fits the room its template gives it, so nothing is cut
+// off or runs into the next control, and no letter is marked twice.
+TEST_F(Language, EveryDialogsTextsFitTheirRoomInEveryLanguage) {
+    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        StartIn(locale);
+        int dialogs = 0;
+        AfxSetModalHook([&](ModalRequest& r) {
+            if (r.kind == ModalRequest::FileDialog) {
+                r.path = "/tmp/quenmar-language-test.png";
+                return IDOK;
+            }
+            if (r.kind != ModalRequest::Dialog || !r.widget) {
+                return IDCANCEL;
+            }
+            dialogs++;
+            r.widget->ensurePolished();
+            // Each underlined letter of the dialog its own.
+            QStringList marked;
+            for (QWidget* w : r.widget->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* label = qobject_cast<QLabel*>(w)) {
+                    text = label->text();
+                } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                    text = button->text();
+                }
+                if (text.contains('&')) {
+                    marked << text;
+                }
+            }
+            EXPECT_EQ(TwiceMarked(marked).toStdString(), "")
+                << r.widget->windowTitle().toStdString();
+            for (QWidget* w : r.widget->findChildren<QWidget*>()) {
+                const QFontMetrics fm(w->font());
+                const QString what = r.widget->windowTitle() + ": " + w->objectName();
+                if (auto* label = qobject_cast<QLabel*>(w)) {
+                    if (label->text().isEmpty() || !label->pixmap().isNull()) {
+                        continue;
+                    }
+                    const QString text = QString(label->text()).remove('&');
+                    const int needed = fm.boundingRect(QRect(0, 0, label->width(), 10000),
+                                                       Qt::TextWordWrap | Qt::AlignLeft, text)
+                                           .height();
+                    EXPECT_LE(needed, label->height())
+                        << what.toStdString() << " " << text.toStdString();
+                } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                    EXPECT_LE(button->sizeHint().width(), button->width() + 2)
+                        << what.toStdString() << " " << button->text().toStdString();
+                } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+                    for (int k = 0; k < list->count(); k++) {
+                        EXPECT_LE(fm.horizontalAdvance(list->itemText(k)) + 30, list->width())
+                            << what.toStdString() << " " << list->itemText(k).toStdString();
+                    }
+                }
+            }
+            return IDCANCEL;
+        });
+        for (const UINT id :
+             {ID_APP_ABOUT, ID_HELP_WEBPAGE, ID_GENERATE_BY_NUMBER, ID_FILE_WORKSHEET}) {
+            Command(id);
+        }
+        Command(ID_GENERATE_SIZE3);
+        Command(ID_FILE_EXPORT);  // a PNG: the size is asked for
+        EXPECT_EQ(dialogs, 5);
+        ProgramTest::TearDown();
+    }
 }
 
 }  // namespace
