@@ -4,8 +4,10 @@
 #include "CliMain.h"
 #include "Documents.h"
 #include "Resources.h"
+#include "Translate.h"
 
 int main(int argc, char** argv) {
     AfxToolInit(argc, argv, QuenmarResources());
+    AfxUseCatalogue(nullptr, QUENMAR_LOCALE_DIR);  // worksheets in the reader's language
     return CliMain(argc, argv, kDrawnWriters, false);
 }

@@ -7,6 +7,7 @@
 #include "Documents.h"
 #include "MazeOfRings.h"
 #include "PosterSheetPictures.h"
+#include "Translate.h"
 #include "WorksheetPages.h"
 
 namespace {
@@ -19,6 +20,13 @@ public:
 private:
     CMazeOfRings m_mazes;
 };
+
+// "size 7", "30 rings" in the reader's language, as a page names a maze.
+std::string DescribedOnPage(const CliOptions& o, const MazeRecipe& recipe) {
+    return (o.asRings ? AfxFormat(AfxTr(N_("%d rings")), recipe.mazeRings)
+                      : AfxFormat(AfxTr(N_("size %d")), SizeOfMazeRings(recipe.mazeRings))) +
+           KindText(recipe.kind);
+}
 
 WorksheetChoices ChoicesOf(const CliOptions& o) {
     WorksheetChoices c;
@@ -48,7 +56,7 @@ bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& e
     }
     std::vector<WorksheetMaze> mazes;
     for (const BatchMaze& made : batch) {
-        mazes.push_back({made.recipe, Describe(o, made.recipe)});
+        mazes.push_back({made.recipe, DescribedOnPage(o, made.recipe)});
     }
     BatchMazeMaker maker;
     if (!DrawWorksheet(ChoicesOf(o), mazes, maker, pdf, error)) {

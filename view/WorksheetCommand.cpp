@@ -6,6 +6,7 @@
 #include "FileDialog.h"
 #include "MazeStyle.h"
 #include "Print.h"
+#include "Translate.h"
 #include "WinApp.h"
 #include "WorksheetDlg.h"
 #include "WorksheetPages.h"
@@ -53,7 +54,7 @@ void CZelView::OnFileWorksheet() {
     for (int k = 0; k < dlg.m_nCount; k++) {
         const uint32_t seed = dlg.m_nFirst + static_cast<uint32_t>(k);
         mazes.push_back({{MazeRingsOfSize(dlg.m_nSize), kind, seed},
-                         "size " + std::to_string(dlg.m_nSize) + KindText(kind)});
+                         AfxFormat(AfxTr(N_("size %d")), dlg.m_nSize) + KindText(kind)});
     }
     CWindowGridMazes maker;
     CString error;

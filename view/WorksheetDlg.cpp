@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "MazeSizes.h"
+#include "Translate.h"
 #include "WholeNumber.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -35,8 +36,10 @@ void CWorksheetDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CWorksheetDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_STATIC_PAPER,
-                   ("Paper: " + m_strPaper + ", as chosen in Print Setup").c_str());
+    const bool letter = m_strPaper == "Letter";
+    const char* paper = letter ? N_("Paper: Letter, as chosen in Print Setup")
+                               : N_("Paper: A4, as chosen in Print Setup");
+    SetDlgItemText(IDC_STATIC_PAPER, AfxTr(paper));
     return TRUE;
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "WorksheetChoices.h"
 
-const char* const kDefaultInstructions = "Find the way from the centre to the exit.";
+#include "Translate.h"
+
+const char* const kDefaultInstructions = N_("Find the way from the centre to the exit.");
 
 MazeInk WorksheetInkFor(const WorksheetChoices& choices, const MazeFace& maze) {
     const MazeInk& chosen = choices.ink ? *choices.ink : kWorksheetInk;

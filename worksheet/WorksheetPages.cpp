@@ -6,6 +6,7 @@
 #include "Dc.h"
 #include "MazeDifficulty.h"
 #include "MazePainter.h"
+#include "Translate.h"
 #include "WorksheetLayout.h"
 
 namespace {
@@ -101,8 +102,9 @@ bool DrawWorksheet(const WorksheetChoices& o, const std::vector<WorksheetMaze>& 
             const WorksheetPage page =
                 LayOutPage(width, height, perPage, furniture, kMarkedTallness);
             Write(dc, page.title, o.title);
-            Write(dc, page.instructions, o.instructions);
-            Write(dc, page.nameLine, "Name ______________________    Date ____________");
+            Write(dc, page.instructions, AfxTr(o.instructions));
+            Write(dc, page.nameLine,
+                  AfxTr(N_("Name ______________________    Date ____________")));
             for (size_t i = 0; i < page.mazes.size() && first + i < batch.size(); i++) {
                 const size_t k = first + i;
                 const MazeRecipe& recipe = batch[k].recipe;
@@ -114,12 +116,17 @@ bool DrawWorksheet(const WorksheetChoices& o, const std::vector<WorksheetMaze>& 
                         ? SolutionShown{true, SolveState::Shown, maze.RouteLength()}
                         : SolutionShown{};
                 PaintMaze(dc, maze, TRUE, shown, 0, 0, ink);
-                std::string label = (answer ? "Answer " : "Maze ") + std::to_string(k + 1);
+                const int number = static_cast<int>(k + 1);
+                std::string label =
+                    AfxFormat(answer ? AfxTr(N_("Answer %d")) : AfxTr(N_("Maze %d")), number);
                 if (o.caption || answer) {
-                    label += "  \u00b7  " + batch[k].description + ", seed " +
-                             std::to_string(recipe.seed);
+                    label += "  \u00b7  " + batch[k].description +
+                             AfxFormat(AfxTr(N_(", seed %u")), recipe.seed);
                 }
-                Write(dc, page.labels[i], label + DifficultyWords(LevelOf(maze)));
+                if (const int level = LevelOf(maze); level > 0) {
+                    label += AfxFormat(AfxTr(N_(", difficulty %d")), level);
+                }
+                Write(dc, page.labels[i], label);
             }
             Write(dc, page.pageNumber, std::to_string(pageNumber));
         }

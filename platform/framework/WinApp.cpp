@@ -26,7 +26,7 @@
 #include "ResourceLookup.h"
 #include "ResourceTypes.h"
 #include "StandardStreams.h"
-#include "Translate.h"
+#include "ToolkitTranslations.h"
 #include "WndImpl.h"
 
 namespace {

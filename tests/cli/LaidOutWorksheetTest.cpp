@@ -434,4 +434,41 @@ TEST_F(Tool, StartAndFinishAreMarkedClearOfTheWalls) {
     }
 }
 
+// A worksheet in the reader's language: German and French pages from the
+// catalogues, read back by poppler; in the C locale as written.
+TEST_F(Tool, AWorksheetSpeaksTheReadersLanguage) {
+    struct Case {
+        const char* locale;
+        std::vector<const char*> words;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8",
+         {"Finde den Weg von der Mitte zum Ausgang.", "Name ___", "Datum ___",
+          "Labyrinth 1 \u00b7 Größe 3, Nummer 7, Schwierigkeit",
+          "Lösung 2 \u00b7 Größe 3, Nummer 8"}},
+        {"fr_FR.UTF-8",
+         {"Trouve le chemin du centre jusqu'à la sortie.", "Nom ___", "Date ___",
+          "Labyrinthe 1 \u00b7 taille 3, numéro 7", "Solution 2 \u00b7 taille 3, numéro 8"}},
+        {"C",
+         {"Find the way from the centre to the exit.", "Name ___", "Date ___",
+          "Maze 1 \u00b7 size 3, seed 7", "Answer 2 \u00b7 size 3, seed 8"}},
+    };
+    for (const Case& c : cases) {
+        const Result r = Shell(dir.path().toStdString(),
+                               std::string("LC_ALL=") + c.locale + " " + ::Cli() +
+                                   " -q --size 3 --count 2 --seed 7 --per-page 4 --answers "
+                                   "--title Mazes --name-line --caption --worksheet w.pdf");
+        ASSERT_EQ(r.status, 0) << c.locale << r.out;
+        // Each line as poppler reads it, its runs of spaces made one.
+        const std::string text = std::regex_replace(
+            Shell(dir.path().toStdString(), "pdftotext -raw w.pdf -").out, std::regex(" +"), " ");
+        for (const char* words : c.words) {
+            EXPECT_NE(text.find(std::regex_replace(words, std::regex(" +"), " ")),
+                      std::string::npos)
+                << c.locale << ": " << words << "\n"
+                << text;
+        }
+    }
+}
+
 }  // namespace

@@ -1,24 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "Translate.h"
+#include "ToolkitTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
-namespace {
-
-AfxTranslator g_translate = nullptr;
-
-}  // namespace
-
-void AfxSetTranslator(AfxTranslator translate) {
-    g_translate = translate;
-}
-
-const char* AfxTr(const char* text) {
-    return g_translate && text && *text ? g_translate(text) : text;
-}
 
 void AfxLoadToolkitTranslations() {
     static QTranslator* loaded = nullptr;

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "Translate.h"
+
+#include <libintl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+constexpr char kDomain[] = "quenmar";
+AfxTranslator g_translate = nullptr;
+
+const char* FromCatalogue(const char* text) {
+    return dgettext(kDomain, text);
+}
+
+std::string FolderBesideProgram() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        return std::string();
+    }
+    std::string path(self, static_cast<size_t>(n));
+    path = path.substr(0, path.rfind('/'));
+    path = path.substr(0, path.rfind('/')) + "/share/locale";
+    return access(path.c_str(), R_OK | X_OK) == 0 ? path : std::string();
+}
+
+}  // namespace
+
+void AfxSetTranslator(AfxTranslator translate) {
+    g_translate = translate;
+}
+
+const char* AfxTr(const char* text) {
+    return g_translate && text && *text ? g_translate(text) : text;
+}
+
+std::string AfxTr(const std::string& text) {
+    return AfxTr(text.c_str());
+}
+
+std::string AfxFormat(const char* format, int number) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, number);
+    return text;
+}
+
+std::string AfxFormat(const char* format, unsigned number) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, number);
+    return text;
+}
+
+void AfxUseCatalogue(const char* folder, const char* installed) {
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
+    const std::string beside = folder ? std::string(folder) : FolderBesideProgram();
+    bindtextdomain(kDomain, beside.empty() ? installed : beside.c_str());
+    bind_textdomain_codeset(kDomain, "UTF-8");
+    AfxSetTranslator(&FromCatalogue);
+}
