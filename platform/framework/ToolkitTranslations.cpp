@@ -7,15 +7,24 @@
 #include <QTranslator>
 
 void AfxLoadToolkitTranslations() {
-    static QTranslator* loaded = nullptr;
-    if (loaded || !QCoreApplication::instance()) {
+    // Once for each language asked for: a program runs in one, its tests in
+    // several.
+    static QTranslator* installed = nullptr;
+    static QString language;
+    if (!QCoreApplication::instance() || (installed && language == QLocale().name())) {
         return;
     }
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    language = QLocale().name();
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
-        loaded = translator;
+        installed = translator;
     } else {
         delete translator;
     }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <clocale>
@@ -29,9 +30,12 @@ protected:
         AfxSetTranslator(nullptr);
         qunsetenv("LC_ALL");
         std::setlocale(LC_MESSAGES, "C");
+        QLocale::setDefault(QLocale::c());
     }
+    // As the program starts in a locale: its catalogue and Qt's language.
     void StartIn(const char* locale) {
         qputenv("LC_ALL", locale);
+        QLocale::setDefault(QLocale(QString(locale).section('.', 0, 0)));
         SetUpLanguage(QUENMAR_LOCALE_BUILD_DIR);
         ProgramTest::SetUp();
     }
@@ -178,6 +182,29 @@ TEST_F(Language, EveryDialogsTextsFitTheirRoomInEveryLanguage) {
         EXPECT_EQ(dialogs, 5);
         ProgramTest::TearDown();
     }
+}
+
+// Qt's own dialogs speak the language too: Save's file dialog and Print's
+// print dialog in German, from Qt's translations.
+TEST_F(Language, QtsOwnDialogsSpeakGerman) {
+    StartIn("de_DE.UTF-8");
+    QStringList saveButtons, printButtons;
+    AfxSetModalHook([&](ModalRequest& r) {
+        QStringList& into = r.kind == ModalRequest::FileDialog ? saveButtons : printButtons;
+        if (r.widget) {
+            for (QAbstractButton* b : r.widget->findChildren<QAbstractButton*>()) {
+                into << QString(b->text()).remove('&');
+            }
+        }
+        return IDCANCEL;
+    });
+    Command(ID_GENERATE_SIZE2);
+    Command(ID_FILE_SAVE);
+    Command(ID_FILE_PRINT);
+    EXPECT_TRUE(saveButtons.contains("Abbrechen")) << saveButtons.join(", ").toStdString();
+    EXPECT_TRUE(saveButtons.contains("Speichern")) << saveButtons.join(", ").toStdString();
+    EXPECT_TRUE(printButtons.contains("Abbrechen")) << printButtons.join(", ").toStdString();
+    EXPECT_TRUE(printButtons.contains("Drucken")) << printButtons.join(", ").toStdString();
 }
 
 }  // namespace
