@@ -36,7 +36,7 @@ fi
 
 # The languages the tests run the program in.
 if [[ "${1:-}" == "--test" ]]; then
-    wanted=(de_DE.UTF-8 fr_FR.UTF-8)
+    wanted=(de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 it_IT.UTF-8 nl_NL.UTF-8 pt_PT.UTF-8)
     missing_locales=()
     for l in "${wanted[@]}"; do
         locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The window in the user's language: German and French menus, status bar
-// and dialogs from the program's catalogues, each menu's underlined letters
-// its own in every language; in the C locale every text as described.
+// The window in the user's language: German, French, Spanish, Italian,
+// Dutch and Portuguese menus, status bar and dialogs from the program's
+// catalogues, each menu's underlined letters its own in every language; in
+// the C locale every text as described.
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -73,7 +74,7 @@ QString TwiceMarked(const QStringList& texts) {
     return QString();
 }
 
-TEST_F(Language, GermanAndFrenchMenusEachWithLettersOfTheirOwn) {
+TEST_F(Language, EveryLanguagesMenusEachWithLettersOfTheirOwn) {
     struct Case {
         const char* locale;
         const char* file;
@@ -81,7 +82,11 @@ TEST_F(Language, GermanAndFrenchMenusEachWithLettersOfTheirOwn) {
         const char* save;
     };
     const Case cases[] = {{"de_DE.UTF-8", "&Datei", "Bereit", "&Speichern"},
-                          {"fr_FR.UTF-8", "&Fichier", "Prêt", "&Enregistrer"}};
+                          {"fr_FR.UTF-8", "&Fichier", "Prêt", "&Enregistrer"},
+                          {"es_ES.UTF-8", "&Archivo", "Listo", "&Guardar"},
+                          {"it_IT.UTF-8", "&File", "Pronto", "&Salva"},
+                          {"nl_NL.UTF-8", "&Bestand", "Gereed", "Op&slaan"},
+                          {"pt_PT.UTF-8", "&Ficheiro", "Pronto", "&Guardar"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         StartIn(c.locale);
@@ -119,7 +124,8 @@ TEST_F(Language, TheCLocaleShowsEveryTextAsDescribed) {
 // and list's text fits the room its template gives it, so nothing is cut
 // off or runs into the next control, and no letter is marked twice.
 TEST_F(Language, EveryDialogsTextsFitTheirRoomInEveryLanguage) {
-    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8",
+                               "nl_NL.UTF-8", "pt_PT.UTF-8"}) {
         SCOPED_TRACE(locale);
         StartIn(locale);
         int dialogs = 0;

@@ -17,7 +17,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.example.Qu
 appstream-util validate-strict --nonet "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
 # The names, summaries and descriptions in every language of the catalogues,
 # and the catalogues where the program finds them.
-for language in de fr; do
+for language in de es fr it nl pt; do
     grep -q "^Comment\[$language\]=" "$prefix/share/applications/com.example.Quenmar.desktop"
     grep -q "<summary xml:lang=\"$language\">" "$prefix/share/metainfo/com.example.Quenmar.metainfo.xml"
     test -s "$prefix/share/locale/$language/LC_MESSAGES/quenmar.mo"
