@@ -41,13 +41,13 @@ struct PreviewButton {
 };
 
 constexpr PreviewButton kButtons[] = {
-    {AFX_ID_PREVIEW_PRINT, "&Print...", "Print the page"},
-    {AFX_ID_PREVIEW_NEXT, "&Next Page", "Go to the next page"},
-    {AFX_ID_PREVIEW_PREV, "Pr&ev Page", "Go to the previous page"},
-    {AFX_ID_PREVIEW_NUMPAGE, "&Two Page", "Show one or two pages at a time"},
-    {AFX_ID_PREVIEW_ZOOMIN, "Zoom &In", "Look closer at the page"},
-    {AFX_ID_PREVIEW_ZOOMOUT, "Zoom O&ut", "See more of the page"},
-    {AFX_ID_PREVIEW_CLOSE, "&Close", "Close the preview"},
+    {AFX_ID_PREVIEW_PRINT, N_("&Print..."), N_("Print the page")},
+    {AFX_ID_PREVIEW_NEXT, N_("&Next Page"), N_("Go to the next page")},
+    {AFX_ID_PREVIEW_PREV, N_("Pr&ev Page"), N_("Go to the previous page")},
+    {AFX_ID_PREVIEW_NUMPAGE, N_("&Two Page"), N_("Show one or two pages at a time")},
+    {AFX_ID_PREVIEW_ZOOMIN, N_("Zoom &In"), N_("Look closer at the page")},
+    {AFX_ID_PREVIEW_ZOOMOUT, N_("Zoom O&ut"), N_("See more of the page")},
+    {AFX_ID_PREVIEW_CLOSE, N_("&Close"), N_("Close the preview")},
 };
 
 constexpr double kZoomStep = 2.0;  // each zoom step doubles the size
@@ -152,7 +152,7 @@ void CPreviewView::UpdateButtons() {
         }
         if (ui.m_nID == AFX_ID_PREVIEW_NUMPAGE) {
             const QString label =
-                m_bTwoPage ? QStringLiteral("&One Page") : QStringLiteral("&Two Page");
+                QString::fromUtf8(AfxTr(m_bTwoPage ? N_("&One Page") : N_("&Two Page")));
             if (action->text() != label) {
                 SetLabel(action, label);
             }

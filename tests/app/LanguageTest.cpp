@@ -11,10 +11,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <clocale>
 #include <string>
 #include <vector>
 
+#include "AfxIds.h"
 #include "Language.h"
 #include "ModalHook.h"
 #include "ProgramFixture.h"
@@ -106,6 +108,19 @@ TEST_F(Language, EveryLanguagesMenusEachWithLettersOfTheirOwn) {
         }
         EXPECT_EQ(TwiceMarked(titles).toStdString(), "");
         EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), c.ready);
+        // Print Preview's own bar: its buttons' letters are their own too.
+        Command(ID_GENERATE_SIZE5);
+        Command(ID_FILE_PRINT_PREVIEW);
+        QCoreApplication::processEvents();
+        auto* bar = Window()->findChild<QToolBar*>("previewBar", Qt::FindDirectChildrenOnly);
+        ASSERT_NE(bar, nullptr);
+        QStringList buttons;
+        for (QAction* a : bar->actions()) {
+            buttons << a->text();
+        }
+        EXPECT_EQ(TwiceMarked(buttons).toStdString(), "") << buttons.join(" ").toStdString();
+        EXPECT_FALSE(buttons.contains("&Close")) << buttons.join(" ").toStdString();
+        Command(AFX_ID_PREVIEW_CLOSE);
         ProgramTest::TearDown();
     }
 }
