@@ -18,6 +18,7 @@
 
 #include "AfxIds.h"
 #include "Language.h"
+#include "MarkedLetters.h"
 #include "ModalHook.h"
 #include "ProgramFixture.h"
 #include "Translate.h"
@@ -57,24 +58,6 @@ protected:
         return menus;
     }
 };
-
-// The letters after '&' in these texts, in lower case; a letter used twice
-// is named.
-QString TwiceMarked(const QStringList& texts) {
-    QString seen;
-    for (const QString& text : texts) {
-        const qsizetype at = text.indexOf('&');
-        if (at < 0 || at + 1 >= text.size()) {
-            return "no letter in " + text;
-        }
-        const QChar letter = text[at + 1].toLower();
-        if (seen.contains(letter)) {
-            return QString("'") + letter + "' twice, in " + text;
-        }
-        seen += letter;
-    }
-    return QString();
-}
 
 TEST_F(Language, EveryLanguagesMenusEachWithLettersOfTheirOwn) {
     struct Case {
@@ -155,19 +138,7 @@ TEST_F(Language, EveryDialogsTextsFitTheirRoomInEveryLanguage) {
             dialogs++;
             r.widget->ensurePolished();
             // Each underlined letter of the dialog its own.
-            QStringList marked;
-            for (QWidget* w : r.widget->findChildren<QWidget*>()) {
-                QString text;
-                if (auto* label = qobject_cast<QLabel*>(w)) {
-                    text = label->text();
-                } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                    text = button->text();
-                }
-                if (text.contains('&')) {
-                    marked << text;
-                }
-            }
-            EXPECT_EQ(TwiceMarked(marked).toStdString(), "")
+            EXPECT_EQ(TwiceMarked(MarkedTexts(r.widget)).toStdString(), "")
                 << r.widget->windowTitle().toStdString();
             for (QWidget* w : r.widget->findChildren<QWidget*>()) {
                 const QFontMetrics fm(w->font());

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DialogAnswers.h"
+#include "MarkedLetters.h"
 #include "MazeSizes.h"
 #include "Print.h"
 #include "PrinterChoice.h"
@@ -250,22 +251,9 @@ TEST_F(Worksheet, EveryBoxIsNamedAndReachedByItsOwnLetter) {
         EXPECT_NE(answers->isChecked(), answered);
         EXPECT_NE(nameLine->isChecked(), named);
         // No letter marked twice.
-        QString letters;
-        for (QWidget* w : r.widget->findChildren<QWidget*>()) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(w)) {
-                text = label->text();
-            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                text = button->text();
-            }
-            const int at = text.indexOf('&');
-            if (at >= 0 && at + 1 < text.size()) {
-                const QChar letter = text[at + 1].toLower();
-                EXPECT_FALSE(letters.contains(letter)) << letter.toLatin1();
-                letters += letter;
-            }
-        }
-        EXPECT_GE(letters.size(), 9);
+        const QStringList marked = MarkedTexts(r.widget);
+        EXPECT_EQ(TwiceMarked(marked).toStdString(), "");
+        EXPECT_GE(marked.size(), 9);
         checked++;
         return IDCANCEL;
     });
