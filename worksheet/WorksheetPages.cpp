@@ -103,8 +103,7 @@ bool DrawWorksheet(const WorksheetChoices& o, const std::vector<WorksheetMaze>& 
                 LayOutPage(width, height, perPage, furniture, kMarkedTallness);
             Write(dc, page.title, o.title);
             Write(dc, page.instructions, AfxTr(o.instructions));
-            Write(dc, page.nameLine,
-                  AfxTr(N_("Name ______________________    Date ____________")));
+            Write(dc, page.nameLine, AfxTr(N_("Name ______________________    Date ____________")));
             for (size_t i = 0; i < page.mazes.size() && first + i < batch.size(); i++) {
                 const size_t k = first + i;
                 const MazeRecipe& recipe = batch[k].recipe;
