@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -75,10 +76,12 @@ public:
         auto* said = new SaidText(widget(), text);
         m_said[m_newest] = QAccessible::registerAccessibleInterface(said);
         Announce();
-        // Said while a dialog still held the keyboard (a save just made): a
-        // screen reader may pass over a focus it sees in a window not yet
-        // active, so it is said again when the view has the focus back.
-        m_unheard = !widget()->hasFocus();
+        // Said while a dialog still held the keyboard (a save just made), or
+        // while the window was not yet active again: a screen reader may pass
+        // over a focus it sees in a window not yet active, or cut it short
+        // to read the window coming back, so it is said again when the view
+        // has the focus back.
+        m_unheard = !widget()->hasFocus() || !widget()->isActiveWindow();
     }
     void SayAgainIfUnheard() {
         if (m_unheard && m_said[m_newest]) {
@@ -155,7 +158,13 @@ void SayThroughView(QWidget* view, const QString& text) {
 }
 
 void SayAgainIfUnheard(QWidget* view) {
-    if (ViewAccessible* iface = AccessibleOf(view)) {
-        iface->SayAgainIfUnheard();
-    }
+    // A moment after the focus is back: a screen reader reads the window and
+    // the view it returns to first, and would cut short anything said
+    // before them.
+    constexpr int kAfterTheFocusMs = 300;
+    QTimer::singleShot(kAfterTheFocusMs, view, [view]() {
+        if (ViewAccessible* iface = AccessibleOf(view)) {
+            iface->SayAgainIfUnheard();
+        }
+    });
 }
