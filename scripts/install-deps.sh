@@ -8,7 +8,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libx11-dev libpng-dev libcups2-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core gettext
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth xdotool valgrind imagemagick poppler-utils libxml2-utils clang-format
