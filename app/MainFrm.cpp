@@ -6,6 +6,7 @@
 #include "HelpTexts.h"
 #include "MoreDlg.h"
 #include "QuenmarVersion.h"
+#include "Translate.h"
 #include "WinApp.h"
 #include "resource.h"
 
@@ -66,15 +67,15 @@ void CMainFrame::OnClose() {
 }
 
 void CMainFrame::OnHelpInstructions() {
-    MessageBox(kInstructionsText, "Quenmar Instructions", MB_ICONINFORMATION);
+    MessageBox(AfxTr(kInstructionsText), AfxTr(N_("Quenmar Instructions")), MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnHelpKeys() {
-    MessageBox(kKeysText, "Quenmar Keyboard and Play", MB_ICONINFORMATION);
+    MessageBox(AfxTr(kKeysText), AfxTr(N_("Quenmar Keyboard and Play")), MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnHelpTerms() {
-    MessageBox(kTermsText, "Terms of use", MB_ICONINFORMATION);
+    MessageBox(AfxTr(kTermsText), AfxTr(N_("Terms of use")), MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnHelpWebPage() {

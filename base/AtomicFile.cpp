@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "AtomicFileGroup.h"
+#include "Translate.h"
 #include "WriteBehind.h"
 
 namespace {
@@ -272,15 +273,16 @@ BOOL CAtomicFile::CheckTarget(const char* lpszPathName, CString& target, CString
         // Through the link to the file it names; the link stays a link.
         char* real = realpath(target.c_str(), nullptr);
         if (!real) {
-            error = errno == ELOOP ? "It is a link in a loop of links that never reaches a file"
-                                   : "It is a link to a file that does not exist";
+            error = AfxTr(errno == ELOOP
+                              ? N_("It is a link in a loop of links that never reaches a file")
+                              : N_("It is a link to a file that does not exist"));
             return FALSE;
         }
         target = real;
         std::free(real);
     }
     if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        error = "It is not a regular file";
+        error = AfxTr(N_("It is not a regular file"));
         return FALSE;
     }
     return TRUE;
@@ -412,7 +414,7 @@ std::FILE* CAtomicFile::OpenStream(const char* lpszPathName, CString& error) {
     }
     std::FILE* stream = Stream();
     if (!stream) {
-        error = "The file could not be written";
+        error = AfxTr(N_("The file could not be written"));
     }
     return stream;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -42,15 +43,25 @@ std::string AfxTr(const std::string& text) {
     return AfxTr(text.c_str());
 }
 
-std::string AfxFormat(const char* format, int number) {
-    char text[512];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
+const char* AfxTrPlural(const char* one, const char* many, unsigned long count) {
+    if (g_translate == &FromCatalogue) {
+        return dngettext(kDomain, one, many, count);
+    }
+    return AfxTr(count == 1 ? one : many);
 }
 
-std::string AfxFormat(const char* format, unsigned number) {
-    char text[512];
-    std::snprintf(text, sizeof text, format, number);
+std::string AfxFormatText(const char* format, ...) {
+    va_list values;
+    va_start(values, format);
+    va_list again;
+    va_copy(again, values);
+    const int length = std::vsnprintf(nullptr, 0, format, values);
+    va_end(values);
+    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0) {
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
+    va_end(again);
     return text;
 }
 

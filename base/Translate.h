@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 using AfxTranslator = const char* (*)(const char* text);
 void AfxSetTranslator(AfxTranslator translate);
@@ -13,9 +14,21 @@ void AfxSetTranslator(AfxTranslator translate);
 const char* AfxTr(const char* text);
 std::string AfxTr(const std::string& text);
 
-// A translated text with its number in its place ("Maze %d").
-std::string AfxFormat(const char* format, int number);
-std::string AfxFormat(const char* format, unsigned number);
+// The text for a count in the user's language: `one` or `many` in English,
+// as many forms as the language has in a catalogue.
+const char* AfxTrPlural(const char* one, const char* many, unsigned long count);
+
+// A translated text with its numbers and words in their places ("Maze %d",
+// "ring %1$d of %2$d"). The catalogue's check holds every translation's
+// places to the original's, so a translation cannot ask for what is not
+// given.
+std::string AfxFormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+template <typename... Values>
+std::string AfxFormat(const char* format, Values... values) {
+    static_assert(((std::is_arithmetic_v<Values> || std::is_pointer_v<Values>)&&...),
+                  "numbers and C strings only: pass a string's c_str()");
+    return AfxFormatText(format, values...);
+}
 
 // Marks a text for the catalogue where it is written, to be translated where
 // it is shown.

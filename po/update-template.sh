@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 template=${1:-po/quenmar.pot}
-xgettext --from-code=UTF-8 --language=C++ --keyword=N_ --keyword=_ --keyword=AfxTr \
+xgettext --from-code=UTF-8 --language=C++ --keyword=N_ --keyword=_ --keyword=AfxTr --keyword=AfxTrPlural:1,2 \
     --add-comments=TRANSLATORS --package-name=Quenmar \
     --package-version="$(dpkg-parsechangelog -S Version)" \
     --msgid-bugs-address=support@example.com \

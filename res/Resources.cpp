@@ -155,7 +155,11 @@ constexpr StringRes kStrings[] = {
     {ID_HELP_WEBPAGE, N_("Display web page information")},
     {ID_HELP_KEYS, N_("The keys, and how to solve a maze yourself\nKeyboard and Play")},
     {ID_GENERATE_BY_NUMBER, N_("Make again the maze with a given number\nMaze by Number")},
-    {ID_INDICATOR_MAZE, "Maze 4294967295, size 9, long corridors, 33% loops"},
+    // TRANSLATORS: the widest text the maze's status pane shows, which sizes
+    // it: the largest number and size, the style with the longest words and
+    // the window's loops, written as the pane writes them.
+    // xgettext:no-c-format
+    {ID_INDICATOR_MAZE, N_("Maze 4294967295, size 9, many branches, 33% loops")},
     {ID_GENERATE_PREVIOUS, N_("Go back to the maze shown before this one\nPrevious Maze")},
     {ID_GENERATE_NEXT, N_("Go forward again to the maze left by Previous Maze\nNext Maze")},
     {ID_STYLE_CLASSIC, N_("Grow new mazes the classic way: long passages with branches\nClassic Style")},
@@ -163,7 +167,8 @@ constexpr StringRes kStrings[] = {
     {ID_STYLE_BRANCHES, N_("Grow new mazes as a bush of many short dead ends\nMany Branches")},
     {ID_STYLE_UNIFORM, N_("Grow new mazes with every maze of the size equally likely\nUniform")},
     {ID_STYLE_LOOPS, N_("Open a third of the dead ends of new mazes into loops: more than one way through\nWith Loops")},
-    {ID_INDICATOR_DIFFICULTY, "Difficulty 10 of 10"},
+    // TRANSLATORS: the widest text of the difficulty's pane, which sizes it.
+    {ID_INDICATOR_DIFFICULTY, N_("Difficulty 10 of 10")},
     {ID_MAZE_UNDO, N_("Take back the last step of the trail or change of maze\nUndo")},
     {ID_MAZE_REDO, N_("Do again what Undo took back\nRedo")},
     {ID_FILE_SAVE, N_("Save the active document\nSave")},

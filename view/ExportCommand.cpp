@@ -9,6 +9,7 @@
 #include "PictureWriter.h"
 #include "Print.h"
 #include "ResourceTypes.h"
+#include "Translate.h"
 #include "WholeNumber.h"
 #include "WinApp.h"
 #include "ZelView.h"
@@ -30,7 +31,7 @@ public:
         UpdateData(TRUE);
         long long pixels = 0;
         if (!ReadWholeNumber(m_strPixels.c_str(), kFewestPixels, kMostPixels, pixels)) {
-            AfxMessageBox("Enter the picture's width in pixels, from 16 to 8192.",
+            AfxMessageBox(AfxTr(N_("Enter the picture's width in pixels, from 16 to 8192.")),
                           MB_ICONEXCLAMATION);
             return;
         }
@@ -46,10 +47,11 @@ public:
 bool AskExportName(CString& path, PictureFormat& format) {
     for (;;) {
         CFileDialog dialog(FALSE, "png", path.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                           "PNG Picture (*.png)|*.png|SVG Drawing (*.svg)|*.svg|"
-                           "PDF Page (*.pdf)|*.pdf||",
+                           // TRANSLATORS: file types: a name, then its pattern, after bars.
+                           AfxTr(N_("PNG Picture (*.png)|*.png|SVG Drawing (*.svg)|*.svg|"
+                                    "PDF Page (*.pdf)|*.pdf||")),
                            nullptr);
-        dialog.m_strTitle = "Export";
+        dialog.m_strTitle = AfxTr(N_("Export"));
         if (dialog.DoModal() != IDOK) {
             return false;
         }
@@ -59,8 +61,10 @@ bool AskExportName(CString& path, PictureFormat& format) {
             format == PictureFormat::Pdf) {
             return true;
         }
-        const CString text = "The maze could not be exported as\n" + path +
-                             "\n\nName the file with .png, .svg or .pdf at its end.";
+        const CString text = AfxFormat(
+            AfxTr(N_("The maze could not be exported as\n%s\n\nName the file with .png, .svg "
+                     "or .pdf at its end.")),
+            path.c_str());
         AfxMessageBox(text.c_str(), MB_ICONWARNING);
     }
 }
@@ -89,10 +93,10 @@ void CZelView::OnFileExport() {
     const ResourceTables* res = AfxGetResources();
     const CString title = m_bHaveMaze && res && res->identity.name
                               ? CString(res->identity.name) + " - " + MazeNumberText()
-                              : CString("Round maze");
+                              : CString(AfxTr("Round maze"));
     {
         CWaitCursor wait;
-        ShowStatus("Wait...");
+        ShowStatus(AfxTr("Wait..."));
         RasterWriter raster(pixels);
         bool noMemory = false;
         try {
@@ -103,15 +107,16 @@ void CZelView::OnFileExport() {
             noMemory = true;  // a failed new in the drawing
         }
         if (noMemory) {
-            error = "There is not enough memory for a picture this large";
+            error = AfxTr(N_("There is not enough memory for a picture this large"));
         }
-        ShowStatus("Ready");
+        ShowStatus(AfxTr("Ready"));
     }
     if (written) {
-        Say("Exported as " + FileNameOf(path));
+        Say(AfxFormat(AfxTr(N_("Exported as %s")), FileNameOf(path).c_str()));
     } else {
-        Say("Not exported");
-        const CString text = "The maze could not be exported as\n" + path + "\n\n" + error + ".";
+        Say(AfxTr(N_("Not exported")));
+        const CString text = AfxFormat(AfxTr(N_("The maze could not be exported as\n%s\n\n%s.")),
+                                       path.c_str(), error.c_str());
         MessageBox(text.c_str(), AfxGetAppName(), MB_ICONWARNING);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "Frame.h"
 #include "ScreenInk.h"
+#include "Translate.h"
 #include "ZelView.h"
 
 namespace {
@@ -136,7 +137,7 @@ BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
     if (!m_trail.Press(m_maze, key)) {
         // Up at the exit's cell leads out through the exit, not into a wall.
         const bool exit = key == Key::Out && m_trail.ReachedExit(m_maze);
-        Say(exit ? "the exit" : "wall");
+        Say(AfxTr(exit ? N_("the exit") : N_("wall")));
         if (!exit) {
             ShowBump(key == Key::Clockwise       ? CellSide::Clockwise
                      : key == Key::Anticlockwise ? CellSide::Anticlockwise
@@ -149,7 +150,9 @@ BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
     const BOOL wonBefore = m_bWon;
     TrailChanged();
     if (m_bWon == wonBefore) {  // a win says its own
-        Say(m_trail.Length() < before ? "back, " + PlaceText() : PlaceText());
+        // TRANSLATORS: a step back along the trail, then where it now ends.
+        Say(m_trail.Length() < before ? AfxFormat(AfxTr(N_("back, %s")), PlaceText().c_str())
+                                      : PlaceText());
     }
     return TRUE;  // an arrow that meets a wall still belongs to the maze
 }
@@ -172,10 +175,13 @@ void CZelView::TrailChanged() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::steady_clock::now() - m_trailStarted)
                              .count();
-    const std::string time =
-        seconds < 60 ? std::to_string(seconds) + " s"
-                     : std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
-    const std::string text = "Solved! " + time + ", " + std::to_string(m_nTrailMoves) + " steps";
+    const int s = static_cast<int>(seconds);
+    // TRANSLATORS: the time a maze took, in seconds, or minutes and seconds.
+    const std::string time = s < 60 ? AfxFormat(AfxTr(N_("%d s")), s)
+                                    : AfxFormat(AfxTr(N_("%d min %d s")), s / 60, s % 60);
+    const std::string text =
+        AfxFormat(AfxTrPlural("Solved! %s, %d step", "Solved! %s, %d steps", m_nTrailMoves),
+                  time.c_str(), m_nTrailMoves);
     if (CFrameWnd* frame = GetParentFrame()) {
         frame->SetMessageText(text.c_str());
         m_bPlayMessage = TRUE;

@@ -6,6 +6,7 @@
 #include "BitmapExport.h"
 #include "FileDialog.h"
 #include "Frame.h"
+#include "Translate.h"
 #include "WinApp.h"
 #include "ZelView.h"
 #include "resource.h"
@@ -39,7 +40,7 @@ void CZelView::OnFileSave() {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    ShowStatus("Wait...");
+    ShowStatus(AfxTr(N_("Wait...")));
     Sleep(200);  // a short pause, so that "Wait..." is seen before the work starts
     CString error;
     const CString path = dialog.GetPathName();
@@ -47,13 +48,14 @@ void CZelView::OnFileSave() {
     {
         CWaitCursor wait;
         saved = WriteBitmapFile(path.c_str(), error);
-        ShowStatus("Ready");
+        ShowStatus(AfxTr("Ready"));
     }
     if (saved) {
-        Say("Saved as " + FileNameOf(path));
+        Say(AfxFormat(AfxTr(N_("Saved as %s")), FileNameOf(path).c_str()));
     } else {
-        Say("Not saved");
-        const CString text = "The picture could not be saved as\n" + path + "\n\n" + error + ".";
+        Say(AfxTr(N_("Not saved")));
+        const CString text = AfxFormat(AfxTr(N_("The picture could not be saved as\n%s\n\n%s.")),
+                                       path.c_str(), error.c_str());
         MessageBox(text.c_str(), AfxGetAppName(), MB_ICONWARNING);
     }
 }

@@ -2,6 +2,7 @@
 // Solve shows or hides the path one step per timer tick, and reverses it
 // when given again mid-way.
 #include "MazePainter.h"
+#include "Translate.h"
 #include "ZelView.h"
 
 void CZelView::OnSolve() {
@@ -74,7 +75,7 @@ void CZelView::OnTimer(UINT nIDEvent) {
         DrawPathStep(i, pDC, ringWidth, slotAngle, &greenPen, &bluePen, 0, 0);
         if (m_solveStep >= length) {
             m_solveState = SolveState::Shown;
-            Say("Solution shown");
+            Say(AfxTr(N_("Solution shown")));
         }
     } else if (m_solveState == SolveState::Erasing) {
         m_solveStep = i - 1;
@@ -85,7 +86,7 @@ void CZelView::OnTimer(UINT nIDEvent) {
         }
         if (m_solveStep < 0) {
             m_solveState = SolveState::Hidden;
-            Say("Solution taken back");
+            Say(AfxTr(N_("Solution taken back")));
         }
     }
     ReleaseDC(pDC);

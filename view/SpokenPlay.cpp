@@ -4,6 +4,8 @@
 // carry no colons or semicolons, which screen readers read out.
 #include <string>
 
+#include "KindWords.h"
+#include "Translate.h"
 #include "ZelView.h"
 
 namespace {
@@ -15,22 +17,18 @@ int ClockHour(const CMaze& maze, int slot, int ring) {
     return hour == 0 ? 12 : hour;
 }
 
-CString Steps(int n) {
-    return std::to_string(n) + (n == 1 ? " step" : " steps");
-}
-
 }  // namespace
 
 CString CZelView::CellText(const CMaze& maze, int slot, int ring) {
-    CString text = "ring " + std::to_string(ring - maze.m_startRing + 1) + " of " +
-                   std::to_string(maze.m_nRings - 1 - maze.m_startRing) + ", " +
-                   std::to_string(ClockHour(maze, slot, ring)) + " o'clock";
+    // TRANSLATORS: where the trail's end is: its ring counted from the centre,
+    // and the hour of a clock face it lies at.
+    CString text = AfxFormat(AfxTr(N_("ring %d of %d, %d o'clock")), ring - maze.m_startRing + 1,
+                             maze.m_nRings - 1 - maze.m_startRing, ClockHour(maze, slot, ring));
     // A ring of more cells than the clock has hours has neighbours at the
     // same hour: each cell then has its number too, clockwise from the top.
     const int cells = maze.m_nSlots / maze.m_span[ring];
     if (cells > 12) {
-        text += ", cell " + std::to_string(slot / maze.m_span[ring] + 1) + " of " +
-                std::to_string(cells);
+        text += AfxFormat(AfxTr(N_(", cell %d of %d")), slot / maze.m_span[ring] + 1, cells);
     }
     return text;
 }
@@ -39,33 +37,34 @@ CString CZelView::PlaceText() const {
     const unsigned ways = m_trail.OpenWays(m_maze);
     CString text;
     if (m_trail.Length() == 0) {
-        text = "centre";
+        text = AfxTr(N_("centre"));
     } else {
         const PathStep& end = m_trail.At(m_trail.Length() - 1);
         text = CellText(m_maze, end.slot, end.ring);
     }
     const unsigned outward = 1u << DIR_OUT_CW | 1u << DIR_OUT_CCW;
-    const char* open = ", open ";
+    // TRANSLATORS: the first of the ways open from the trail's end; the
+    // others follow it after commas.
+    const char* open = AfxTr(N_(", open %s"));
     auto add = [&](const char* way) {
-        text += open;
-        text += way;
-        open = ", ";
+        text += AfxFormat(open, AfxTr(way));
+        open = ", %s";
     };
     if ((ways & outward) == outward) {
-        add("out");
+        add(N_("out"));
     } else if (ways & 1u << DIR_OUT_CW) {
-        add("out clockwise");
+        add(N_("out clockwise"));
     } else if (ways & 1u << DIR_OUT_CCW) {
-        add("out anticlockwise");
+        add(N_("out anticlockwise"));
     }
     if (ways & 1u << DIR_CW) {
-        add("clockwise");
+        add(N_("clockwise"));
     }
     if (ways & 1u << DIR_CCW) {
-        add("anticlockwise");
+        add(N_("anticlockwise"));
     }
     if (ways & 1u << DIR_IN) {
-        add("in");
+        add(N_("in"));
     }
     return text;
 }
@@ -96,16 +95,20 @@ void CZelView::OnWhereAmI() {
         Say(GetAccessibleDescription());
         return;
     }
-    CString text = PlaceText() + ", " + Steps(m_nTrailMoves) + " taken";
+    CString text =
+        PlaceText() +
+        AfxFormat(AfxTrPlural(", %d step taken", ", %d steps taken", m_nTrailMoves), m_nTrailMoves);
     const int toGo = StepsToExit();
     if (toGo >= 0) {
-        text += ", " + Steps(toGo) + " to the exit";
+        text +=
+            AfxFormat(AfxTrPlural(", %d step to the exit", ", %d steps to the exit", toGo), toGo);
     }
     Say(text);
 }
 
 CString CZelView::NewMazeText() const {
-    return "Size " + std::to_string(ShownSize()) + " maze, number " +
-           std::to_string(m_maze.LastSeed()) + ", " + std::to_string(m_maze.m_nCellsToVisit) +
-           " rooms" + KindText(m_maze.Kind()) + DifficultyText();
+    // TRANSLATORS: said as a new maze is shown: its size, number and rooms.
+    return AfxFormat(AfxTr(N_("Size %d maze, number %u, %d rooms")), ShownSize(), m_maze.LastSeed(),
+                     m_maze.m_nCellsToVisit) +
+           KindWords(m_maze.Kind()) + DifficultyText();
 }

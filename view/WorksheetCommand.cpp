@@ -4,7 +4,7 @@
 // a worksheet: the same choices and numbers make the same pages.
 #include "Documents.h"
 #include "FileDialog.h"
-#include "MazeStyle.h"
+#include "KindWords.h"
 #include "Print.h"
 #include "Translate.h"
 #include "WinApp.h"
@@ -18,8 +18,8 @@ namespace {
 // Asks for the PDF's name; false when cancelled.
 bool AskWorksheetName(CString& path) {
     CFileDialog dialog(FALSE, "pdf", path.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       "PDF Document (*.pdf)|*.pdf||", nullptr);
-    dialog.m_strTitle = "Save Worksheet";
+                       AfxTr(N_("PDF Document (*.pdf)|*.pdf||")), nullptr);
+    dialog.m_strTitle = AfxTr(N_("Save Worksheet"));
     if (dialog.DoModal() != IDOK) {
         return false;
     }
@@ -54,7 +54,7 @@ void CZelView::OnFileWorksheet() {
     for (int k = 0; k < dlg.m_nCount; k++) {
         const uint32_t seed = dlg.m_nFirst + static_cast<uint32_t>(k);
         mazes.push_back({{MazeRingsOfSize(dlg.m_nSize), kind, seed},
-                         AfxFormat(AfxTr(N_("size %d")), dlg.m_nSize) + KindText(kind)});
+                         AfxFormat(AfxTr(N_("size %d")), dlg.m_nSize) + KindWords(kind)});
     }
     CWindowGridMazes maker;
     CString error;
@@ -73,11 +73,12 @@ void CZelView::OnFileWorksheet() {
                 error);
         }
         if (printed >= 0) {
-            Say(printed == 1 ? "Printed 1 page" : "Printed " + std::to_string(printed) + " pages");
+            Say(AfxFormat(AfxTrPlural("Printed %d page", "Printed %d pages", printed), printed));
             return;
         }
-        Say("Not printed");
-        const CString text = "The worksheet could not be printed.\n\n" + error + ".";
+        Say(AfxTr(N_("Not printed")));
+        const CString text =
+            AfxFormat(AfxTr(N_("The worksheet could not be printed.\n\n%s.")), error.c_str());
         MessageBox(text.c_str(), AfxGetAppName(), MB_ICONWARNING);
         return;
     }
@@ -89,14 +90,15 @@ void CZelView::OnFileWorksheet() {
     {
         CWaitCursor wait;
         CPdfDocument pdf;
-        written = pdf.Open(path.c_str(), paper, "Round mazes", error) &&
+        written = pdf.Open(path.c_str(), paper, AfxTr(N_("Round mazes")), error) &&
                   DrawWorksheet(choices, mazes, maker, pdf, error) && pdf.Close(error);
     }
     if (written) {
-        Say("Saved as " + FileNameOf(path));
+        Say(AfxFormat(AfxTr("Saved as %s"), FileNameOf(path).c_str()));
         return;
     }
-    Say("Not saved");
-    const CString text = "The worksheet could not be saved as\n" + path + "\n\n" + error + ".";
+    Say(AfxTr("Not saved"));
+    const CString text = AfxFormat(AfxTr(N_("The worksheet could not be saved as\n%s\n\n%s.")),
+                                   path.c_str(), error.c_str());
     MessageBox(text.c_str(), AfxGetAppName(), MB_ICONWARNING);
 }

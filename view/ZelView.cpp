@@ -7,9 +7,11 @@
 #include "BitmapExport.h"
 #include "FileDialog.h"
 #include "Frame.h"
+#include "KindWords.h"
 #include "MazeDifficulty.h"
 #include "MazeNumberDlg.h"
 #include "MazePainter.h"
+#include "Translate.h"
 #include "WinApp.h"
 #include "resource.h"
 
@@ -136,19 +138,18 @@ void CZelView::OnUpdateMazeNumber(CCmdUI* pCmdUI) {
 }
 
 CString CZelView::MazeNumberText() const {
-    return "Maze " + std::to_string(m_maze.LastSeed()) + ", size " + std::to_string(ShownSize()) +
-           KindText(m_maze.Kind());
+    // TRANSLATORS: the status bar's pane: the maze's number, then its size.
+    return AfxFormat(AfxTr(N_("Maze %u, size %d")), m_maze.LastSeed(), ShownSize()) +
+           KindWords(m_maze.Kind());
 }
 
 void CZelView::OnUpdateDifficulty(CCmdUI* pCmdUI) {
     pCmdUI->SetText(
-        m_bHaveMaze
-            ? ("Difficulty " + std::to_string(m_level) + " of " + std::to_string(kHardest)).c_str()
-            : "");
+        m_bHaveMaze ? AfxFormat(AfxTr(N_("Difficulty %d of %d")), m_level, kHardest).c_str() : "");
 }
 
 CString CZelView::DifficultyText() const {
-    return ", difficulty " + std::to_string(m_level) + " of " + std::to_string(kHardest);
+    return AfxFormat(AfxTr(N_(", difficulty %d of %d")), m_level, kHardest);
 }
 
 // The style and loops apply to the mazes made from now on; the maze on show
@@ -205,29 +206,28 @@ void CZelView::ShowMazeFromNumber(int mazeRings, uint32_t seed, MazeKind kind) {
 }
 
 CString CZelView::GetAccessibleName() const {
-    return "Round maze";
+    return AfxTr(N_("Round maze"));
 }
 
 // What is on show, for a screen reader: it changes with a size command, Clear,
 // and the solution starting, finishing or being taken back.
 CString CZelView::GetAccessibleDescription() const {
     if (!m_bHaveMaze) {
-        return "No maze, choose a size from the Generate menu";
+        return AfxTr(N_("No maze, choose a size from the Generate menu"));
     }
     const int size = ShownSize();
-    CString text = "Round maze, size " + std::to_string(size) + ", number " +
-                   std::to_string(m_maze.LastSeed()) + ", " +
-                   std::to_string(m_maze.m_nCellsToVisit) + " rooms" + KindText(m_maze.Kind()) +
-                   DifficultyText();
+    CString text = AfxFormat(AfxTr(N_("Round maze, size %d, number %u, %d rooms")), size,
+                             m_maze.LastSeed(), m_maze.m_nCellsToVisit) +
+                   KindWords(m_maze.Kind()) + DifficultyText();
     switch (m_solveState) {
         case SolveState::Drawing:
-            text += ", solution being drawn";
+            text += AfxTr(N_(", solution being drawn"));
             break;
         case SolveState::Erasing:
-            text += ", solution being taken back";
+            text += AfxTr(N_(", solution being taken back"));
             break;
         case SolveState::Shown:
-            text += ", solution shown";
+            text += AfxTr(N_(", solution shown"));
             break;
         case SolveState::Hidden:
             break;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "Translate.h"
 #include "WinApp.h"
 
 BOOL CDocument::OnNewDocument() {
@@ -49,9 +50,10 @@ std::FILE* OpenRegularFile(const char* path) {
 BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
     std::FILE* file = OpenRegularFile(lpszPathName);
     if (!file) {
-        const char* reason = errno == EINVAL ? "It is not a regular file" : std::strerror(errno);
+        const char* reason =
+            errno == EINVAL ? AfxTr("It is not a regular file") : std::strerror(errno);
         const CString text =
-            CString("Cannot open the document \"") + lpszPathName + "\".\n" + reason + ".";
+            AfxFormat(AfxTr(N_("Cannot open the document \"%s\".\n%s.")), lpszPathName, reason);
         AfxMessageBox(text.c_str());
         return FALSE;
     }

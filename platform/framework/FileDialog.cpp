@@ -10,6 +10,7 @@
 #include "FileNames.h"
 #include "Frame.h"
 #include "ModalHook.h"
+#include "Translate.h"
 #include "WinApp.h"
 #include "WindowSystem.h"
 #include "WndImpl.h"
@@ -81,9 +82,10 @@ int CFileDialog::DoModal() {
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setWindowTitle(!m_strTitle.empty() ? QString::fromStdString(m_strTitle)
-                          : m_bOpenFileDialog ? QStringLiteral("Open")
-                                              : QStringLiteral("Save As"));
+    dialog.setWindowTitle(
+        !m_strTitle.empty()
+            ? QString::fromStdString(m_strTitle)
+            : QString::fromUtf8(AfxTr(m_bOpenFileDialog ? N_("Open") : N_("Save As"))));
     dialog.setDefaultSuffix(QString::fromStdString(m_strDefExt));
     OfferFileTypes(dialog, m_strFilter);
     if (!(m_dwFlags & OFN_OVERWRITEPROMPT)) {

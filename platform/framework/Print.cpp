@@ -24,6 +24,7 @@
 #include "PrintQueue.h"
 #include "PrintSetupDialog.h"
 #include "PrinterChoice.h"
+#include "Translate.h"
 #include "View.h"
 #include "WinApp.h"
 #include "WndImpl.h"
@@ -89,7 +90,8 @@ bool AfxPrintFileAccepted(const QString& shown) {
         CAtomicFile::CheckTarget(bytes.c_str(), target, error)) {
         return true;
     }
-    const CString text = "The maze cannot be printed to this file.\n\n" + error + ".";
+    const CString text =
+        AfxFormat(AfxTr(N_("The maze cannot be printed to this file.\n\n%s.")), error.c_str());
     AfxMessageBox(text.c_str(), MB_ICONWARNING);
     return false;
 }
@@ -194,7 +196,7 @@ int PrintJob(QPrinter* printer, const std::function<int(bool& started)>& loop, C
         }
         const int printed = loop(ok);
         if (!ok) {
-            error = "The printer could not be started";
+            error = AfxTr(N_("The printer could not be started"));
             return -1;
         }
         if (printed > 0 && !queue.isEmpty() && !AfxQueueTookJob(error)) {
@@ -314,7 +316,7 @@ int AfxPrintDocument(UINT fromPage, UINT toPage, const std::function<bool(CPageS
         error);
     printer->setPageLayout(layout);
     if (printed >= 0 && !drawn) {
-        error = "The pages could not be drawn";
+        error = AfxTr(N_("The pages could not be drawn"));
         return -1;
     }
     if (printed < 0) {
@@ -343,13 +345,16 @@ void CView::OnFilePrint(UINT nID) {
     const int printed = AfxPrintPages(this, &AfxPrinter(), &info, error);
     if (printed > 0) {
         const QString file = AfxPrinter().outputFileName();
-        Say(file.isEmpty() ? "Sent to printer " + AfxPrinter().printerName().toStdString()
-                           : "Printed to " + QFileInfo(file).fileName().toStdString());
+        Say(file.isEmpty() ? AfxFormat(AfxTr(N_("Sent to printer %s")),
+                                       AfxPrinter().printerName().toStdString().c_str())
+                           : AfxFormat(AfxTr(N_("Printed to %s")),
+                                       QFileInfo(file).fileName().toStdString().c_str()));
     }
     if (printed < 0) {
-        Say("Not printed");
+        Say(AfxTr("Not printed"));
         RenewPrinter();
-        const CString text = "The maze could not be printed.\n\n" + error + ".";
+        const CString text =
+            AfxFormat(AfxTr(N_("The maze could not be printed.\n\n%s.")), error.c_str());
         AfxMessageBox(text.c_str(), MB_ICONWARNING);
         if (info.m_bDirect) {
             AfxPostQuitMessage(1);  // a print run from the command line failed

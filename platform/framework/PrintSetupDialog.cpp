@@ -18,6 +18,7 @@
 #include "AfxIds.h"
 #include "FileDialog.h"
 #include "Print.h"
+#include "Translate.h"
 
 namespace {
 
@@ -27,7 +28,12 @@ constexpr QPageSize::PageSizeId kCommonSizes[] = {
     QPageSize::A3,     QPageSize::A4,    QPageSize::A5,      QPageSize::B5,
 };
 
-const char* const kPdfFileEntry = "PDF file";
+const char* const kPdfFileEntry = N_("PDF file");
+
+// A text of the dialog in the user's language.
+QString Shown(const char* text) {
+    return QString::fromUtf8(AfxTr(text));
+}
 
 }  // namespace
 
@@ -36,11 +42,11 @@ CPrintSetupDialog::CPrintSetupDialog(const QPrinter& printer, const QStringList&
     : QDialog(parent),
       m_printer(new QComboBox),
       m_file(new QLineEdit),
-      m_browse(new QPushButton(tr("&Browse..."))),
+      m_browse(new QPushButton(Shown(N_("&Browse...")))),
       m_paper(new QComboBox),
-      m_portrait(new QRadioButton(tr("P&ortrait"))),
-      m_landscape(new QRadioButton(tr("L&andscape"))) {
-    setWindowTitle(tr("Print Setup"));
+      m_portrait(new QRadioButton(Shown(N_("P&ortrait")))),
+      m_landscape(new QRadioButton(Shown(N_("L&andscape")))) {
+    setWindowTitle(Shown(N_("Print Setup")));
     m_printer->setObjectName("printer");
     m_file->setObjectName("file");
     m_browse->setObjectName("browse");
@@ -51,7 +57,7 @@ CPrintSetupDialog::CPrintSetupDialog(const QPrinter& printer, const QStringList&
     for (const QString& name : printers) {
         m_printer->addItem(name, name);
     }
-    m_printer->addItem(tr(kPdfFileEntry), QString());
+    m_printer->addItem(Shown(kPdfFileEntry), QString());
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat || printers.isEmpty();
     const int current =
         toFile ? m_printer->count() - 1 : m_printer->findData(printer.printerName());
@@ -62,25 +68,25 @@ CPrintSetupDialog::CPrintSetupDialog(const QPrinter& printer, const QStringList&
     }
     m_file->setText(QDir::toNativeSeparators(file));
 
-    auto* printerBox = new QGroupBox(tr("Printer"));
+    auto* printerBox = new QGroupBox(Shown(N_("Printer")));
     auto* printerForm = new QFormLayout(printerBox);
-    auto* nameLabel = new QLabel(tr("&Name:"));
+    auto* nameLabel = new QLabel(Shown(N_("&Name:")));
     nameLabel->setBuddy(m_printer);
     printerForm->addRow(nameLabel, m_printer);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(m_browse);
-    auto* fileLabel = new QLabel(tr("&File:"));
+    auto* fileLabel = new QLabel(Shown(N_("&File:")));
     fileLabel->setBuddy(m_file);
     printerForm->addRow(fileLabel, fileRow);
 
-    auto* paperBox = new QGroupBox(tr("Paper"));
+    auto* paperBox = new QGroupBox(Shown(N_("Paper")));
     auto* paperForm = new QFormLayout(paperBox);
-    auto* sizeLabel = new QLabel(tr("Si&ze:"));
+    auto* sizeLabel = new QLabel(Shown(N_("Si&ze:")));
     sizeLabel->setBuddy(m_paper);
     paperForm->addRow(sizeLabel, m_paper);
 
-    auto* orientationBox = new QGroupBox(tr("Orientation"));
+    auto* orientationBox = new QGroupBox(Shown(N_("Orientation")));
     auto* orientationColumn = new QVBoxLayout(orientationBox);
     orientationColumn->addWidget(m_portrait);
     orientationColumn->addWidget(m_landscape);
