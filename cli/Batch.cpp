@@ -37,6 +37,7 @@
 #include "RasterPictures.h"
 #include "SameFile.h"
 #include "SvgWallsAhead.h"
+#include "Translate.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ std::string Folder(const std::string& path) {
 bool CheckFolder(const std::string& path, std::string& error) {
     const std::string folder = Folder(path);
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        error = "cannot write into " + folder + ": " + std::strerror(errno);
+        error =
+            AfxFormat(AfxTr(N_("cannot write into %s: %s")), folder.c_str(), std::strerror(errno));
         return false;
     }
     return true;
@@ -113,16 +115,18 @@ private:
 }  // namespace
 
 std::string NotEnoughMemory(const CliOptions& o) {
-    std::string text =
-        "there is not enough memory to draw a maze of " + std::to_string(o.mazeRings) + " rings";
     if (o.pixels > kBitmapSide && !o.out.empty() && PictureFormatOf(o.out) == PictureFormat::Png) {
-        text += " on " + std::to_string(o.pixels) + " pixels";
+        return AfxFormat(AfxTr(N_("there is not enough memory to draw a maze of %d rings on %d "
+                                  "pixels (a smaller maze or picture, or fewer --jobs, may fit)")),
+                         o.mazeRings, o.pixels);
     }
-    return text + " (a smaller maze or picture, or fewer --jobs, may fit)";
+    return AfxFormat(AfxTr(N_("there is not enough memory to draw a maze of %d rings (a smaller "
+                              "maze or picture, or fewer --jobs, may fit)")),
+                     o.mazeRings);
 }
 
 std::string FilesFinished(int files) {
-    return std::to_string(files) + (files == 1 ? " file finished" : " files finished");
+    return AfxFormat(AfxTrPlural("%d file finished", "%d files finished", files), files);
 }
 
 std::string NumberedName(const std::string& path, int k, int count) {
@@ -141,28 +145,35 @@ std::string NumberedName(const std::string& path, int k, int count) {
 // a picture that is not a maze. It is refused, saying what works.
 bool CheckRasterFits(const CliOptions& o, std::string& error) {
     const int smallest = SmallestPixels(o);
-    const std::string maze = "a maze of " + std::to_string(o.mazeRings) + " rings";
+    const int rings = o.mazeRings;
     switch (PictureFormatOf(o.out)) {
         case PictureFormat::Png:
             if (smallest > kMostPixels) {
-                error = maze + " needs " + std::to_string(smallest) +
-                        " pixels across to show its passages, more than a PNG picture here "
-                        "can have: write an SVG or a PDF, or thinner walls";
+                error = AfxFormat(
+                    AfxTr(N_("a maze of %d rings needs %d pixels across to show its passages, "
+                             "more than a PNG picture here can have: write an SVG or a PDF, or "
+                             "thinner walls")),
+                    rings, smallest);
                 return false;
             }
             if (o.pixels < smallest) {
-                error = maze + " needs --pixels " + std::to_string(smallest) +
-                        " or more to show its passages";
+                error = AfxFormat(
+                    AfxTr(N_("a maze of %d rings needs --pixels %d or more to show its passages")),
+                    rings, smallest);
                 return false;
             }
             return true;
         case PictureFormat::Bmp:
             if (kBitmapSide < smallest) {
-                error = maze + " does not fit a BMP picture, which is 700 pixels across: write " +
-                        (smallest <= kMostPixels
-                             ? "a PNG with --pixels " + std::to_string(smallest) + " or more, "
-                             : std::string()) +
-                        "an SVG or a PDF";
+                error =
+                    smallest <= kMostPixels
+                        ? AfxFormat(AfxTr(N_("a maze of %d rings does not fit a BMP picture, "
+                                             "which is 700 pixels across: write a PNG with "
+                                             "--pixels %d or more, an SVG or a PDF")),
+                                    rings, smallest)
+                        : AfxFormat(AfxTr(N_("a maze of %d rings does not fit a BMP picture, "
+                                             "which is 700 pixels across: write an SVG or a PDF")),
+                                    rings);
                 return false;
             }
             return true;
@@ -182,15 +193,15 @@ bool CheckPosterFits(const CliOptions& o, std::string& error) {
     const int side = PictureSideOfGrid(grid);
     const SheetPlan plan = PlanPoster(o.paper, o.posterSheets, o.posterWidth);
     if (plan.grid.columns > kMostSheetsAlong || plan.grid.rows > kMostSheetsAlong) {
-        error = "a poster that wide takes more than " + std::to_string(kMostSheetsAlong) +
-                " sheets a side";
+        error = AfxFormat(AfxTr(N_("a poster that wide takes more than %d sheets a side")),
+                          kMostSheetsAlong);
         return false;
     }
     if (!PassagesFit(o.paper, plan, o.marks ? side + 2 * MarkRoomOf(side) : side,
                      RingWidthOfGrid(grid), WallUnitsOf(o), error)) {
-        error = "a maze of " + std::to_string(o.mazeRings) + " rings on " +
-                std::to_string(plan.grid.columns) + " x " + std::to_string(plan.grid.rows) +
-                " sheets: " + error;
+        // TRANSLATORS: a poster refused: the maze, its sheets, then why.
+        error = AfxFormat(AfxTr(N_("a maze of %d rings on %d x %d sheets: %s")), o.mazeRings,
+                          plan.grid.columns, plan.grid.rows, error.c_str());
         return false;
     }
     return true;
@@ -199,7 +210,8 @@ bool CheckPosterFits(const CliOptions& o, std::string& error) {
 int CheckOutputs(const CliOptions& o, std::string& error) {
     if (!o.out.empty()) {
         if (PictureFormatOf(o.out) == PictureFormat::Unknown) {
-            error = "cannot write " + o.out + ": use .bmp, .png, .svg or .pdf";
+            error = AfxFormat(AfxTr(N_("cannot write %s: use .bmp, .png, .svg or .pdf")),
+                              o.out.c_str());
             return 2;
         }
         if (!CheckRasterFits(o, error) || !CheckPosterFits(o, error)) {
@@ -207,7 +219,7 @@ int CheckOutputs(const CliOptions& o, std::string& error) {
         }
     }
     if (!o.worksheet.empty() && PictureFormatOf(o.worksheet) != PictureFormat::Pdf) {
-        error = "the worksheet is a PDF: its name must end in .pdf";
+        error = AfxTr(N_("the worksheet is a PDF: its name must end in .pdf"));
         return 2;
     }
     if (!OutputsAreDistinct(o, error)) {
@@ -230,7 +242,7 @@ bool PrintSeed(std::FILE* seedsOut, const CliOptions& o, int k, const MazeRecipe
     if (std::fprintf(seedsOut, "maze %d: %s, seed %u%s\n", k, Describe(o, recipe).c_str(),
                      recipe.seed, DifficultyWords(level).c_str()) < 0 ||
         std::fflush(seedsOut) != 0) {
-        error = std::string("the seeds could not be printed: ") + std::strerror(errno);
+        error = AfxFormat(AfxTr(N_("the seeds could not be printed: %s")), std::strerror(errno));
         return false;
     }
     return true;
@@ -643,7 +655,8 @@ bool RunBatchOn(const CliOptions& o, const BatchWriters& writers, std::FILE* see
     }
     if (!o.worksheet.empty()) {
         if (!writers.worksheet) {
-            error = o.worksheet + ": worksheets are made by the drawing tool";
+            error = AfxFormat(AfxTr(N_("%s: worksheets are made by the drawing tool")),
+                              o.worksheet.c_str());
             return false;
         }
         if (!writers.worksheet(o, mazes, error, finished)) {

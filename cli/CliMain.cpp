@@ -4,6 +4,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,10 +21,16 @@
 #include "QuenmarVersion.h"
 #include "StandardOutput.h"
 #include "StandardStreams.h"
+#include "Translate.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_finished = 0;
+// What an interrupt says, in the reader's language before any signal comes:
+// a handler can only copy bytes.
+const char* g_interrupted = "interrupted; ";
+const char* g_oneFinished = "%d file finished";
+const char* g_manyFinished = "%d files finished";
 
 void AppendNumber(char*& at, long n) {
     char digits[24];
@@ -42,12 +49,27 @@ void AppendNumber(char*& at, long n) {
 void OnInterrupt(int sig) {
     CAtomicFile::RemoveTemporaries();
     StandardOutputPicture::DiscardOnInterrupt();
-    char message[96] = "\nquenmar-cli: interrupted; ";
+    char message[256] = "\nquenmar-cli: ";
     char* at = message + std::strlen(message);
-    AppendNumber(at, g_finished);
-    const char* rest = g_finished == 1 ? " file finished\n" : " files finished\n";
-    std::memcpy(at, rest, std::strlen(rest));
-    at += std::strlen(rest);
+    char* const last = message + sizeof message - 2;
+    auto append = [&](const char* text, size_t length) {
+        length = std::min(length, static_cast<size_t>(last - at));
+        std::memcpy(at, text, length);
+        at += length;
+    };
+    append(g_interrupted, std::strlen(g_interrupted));
+    // The count in its place in the sentence: "%d files finished".
+    const char* rest = g_finished == 1 ? g_oneFinished : g_manyFinished;
+    const char* number = std::strstr(rest, "%d");
+    if (number) {
+        append(rest, static_cast<size_t>(number - rest));
+        if (last - at > 24) {
+            AppendNumber(at, g_finished);
+        }
+        rest = number + 2;
+    }
+    append(rest, std::strlen(rest));
+    *at++ = '\n';
     const ssize_t ignored = write(STDERR_FILENO, message, static_cast<size_t>(at - message));
     (void)ignored;
     std::signal(sig, SIG_DFL);
@@ -67,18 +89,22 @@ void CatchUnlessIgnored(int sig) {
 // dropped.
 void WarnUnused(const CliOptions& o) {
     if (o.pixelsGiven && (o.out.empty() || PictureFormatOf(o.out) != PictureFormat::Png)) {
-        std::fputs("quenmar-cli: --pixels sizes PNG pictures only; ignored\n", stderr);
+        std::fprintf(stderr, "quenmar-cli: %s\n",
+                     AfxTr(N_("--pixels sizes PNG pictures only; ignored")));
     }
     if (o.caption && o.worksheet.empty()) {
-        std::fputs("quenmar-cli: --caption goes on worksheet pages only; ignored\n", stderr);
+        std::fprintf(stderr, "quenmar-cli: %s\n",
+                     AfxTr(N_("--caption goes on worksheet pages only; ignored")));
     }
 }
 
 // Whatever was printed must have arrived: a full or closed output fails.
 int Finish() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "quenmar-cli: the output could not be printed: %s\n",
-                     std::strerror(errno ? errno : EIO));
+        std::fprintf(stderr, "quenmar-cli: %s\n",
+                     AfxFormat(AfxTr(N_("the output could not be printed: %s")),
+                               std::strerror(errno ? errno : EIO))
+                         .c_str());
         return 1;
     }
     return 0;
@@ -108,8 +134,10 @@ int HandOver(char** argv) {
         execv(tool.c_str(), argv);
         why = errno;
     }
-    std::fprintf(stderr, "quenmar-cli: the drawing tool %s could not be started: %s\n",
-                 places.back().c_str(), std::strerror(why));
+    std::fprintf(stderr, "quenmar-cli: %s\n",
+                 AfxFormat(AfxTr(N_("the drawing tool %s could not be started: %s")),
+                           places.back().c_str(), std::strerror(why))
+                     .c_str());
     return 1;
 }
 
@@ -133,6 +161,9 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
     }
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
+    g_interrupted = AfxTr(N_("interrupted; "));
+    g_oneFinished = AfxTrPlural("%d file finished", "%d files finished", 1);
+    g_manyFinished = AfxTrPlural("%d file finished", "%d files finished", 2);
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         CatchUnlessIgnored(sig);
     }
@@ -143,7 +174,7 @@ int CliMain(int argc, char** argv, const BatchWriters& writers, bool handOverDra
         return 2;
     }
     if (options.help) {
-        std::fputs(UsageText(), stdout);
+        std::fputs(UsageText().c_str(), stdout);
         return Finish();
     }
     if (options.styleHelp) {

@@ -11,6 +11,7 @@
 
 #include "BatchParts.h"
 #include "MazeDifficulty.h"
+#include "Translate.h"
 #include "WholeNumber.h"
 #include "WorksheetChoices.h"
 #include "WorksheetLayout.h"
@@ -220,7 +221,7 @@ const OptionRow kOptions[] = {
          o.asRings = false;
          return o.sizeGiven = g.size = true;
      },
-     "--size takes a whole number from 1 to 9"},
+     N_("--size takes a whole number from 1 to 9")},
     {"--rings", 0, true,
      [](const char* v, CliOptions& o, Given& g) {
          if (!ReadWhole(v, kMinMazeRings, kMaxMazeRings, o.mazeRings)) {
@@ -229,7 +230,7 @@ const OptionRow kOptions[] = {
          o.asRings = true;
          return g.rings = true;
      },
-     "--rings takes a whole number of maze rings from 1 to 3000"},
+     N_("--rings takes a whole number of maze rings from 1 to 3000")},
     {"--style", 0, true,
      [](const char* v, CliOptions& o, Given&) {
          if (v && std::strcmp(v, "help") == 0) {
@@ -237,7 +238,7 @@ const OptionRow kOptions[] = {
          }
          return o.styleGiven = v && StyleFromName(v, o.kind.style);
      },
-     "--style takes classic, corridors, branches or uniform (--style help says what each is)"},
+     N_("--style takes classic, corridors, branches or uniform (--style help says what each is)")},
     {"--loops", 0, true,
      [](const char* v, CliOptions& o, Given&) {
          double f = 0;
@@ -247,16 +248,16 @@ const OptionRow kOptions[] = {
          o.kind.loopsPercent = static_cast<int>(std::lround(f * 100));
          return true;
      },
-     "--loops takes the share of dead ends to open into loops, from 0 to 1 (such as 0.3)"},
+     N_("--loops takes the share of dead ends to open into loops, from 0 to 1 (such as 0.3)")},
     {"--difficulty", 0, true,
      [](const char* v, CliOptions& o, Given&) { return ReadDifficulty(v, o.difficulty); },
-     "--difficulty takes a level from 1 to 10, a range such as 2-8, or easy, medium or hard"},
+     N_("--difficulty takes a level from 1 to 10, a range such as 2-8, or easy, medium or hard")},
     {"--count", 0, true,
      [](const char* v, CliOptions& o, Given&) { return ReadWhole(v, 1, kMaxCount, o.count); },
-     "--count takes a whole number from 1 to 10000"},
+     N_("--count takes a whole number from 1 to 10000")},
     {"--jobs", 'j', true,
      [](const char* v, CliOptions& o, Given&) { return ReadWhole(v, 1, kMostJobs, o.jobs); },
-     "--jobs takes a whole number from 1 to 16"},
+     N_("--jobs takes a whole number from 1 to 16")},
     {"--seed", 0, true,
      [](const char* v, CliOptions& o, Given&) {
          long long n = 0;
@@ -266,37 +267,37 @@ const OptionRow kOptions[] = {
          o.seed = static_cast<uint32_t>(n);
          return true;
      },
-     "--seed takes a whole number from 0 to 4294967295"},
+     N_("--seed takes a whole number from 0 to 4294967295")},
     {"--out", 'o', true, [](const char* v, CliOptions& o, Given&) { return ReadName(v, o.out); },
-     "--out needs a file name"},
+     N_("--out needs a file name")},
     {"--format", 0, true,
      [](const char* v, CliOptions& o, Given&) { return ReadWord(v, kFormats, o.format); },
-     "--format takes png, svg, pdf or bmp"},
+     N_("--format takes png, svg, pdf or bmp")},
     {"--worksheet", 0, true,
      [](const char* v, CliOptions& o, Given&) { return ReadName(v, o.worksheet); },
-     "--worksheet needs a file name ending in .pdf"},
+     N_("--worksheet needs a file name ending in .pdf")},
     {"--pixels", 0, true,
      [](const char* v, CliOptions& o, Given&) {
          return o.pixelsGiven = ReadWhole(v, kFewestPixels, kMostPixels, o.pixels);
      },
-     "--pixels takes a whole number from 16 to 32768"},
+     N_("--pixels takes a whole number from 16 to 32768")},
     {"--paper", 0, true, [](const char* v, CliOptions& o, Given&) { return ReadPaper(v, o.paper); },
-     "--paper takes a4, a5, letter, legal, or a size as WxHin or WxHmm (6x9in, 2 to 60 in a "
-     "side)"},
+     N_("--paper takes a4, a5, letter, legal, or a size as WxHin or WxHmm (6x9in, 2 to 60 in a "
+        "side)")},
     {"--bleed", 0, false, [](const char*, CliOptions& o, Given&) { return o.bleed = true; }, ""},
     {"--gutter", 0, true,
      [](const char* v, CliOptions& o, Given&) {
          return ReadLength(v ? v : "", o.gutter) && o.gutter <= 2 * kPointsPerInch;
      },
-     "--gutter takes a length up to 2 inches, as 0.25in or 6mm"},
+     N_("--gutter takes a length up to 2 inches, as 0.25in or 6mm")},
     {"--poster-sheets", 0, true,
      [](const char* v, CliOptions& o, Given&) { return ReadSheetGrid(v, o.posterSheets); },
-     "--poster-sheets takes sheets across and down, as 4x3 (1 to 60 each, 2 sheets or more)"},
+     N_("--poster-sheets takes sheets across and down, as 4x3 (1 to 60 each, 2 sheets or more)")},
     {"--poster-width", 0, true,
      [](const char* v, CliOptions& o, Given&) {
          return ReadPosterWidth(v ? v : "", o.posterWidth);
      },
-     "--poster-width takes a length from 6in to 20m, as 1.2m, 90cm or 48in"},
+     N_("--poster-width takes a length from 6in to 20m, as 1.2m, 90cm or 48in")},
     {"--marks", 0, false, [](const char*, CliOptions& o, Given&) { return o.marks = true; }, ""},
     {"--wall-width", 0, true,
      [](const char* v, CliOptions& o, Given&) {
@@ -307,7 +308,7 @@ const OptionRow kOptions[] = {
          o.wallWidth = f;
          return true;
      },
-     "--wall-width takes a number from 0.05 to 0.5 (of the ring width)"},
+     N_("--wall-width takes a number from 0.05 to 0.5 (of the ring width)")},
     {"--route-width", 0, true,
      [](const char* v, CliOptions& o, Given&) {
          double f = 0;
@@ -317,10 +318,10 @@ const OptionRow kOptions[] = {
          o.routeWidth = f;
          return true;
      },
-     "--route-width takes a number from 0.05 to 0.8 (of the ring width)"},
+     N_("--route-width takes a number from 0.05 to 0.8 (of the ring width)")},
     {"--ink", 0, true,
      [](const char* v, CliOptions& o, Given&) { return o.inkGiven = ReadWord(v, kInks, o.ink); },
-     "--ink takes colour, black or contrast"},
+     N_("--ink takes colour, black or contrast")},
     {"--solution", 0, false, [](const char*, CliOptions& o, Given&) { return o.solution = true; },
      ""},
     {"--answers", 0, false, [](const char*, CliOptions& o, Given&) { return o.answers = true; },
@@ -332,21 +333,21 @@ const OptionRow kOptions[] = {
          g.pageOption = true;
          return ReadWhole(v, 1, 9, o.perPage) && IsMazesAPage(o.perPage);
      },
-     "--per-page takes 1, 2, 4, 6 or 9"},
+     N_("--per-page takes 1, 2, 4, 6 or 9")},
     {"--answers-per-page", 0, true,
      [](const char* v, CliOptions& o, Given& g) {
          g.pageOption = true;
          return ReadWhole(v, 1, 9, o.answersPerPage) && IsMazesAPage(o.answersPerPage);
      },
-     "--answers-per-page takes 1, 2, 4, 6 or 9"},
+     N_("--answers-per-page takes 1, 2, 4, 6 or 9")},
     {"--title", 0, true,
      [](const char* v, CliOptions& o, Given& g) { return g.pageOption = ReadName(v, o.title); },
-     "--title needs a text"},
+     N_("--title needs a text")},
     {"--instructions", 0, true,
      [](const char* v, CliOptions& o, Given& g) {
          return g.pageOption = ReadName(v, o.instructions);
      },
-     "--instructions needs a text"},
+     N_("--instructions needs a text")},
     {"--name-line", 0, false,
      [](const char*, CliOptions& o, Given& g) { return g.pageOption = o.nameLine = true; }, ""},
     {"--quiet", 'q', false, [](const char*, CliOptions& o, Given&) { return o.quiet = true; }, ""},
@@ -377,34 +378,34 @@ bool CheckTogether(CliOptions& o, const Given& given, std::string& error) {
         return true;
     }
     if (o.difficulty && given.rings) {
-        error = "--difficulty chooses among the sizes 1 to 9: give --size, not --rings";
+        error = AfxTr(N_("--difficulty chooses among the sizes 1 to 9: give --size, not --rings"));
         return false;
     }
     if (given.size && given.rings) {
-        error = "give either --size or --rings, not both";
+        error = AfxTr(N_("give either --size or --rings, not both"));
         return false;
     }
     if (o.out.empty() && o.worksheet.empty()) {
-        error = "nothing to write: give --out FILE or --worksheet FILE.pdf (see --help)";
+        error = AfxTr(N_("nothing to write: give --out FILE or --worksheet FILE.pdf (see --help)"));
         return false;
     }
     if (o.answers && o.worksheet.empty()) {
-        error = "--answers goes with --worksheet";
+        error = AfxTr(N_("--answers goes with --worksheet"));
         return false;
     }
     if (o.worksheet.empty() && (given.pageOption || o.bleed || o.gutter > 0)) {
-        error =
-            "--per-page, --title, --instructions, --name-line, --bleed and --gutter go with "
-            "--worksheet";
+        error = AfxTr(
+            N_("--per-page, --title, --instructions, --name-line, --bleed and --gutter go with "
+               "--worksheet"));
         return false;
     }
     const bool poster = o.posterSheets.columns > 0 || o.posterWidth > 0;
     if (o.posterSheets.columns > 0 && o.posterWidth > 0) {
-        error = "give either --poster-sheets or --poster-width, not both";
+        error = AfxTr(N_("give either --poster-sheets or --poster-width, not both"));
         return false;
     }
     if (poster && PictureFormatOf(o.out) != PictureFormat::Pdf) {
-        error = "a poster on sheets is a PDF of its pages: give --out FILE.pdf";
+        error = AfxTr(N_("a poster on sheets is a PDF of its pages: give --out FILE.pdf"));
         return false;
     }
     if (o.bleed) {
@@ -415,15 +416,15 @@ bool CheckTogether(CliOptions& o, const Given& given, std::string& error) {
     }
     if (o.out == kStandardOutput) {
         if (o.format == PictureFormat::Unknown) {
-            error = "--out - writes to the standard output: say what with --format";
+            error = AfxTr(N_("--out - writes to the standard output: say what with --format"));
             return false;
         }
         if (o.count != 1 || !o.worksheet.empty()) {
-            error = "--out - writes one picture: no --count above 1, no --worksheet";
+            error = AfxTr(N_("--out - writes one picture: no --count above 1, no --worksheet"));
             return false;
         }
     } else if (o.format != PictureFormat::Unknown) {
-        error = "--format goes with --out -; a file's name says its format";
+        error = AfxTr(N_("--format goes with --out -; a file's name says its format"));
         return false;
     }
     if (!o.pixelsGiven) {
@@ -441,7 +442,9 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
     for (int i = 1; i < argc; i++) {
         const std::string arg = argv[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            error = "unexpected argument " + arg + ": files are named with --out (see --help)";
+            error = AfxFormat(
+                AfxTr(N_("unexpected argument %s: files are named with --out (see --help)")),
+                arg.c_str());
             return false;
         }
         if (arg == "--") {
@@ -475,18 +478,19 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
                 }
             }
             if (!option) {
-                error = "unknown option " + (isLong ? said : arg) + " (see --help)";
+                error = AfxFormat(AfxTr(N_("unknown option %s (see --help)")),
+                                  (isLong ? said : arg).c_str());
                 return false;
             }
             if (!option->takesValue && value) {
-                error = std::string(option->name) + " takes no value";
+                error = AfxFormat(AfxTr(N_("%s takes no value")), option->name);
                 return false;
             }
             if (option->takesValue && !value && i + 1 < argc) {
                 value = argv[++i];
             }
             if (!option->read(value, o, given)) {
-                error = option->error;
+                error = AfxTr(option->error);
                 return false;
             }
         }
@@ -494,8 +498,9 @@ bool ParseOptions(int argc, const char* const* argv, CliOptions& o, std::string&
     return CheckTogether(o, given, error);
 }
 
-const char* UsageText() {
-    return R"(Usage: quenmar-cli [OPTION]... --out FILE | --worksheet FILE.pdf
+std::string UsageText() {
+    // TRANSLATORS: the options and their values stay as they are typed.
+    std::string text = AfxTr(N_(R"(Usage: quenmar-cli [OPTION]... --out FILE | --worksheet FILE.pdf
 
 Generates round mazes without a window and writes them as pictures or as a
 printable worksheet.
@@ -584,7 +589,11 @@ Other:
 A value follows its option, after '=' (--size=7) or, for a short one,
 attached (-j2).
 
-Examples:
+)"));
+    text += "\n";
+    text += AfxTr(N_("Examples:"));
+    // The commands are typed as they stand in every language.
+    text += R"(
   quenmar-cli --size 7 --out maze.png
   quenmar-cli --size 3 --count 30 --seed 2024 --worksheet class.pdf \
               --answers --caption
@@ -601,15 +610,17 @@ Examples:
   quenmar-cli --rings 70 --poster-sheets 3x3 --marks --out wall.pdf
   quenmar-cli -q --size 4 --out - --format png | display -
 
-A file is written whole and only then takes the place of the old one, so a
+)";
+    text += AfxTr(N_(R"(A file is written whole and only then takes the place of the old one, so a
 failed or interrupted run never leaves a half-written file; a replaced file
 keeps its permissions, and a link is written through. Exit status: 0 done,
 1 a file could not be written, 2 the command line was wrong.
-)";
+)"));
+    return text;
 }
 
 std::string StylesText() {
-    return R"(The styles of maze (--style NAME):
+    return AfxTr(N_(R"(The styles of maze (--style NAME):
   classic     the window's: a random walk that favours going round the rings,
               long passages with branches (the default)
   corridors   a depth-first walk: long winding corridors and few dead ends
@@ -618,5 +629,5 @@ std::string StylesText() {
               many short branches, the hardest of the four for its size
 Any style takes --loops F, which opens that share of its dead ends into
 loops.
-)";
+)"));
 }

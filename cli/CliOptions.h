@@ -86,5 +86,5 @@ constexpr int kMaxMazeRings = kMostPosterRings;
 bool ParseOptions(int argc, const char* const* argv, CliOptions& options, std::string& error);
 
 // The text --help prints, and --style help.
-const char* UsageText();
+std::string UsageText();
 std::string StylesText();

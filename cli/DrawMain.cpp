@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     AfxToolInit(argc, argv, QuenmarResources());
-    AfxUseCatalogue(nullptr, QUENMAR_LOCALE_DIR);  // worksheets in the reader's language
+    AfxUseCatalogue(nullptr,
+                    QUENMAR_LOCALE_DIR);  // messages and worksheets in the reader's language
     return CliMain(argc, argv, kDrawnWriters, false);
 }

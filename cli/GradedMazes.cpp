@@ -6,6 +6,7 @@
 
 #include "MazeDifficulty.h"
 #include "OwnRandom.h"
+#include "Translate.h"
 
 namespace {
 
@@ -100,11 +101,19 @@ bool PlanMazes(const CliOptions& o, uint32_t (*freshSeed)(), BatchMazes& mazes,
             }
         }
         if (!found) {
-            error = "no maze of difficulty " +
-                    (least == most ? std::to_string(least)
-                                   : std::to_string(least) + " to " + std::to_string(most)) +
-                    " was found" + (o.sizeGiven ? " at that size" : "") +
-                    (o.styleGiven ? " in that style" : "") + ": try another";
+            const std::string levels = least == most
+                                           ? std::to_string(least)
+                                           : AfxFormat(AfxTr(N_("%d to %d")), least, most);
+            // TRANSLATORS: the levels asked for, and whether a size or a
+            // style was given too.
+            const char* sentence =
+                o.sizeGiven && o.styleGiven
+                    ? N_("no maze of difficulty %s was found at that size in that style: try "
+                         "another")
+                : o.sizeGiven  ? N_("no maze of difficulty %s was found at that size: try another")
+                : o.styleGiven ? N_("no maze of difficulty %s was found in that style: try another")
+                               : N_("no maze of difficulty %s was found: try another");
+            error = AfxFormat(AfxTr(sentence), levels.c_str());
             return false;
         }
     }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "Translate.h"
+
 namespace {
 
 constexpr int kFewestToReport = 50;     // smaller batches finish before a report helps
@@ -26,7 +28,8 @@ void ProgressLine::Done(int k) {
     if (!m_terminal) {
         const int step = std::max(1, m_total / 10);
         if (k % step == 0 || k == m_total) {
-            std::fprintf(m_out, "quenmar-cli: %d of %d mazes\n", k, m_total);
+            std::fprintf(m_out, "quenmar-cli: %s\n",
+                         AfxFormat(AfxTr(N_("%d of %d mazes")), k, m_total).c_str());
         }
         return;
     }
@@ -40,11 +43,14 @@ void ProgressLine::Done(int k) {
     const double rate = elapsed > 0 ? k / elapsed : 0;
     const int left = rate > 0 ? static_cast<int>((m_total - k) / rate + 0.5) : 0;
     // The line is rewritten whole, and cleared to its end, each time.
-    std::fprintf(m_out, "\rquenmar-cli: %d of %d mazes, %.0f a second, ", k, m_total, rate);
+    const std::string done =
+        AfxFormat(AfxTr(N_("%d of %d mazes, %.0f a second, ")), k, m_total, rate);
     if (k == m_total) {
-        std::fprintf(m_out, "done in %.1f s\033[K\n", elapsed);
+        std::fprintf(m_out, "\rquenmar-cli: %s%s\033[K\n", done.c_str(),
+                     AfxFormat(AfxTr(N_("done in %.1f s")), elapsed).c_str());
     } else {
-        std::fprintf(m_out, "about %d s left\033[K", left);
+        std::fprintf(m_out, "\rquenmar-cli: %s%s\033[K", done.c_str(),
+                     AfxFormat(AfxTr(N_("about %d s left")), left).c_str());
     }
     m_onScreen = k != m_total;
     std::fflush(m_out);

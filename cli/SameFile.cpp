@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Batch.h"
+#include "Translate.h"
 
 namespace {
 
@@ -121,8 +122,9 @@ bool OutputsAreDistinct(const CliOptions& o, std::string& error) {
                      [](const Place& a, const Place& b) { return a.Key() < b.Key(); });
     for (size_t i = 1; i < places.size(); i++) {
         if (places[i - 1].Key() == places[i].Key()) {
-            error = NameOf(o, places[i - 1].output) + " and " + NameOf(o, places[i].output) +
-                    " are the same file: one would replace the other";
+            error = AfxFormat(AfxTr(N_("%s and %s are the same file: one would replace the other")),
+                              NameOf(o, places[i - 1].output).c_str(),
+                              NameOf(o, places[i].output).c_str());
             return false;
         }
     }

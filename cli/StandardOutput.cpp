@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Translate.h"
+
 namespace {
 
 const char* ExtensionOf(PictureFormat format) {
@@ -46,8 +48,8 @@ bool StandardOutputPicture::Open(CliOptions& options, std::string& error) {
     const char* tmp = std::getenv("TMPDIR");
     std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/quenmar-cli-XXXXXX";
     if (!mkdtemp(folder.data())) {
-        error = "no temporary folder for the picture in " + folder.substr(0, folder.rfind('/')) +
-                ": " + std::strerror(errno);
+        error = AfxFormat(AfxTr(N_("no temporary folder for the picture in %s: %s")),
+                          folder.substr(0, folder.rfind('/')).c_str(), std::strerror(errno));
         return false;
     }
     m_folder = folder;
@@ -60,7 +62,8 @@ bool StandardOutputPicture::Open(CliOptions& options, std::string& error) {
 bool StandardOutputPicture::Send(std::string& error) const {
     std::FILE* in = std::fopen(m_file.c_str(), "rb");
     if (!in) {
-        error = "the picture could not be read back: " + std::string(std::strerror(errno));
+        error =
+            AfxFormat(AfxTr(N_("the picture could not be read back: %s")), std::strerror(errno));
         return false;
     }
     char buffer[1 << 16];
@@ -74,12 +77,12 @@ bool StandardOutputPicture::Send(std::string& error) const {
     const bool readWhole = !std::ferror(in);
     std::fclose(in);
     if (!sent || std::fflush(stdout) != 0) {
-        error = "the picture could not be written to the standard output: " +
-                std::string(std::strerror(errno ? errno : EIO));
+        error = AfxFormat(AfxTr(N_("the picture could not be written to the standard output: %s")),
+                          std::strerror(errno ? errno : EIO));
         return false;
     }
     if (!readWhole) {
-        error = "the picture could not be read back";
+        error = AfxTr(N_("the picture could not be read back"));
         return false;
     }
     return true;

@@ -51,7 +51,7 @@ WorksheetChoices ChoicesOf(const CliOptions& o) {
 bool WriteWorksheet(const CliOptions& o, const BatchMazes& batch, std::string& error,
                     volatile std::sig_atomic_t* finished) {
     CPdfDocument pdf;
-    if (!pdf.Open(o.worksheet.c_str(), o.paper, "Round mazes", error)) {
+    if (!pdf.Open(o.worksheet.c_str(), o.paper, AfxTr("Round mazes"), error)) {
         return false;
     }
     std::vector<WorksheetMaze> mazes;

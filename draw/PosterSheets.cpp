@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Translate.h"
+
 namespace {
 
 double ShareOf(double paperSide) {
@@ -76,22 +78,22 @@ bool PassagesFit(const PaperSize& paper, const SheetPlan& plan, int pictureSide,
     // cannot bring it under.
     const double side = plan.side * kNarrowestPosterPassage / std::max(passage, 1e-9) * (1 + 1e-9);
     const SheetGrid fewest = PlanPoster(paper, {}, side).grid;
-    char said[256];
-    std::snprintf(said, sizeof said,
-                  "its passages would be %.1f mm wide on paper, narrower than the 2 mm a "
-                  "pencil needs: it takes at least %d x %d sheets of this paper "
-                  "(--poster-sheets %dx%d), a poster %.2f m across",
+    error =
+        AfxFormat(AfxTr(N_("its passages would be %.1f mm wide on paper, narrower than the 2 mm "
+                           "a pencil needs: it takes at least %d x %d sheets of this paper "
+                           "(--poster-sheets %dx%d), a poster %.2f m across")),
                   passage / kPointsPerMm, fewest.columns, fewest.rows, fewest.columns, fewest.rows,
                   side / kPointsPerMm / 1000);
-    error = said;
     if (fewest.columns > kMostSheetsAlong || fewest.rows > kMostSheetsAlong) {
-        error += ", more than the " + std::to_string(kMostSheetsAlong) +
-                 " sheets a side a poster may have";
+        error += AfxFormat(AfxTr(N_(", more than the %d sheets a side a poster may have")),
+                           kMostSheetsAlong);
     }
     return false;
 }
 
 std::string SheetName(int column, int row, SheetGrid grid) {
-    return ColumnLetters(column) + std::to_string(row + 1) + " of " + std::to_string(grid.columns) +
-           " \u00d7 " + std::to_string(grid.rows);
+    // TRANSLATORS: a poster sheet's name: its column's letters and its row,
+    // then the sheets across and down ("B2 of 3 x 3").
+    return AfxFormat(AfxTr(N_("%s%d of %d \u00d7 %d")), ColumnLetters(column).c_str(), row + 1,
+                     grid.columns, grid.rows);
 }

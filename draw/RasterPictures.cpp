@@ -15,6 +15,7 @@
 #include "MazePainter.h"
 #include "MazeSvg.h"
 #include "PngFile.h"
+#include "Translate.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ CPaletteDC* RasterWriter::Picture(CPaletteDC& picture, bool& made, int width, in
 
 bool RasterWriter::NoMemory(std::string& error) {
     m_lackedMemory = true;
-    error = "there is not enough memory for the picture";
+    error = AfxTr(N_("there is not enough memory for the picture"));
     return false;
 }
 
@@ -289,12 +290,14 @@ bool RasterWriter::Write(const MazeFace& maze, bool haveMaze, const SolutionShow
             return WriteMazeSvg(maze, haveMaze, shown, ink, path.c_str(), title, error, group,
                                 m_svgAhead);
         case PictureFormat::Pdf:
-            error = "cannot write " + path + ": PDF documents are made by the drawing tool";
+            error =
+                AfxFormat(AfxTr(N_("cannot write %s: PDF documents are made by the drawing tool")),
+                          path.c_str());
             return false;
         case PictureFormat::Unknown:
             break;
     }
-    error = "cannot write " + path + ": use .bmp, .png, .svg or .pdf";
+    error = AfxFormat(AfxTr("cannot write %s: use .bmp, .png, .svg or .pdf"), path.c_str());
     return false;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PictureWriter.h"
 
+#include "Translate.h"
+
 bool WriteMazePicture(RasterWriter& raster, const MazeFace& maze, BOOL bHaveMaze,
                       const SolutionShown& shown, const MazeInk& ink, PaperSize paper,
                       const std::string& path, std::string& error, CAtomicFileGroup* group,
@@ -14,7 +16,7 @@ bool WriteMazePicture(RasterWriter& raster, const MazeFace& maze, BOOL bHaveMaze
     }
     CDC* dc = pdf.StartPage();
     if (!dc) {
-        error = "the document could not be started";
+        error = AfxTr(N_("the document could not be started"));
         return false;
     }
     SetPaperMapping(dc, PictureSideOf(maze, ink));

@@ -5,6 +5,7 @@
 
 #include "Documents.h"
 #include "MazePainter.h"
+#include "Translate.h"
 
 namespace {
 
@@ -86,9 +87,10 @@ void JoinMarks(const Sheet& s, const SheetPlan& plan, int column, int row) {
 void Name(const Sheet& s, const std::string& name, int column, int row) {
     std::string text = name;
     if (column > 0 || row > 0) {
-        text += column > 0 && row > 0 ? "  \u00b7  trim the left and top edges at the marks"
-                : column > 0          ? "  \u00b7  trim the left edge at the marks"
-                                      : "  \u00b7  trim the top edge at the marks";
+        text += "  \u00b7  ";
+        text += AfxTr(column > 0 && row > 0 ? N_("trim the left and top edges at the marks")
+                      : column > 0          ? N_("trim the left edge at the marks")
+                                            : N_("trim the top edge at the marks"));
     }
     const int dpi = s.dc->GetDeviceCaps(LOGPIXELSY);
     s.dc->SetMapMode(MM_LOENGLISH);
@@ -112,12 +114,12 @@ public:
         const SheetPlan plan = PlanPoster(paper, m_grid, m_width);
         const int side = PictureSideOf(maze, ink);
         if (!PassagesFit(paper, plan, side, RingWidth(maze), ink.wallWidth, error)) {
-            error = "the maze on " + std::to_string(plan.grid.columns) + " x " +
-                    std::to_string(plan.grid.rows) + " sheets: " + error;
+            error = AfxFormat(AfxTr(N_("the maze on %d x %d sheets: %s")), plan.grid.columns,
+                              plan.grid.rows, error.c_str());
             return false;
         }
         CPdfDocument pdf;
-        if (!pdf.Open(path.c_str(), plan.paper, "Round maze poster", error)) {
+        if (!pdf.Open(path.c_str(), plan.paper, AfxTr(N_("Round maze poster")), error)) {
             return false;
         }
         for (int row = 0; row < plan.grid.rows; row++) {
@@ -125,7 +127,7 @@ public:
                 pdf.SetPageMargins(kSheetMargin, kSheetMargin, kSheetMargin, kSheetMargin);
                 CDC* dc = pdf.StartPage();
                 if (!dc) {
-                    error = "the poster's sheets could not be started";
+                    error = AfxTr(N_("the poster's sheets could not be started"));
                     return false;
                 }
                 DrawSheet(dc, maze, shown, ink, plan, column, row);

@@ -24,6 +24,7 @@
 #include "DocumentFiles.h"
 #include "PdfPageBoxes.h"
 #include "ResourceImages.h"
+#include "Translate.h"
 #include "WinApp.h"
 
 namespace {
@@ -193,18 +194,18 @@ bool AddTrimAndBleed(CAtomicFile& file, double bleed, CString& error) {
     }
     std::string pdf(static_cast<size_t>(st.st_size), '\0');
     if (pread(fd, pdf.data(), pdf.size(), 0) != static_cast<ssize_t>(pdf.size())) {
-        error = "The document could not be read back";
+        error = AfxTr(N_("The document could not be read back"));
         return false;
     }
     std::string boxed;
     if (!AddPdfPageBoxes(pdf, bleed, boxed)) {
-        error = "The document's pages could not be given their trim";
+        error = AfxTr(N_("The document's pages could not be given their trim"));
         return false;
     }
     errno = 0;
     if (pwrite(fd, boxed.data(), boxed.size(), 0) != static_cast<ssize_t>(boxed.size()) ||
         ftruncate(fd, static_cast<off_t>(boxed.size())) != 0) {
-        error = errno ? std::strerror(errno) : "No space left for the document";
+        error = errno ? std::strerror(errno) : AfxTr(N_("No space left for the document"));
         return false;
     }
     return true;
@@ -298,7 +299,7 @@ CDC* CPdfDocument::StartPage() {
 BOOL CPdfDocument::Close(CString& error, CAtomicFileGroup* group) {
     Impl& d = *m_pImpl;
     if (d.pages == 0) {
-        error = "The document has no pages";
+        error = AfxTr(N_("The document has no pages"));
         d.file.Abort();
         return FALSE;
     }

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -534,6 +535,65 @@ TEST_F(Tool, HelpShowsExamples) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Examples:"), std::string::npos);
     EXPECT_NE(r.out.find("--worksheet"), std::string::npos);
+}
+
+// The tool's help and messages in the reader's language; the seed lines on
+// the standard output, which scripts read, stay as they are in every one.
+TEST_F(Tool, TheToolSpeaksTheReadersLanguageAndItsSeedLinesStayAsTheyAre) {
+    struct Case {
+        const char* locale;
+        const char* usage;
+        const char* badSize;
+        const char* poster;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "Aufruf: quenmar-cli ", "--size nimmt eine ganze Zahl von 1 bis 9",
+         "ein Labyrinth aus 300 Ringen auf 3 x 3 Blättern: seine Gänge wären auf Papier"},
+        {"fr_FR.UTF-8", "Usage : quenmar-cli ", "--size prend un nombre entier de 1 à 9",
+         "un labyrinthe de 300 anneaux sur 3 x 3 feuilles : ses couloirs feraient"},
+        {"C", "Usage: quenmar-cli ", "--size takes a whole number from 1 to 9",
+         "a maze of 300 rings on 3 x 3 sheets: its passages would be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const std::string env = std::string("LC_ALL=") + c.locale + " ";
+        const Result help = Shell(dir.path().toStdString(), env + ::Cli() + " --help");
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind(c.usage, 0), 0u) << help.out.substr(0, 80);
+        const Result size =
+            Shell(dir.path().toStdString(), env + ::Cli() + " --size 12 --out x.png");
+        EXPECT_EQ(size.status, 2);
+        EXPECT_EQ(size.out, std::string("quenmar-cli: ") + c.badSize + "\n");
+        const Result poster = Shell(dir.path().toStdString(),
+                                    env + ::Cli() + " --rings 300 --poster-sheets 3x3 --out p.pdf");
+        EXPECT_EQ(poster.status, 2);
+        EXPECT_NE(poster.out.find(c.poster), std::string::npos) << poster.out;
+        const Result seeds = Shell(dir.path().toStdString(),
+                                   env + ::Cli() + " --size 3 --count 2 --seed 5 --out m.svg");
+        EXPECT_EQ(seeds.status, 0);
+        EXPECT_EQ(seeds.out.rfind("maze 1: size 3, seed 5, difficulty ", 0), 0u) << seeds.out;
+    }
+}
+
+// No language's help leaves out an option or a value that is typed.
+TEST_F(Tool, EveryLanguagesHelpNamesEveryOption) {
+    const Result english = Shell(dir.path().toStdString(), "LC_ALL=C " + ::Cli() + " --help");
+    const std::regex typed("--[a-z-]+|\\bcolour\\|black\\|contrast\\b|png\\|svg\\|pdf\\|bmp");
+    std::set<std::string> options;
+    for (auto it = std::sregex_iterator(english.out.begin(), english.out.end(), typed);
+         it != std::sregex_iterator(); ++it) {
+        options.insert(it->str());
+    }
+    ASSERT_GT(options.size(), 30u);
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8",
+                               "nl_NL.UTF-8", "pt_PT.UTF-8"}) {
+        const Result help = Shell(dir.path().toStdString(),
+                                  std::string("LC_ALL=") + locale + " " + ::Cli() + " --help");
+        EXPECT_NE(help.out, english.out) << locale;
+        for (const std::string& option : options) {
+            EXPECT_NE(help.out.find(option), std::string::npos) << locale << ": " << option;
+        }
+    }
 }
 
 TEST_F(Tool, EveryFormatIsWrittenAndReadsBack) {
