@@ -11,7 +11,6 @@
 #include "resource.h"
 
 const UINT indicators[4] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
 const AFX_MSGMAP_ENTRY kMainFrameEntries[] = {
     ON_COMMAND(ID_HELP_INSTRUCTIONS, &CMainFrame::OnHelpInstructions),
     ON_COMMAND(ID_HELP_KEYS, &CMainFrame::OnHelpKeys),
@@ -50,10 +49,15 @@ int CMainFrame::OnCreate(CREATESTRUCT& cs) {
     // difficulty.
     m_wndStatusBar.AddIndicator(ID_INDICATOR_MAZE);
     m_wndStatusBar.AddIndicator(ID_INDICATOR_DIFFICULTY);
+    // Room beside them for a win's message, a minute's game of 150 steps.
+    const CString time = AfxFormat(AfxTr("%d min %d s"), 1, 5);
+    m_wndStatusBar.WidenFrameForPanes(AfxFormat(
+        AfxTrPlural("Solved! %s, %d step", "Solved! %s, %d steps", 150), time.c_str(), 150));
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);
-    // Where it was last closed; the first start keeps the size it is made with.
+    // Where it was last closed; the first start keeps the size it is made
+    // with, or wider where the status bar's texts need it.
     const CString placement = AfxGetApp()->GetProfileString("Settings", "WindowPlacement");
     if (!placement.empty()) {
         SetWindowPlacement(placement);

@@ -28,13 +28,11 @@ const AFX_MSGMAP_ENTRY kFrameEntries[] = {
 const AFX_MSGMAP CFrameWnd::messageMap = {&CCmdTarget::messageMap, kFrameEntries,
                                           std::size(kFrameEntries)};
 
-namespace {
-
 // The window, with its frame, within the free area of its screen: a size made
 // for a larger or less dense screen would put the status bar out of reach.
 // Before the window manager has framed the window its frame is guessed from
 // the style's title bar. A remembered place is moved onto the screen too.
-void FitOnScreen(QWidget* window, bool keepPlaceOnScreen) {
+void AfxFitFrameOnScreen(QWidget* window, bool keepPlaceOnScreen) {
     const QScreen* screen = window->screen();
     if (!screen) {
         return;
@@ -61,8 +59,6 @@ void FitOnScreen(QWidget* window, bool keepPlaceOnScreen) {
         }
     }
 }
-
-}  // namespace
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -97,7 +93,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CCreateContext
     if (const QScreen* screen = window->screen()) {
         window->setMaximumSize(QSize(3840, 2160).expandedTo(screen->virtualSize()));
     }
-    FitOnScreen(window, false);
+    AfxFitFrameOnScreen(window, false);
     m_pWndImpl->widget = window;
 
     const ResourceTables* res = AfxGetResources();
@@ -308,7 +304,7 @@ BOOL CFrameWnd::SetWindowPlacement(const CString& placement) {
     if (!w || bytes.isEmpty() || !w->restoreGeometry(bytes)) {
         return FALSE;
     }
-    FitOnScreen(w, true);
+    AfxFitFrameOnScreen(w, true);
     return TRUE;
 }
 

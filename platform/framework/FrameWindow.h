@@ -14,6 +14,10 @@
 #include "ResourceTypes.h"
 #include "WndImpl.h"
 
+// The window, with its frame, within the free area of its screen; a
+// remembered place is moved onto it too.
+void AfxFitFrameOnScreen(QWidget* window, bool keepPlaceOnScreen);
+
 class FrameWindow : public QMainWindow {
 public:
     explicit FrameWindow(CFrameWnd* frame) : m_frame(frame) {}

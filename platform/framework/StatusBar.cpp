@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 #include <chrono>
 
 #include "AfxIds.h"
@@ -124,6 +126,26 @@ BOOL CStatusBar::AddIndicator(UINT nID) {
     AddPane(nID);
     UpdateIndicators();
     return TRUE;
+}
+
+void CStatusBar::WidenFrameForPanes(const CString& message) {
+    auto* bar = qobject_cast<QStatusBar*>(m_pWndImpl->widget.data());
+    QWidget* window = bar ? bar->window() : nullptr;
+    auto* pane = bar ? bar->findChild<QLabel*>(QStringLiteral("pane0")) : nullptr;
+    if (!window || !pane) {
+        return;
+    }
+    // The message pane as it would ask for the message.
+    QLabel probe(QString::fromStdString(message));
+    probe.setFont(pane->font());
+    const int longer = probe.sizeHint().width() - pane->sizeHint().width();
+    // A character more, for the layout's rounding between the panes.
+    int needed =
+        bar->sizeHint().width() + std::max(0, longer) + pane->fontMetrics().averageCharWidth();
+    if (needed > window->width()) {
+        window->resize(needed, window->height());
+        AfxFitFrameOnScreen(window, false);
+    }
 }
 
 void CStatusBar::AddPane(UINT nID) {

@@ -14,6 +14,10 @@ public:
     // One more pane after the others, sized for its string and filled by its
     // command's update handler.
     BOOL AddIndicator(UINT nID);
+    // Widens the frame, where it is narrower, to hold every pane at its width
+    // with `message` in the message pane: texts longer than English ones need
+    // a wider first window.
+    void WidenFrameForPanes(const CString& message);
     BOOL SetPaneText(int nIndex, const char* lpszNewText);
     CString GetPaneText(int nIndex) const;
     int GetCount() const { return m_nCount; }

@@ -33,34 +33,7 @@ fail() {
 source "$(dirname "$0")/x-session.sh" "$@"
 trap 'stop_all; rm -rf "$work"' EXIT
 
-# Speech goes to a file: speech-dispatcher's generic module with a command
-# that appends each utterance, and no sound card.
-spoken=$work/spoken
-: >"$spoken"
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
-AddModule "said" "sd_generic" "said.conf"
-DefaultModule said
-DefaultLanguage "en"
-AudioOutputMethod "libao"
-EOF
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/said.conf" <<EOF
-GenericExecuteSynth "printf '%s\\\\n' '\$DATA' >> $spoken"
-AddVoice "en" "MALE1" "said"
-GenericLanguage "en" "en" "utf-8"
-EOF
-echo "default_driver=null" >"$HOME/.libao"
-
-# A session bus of its own, with the accessibility bus started from it.
-eval "$(dbus-launch --sh-syntax)"
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GTK_MODULES=
-gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
-
-openbox >/dev/null 2>&1 &
-helpers+=($!)
-orca --replace --debug-file="$work/orca.debug" >/dev/null 2>&1 &
-helpers+=($!)
-sleep 6
+source "$(dirname "$0")/orca-setup.sh"
 
 "$program" &
 pid=$!

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// The window's first size on a wide screen, in every language: 800 pixels
+// wide where the status bar's texts fit, as in English, and wider where a
+// language's longer words need it, so that no pane is cut short beside a
+// win's message.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <clocale>
+#include <string>
+
+#include "Language.h"
+#include "MazeSizes.h"
+#include "ProgramFixture.h"
+#include "Translate.h"
+
+namespace {
+
+class FirstSize : public ProgramTest {
+protected:
+    void SetUp() override {}
+    void TearDown() override {
+        ProgramTest::TearDown();
+        AfxSetTranslator(nullptr);
+        qunsetenv("LC_ALL");
+        std::setlocale(LC_MESSAGES, "C");
+        QLocale::setDefault(QLocale::c());
+    }
+    // The program as it first starts in a locale, at the size it makes.
+    void StartIn(const char* locale) {
+        qputenv("LC_ALL", locale);
+        QLocale::setDefault(QLocale(QString(locale).section('.', 0, 0)));
+        SetUpLanguage(QUENMAR_LOCALE_BUILD_DIR);
+        static QTemporaryDir s_config;
+        qputenv("XDG_CONFIG_HOME", s_config.path().toUtf8());
+        QDir(s_config.path()).removeRecursively();
+        QDir().mkpath(s_config.path());
+        ASSERT_TRUE(Start({}, false));
+    }
+};
+
+TEST_F(FirstSize, EveryPaneHoldsItsWidestTextBesideAWinsMessage) {
+    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8",
+                               "nl_NL.UTF-8", "pt_PT.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        StartIn(locale);
+        if (std::string(locale) == "C") {
+            EXPECT_EQ(Window()->width(), 800) << "English keeps the first size it always had";
+        }
+        for (const MazeStyle style : kMazeStyles) {
+            View()->ShowMazeFromNumber(MazeRingsOfSize(9), 4294967295u, MazeKind{style, 33});
+            AfxIdleUpdate();
+            const std::string time = AfxFormat(AfxTr("%d min %d s"), 1, 5);
+            Frame()->SetMessageText(
+                AfxFormat(AfxTrPlural("Solved! %s, %d step", "Solved! %s, %d steps", 150),
+                          time.c_str(), 150)
+                    .c_str());
+            QApplication::processEvents();
+            Window()->statusBar()->layout()->activate();
+            for (QLabel* label : Window()->statusBar()->findChildren<QLabel*>()) {
+                const QString text = label->text();
+                if (text.isEmpty() || !label->isVisible()) {
+                    continue;
+                }
+                // The program's own panes draw inside a margin; the message
+                // pane is a plain label.
+                const bool ownPane = !label->accessibleName().isEmpty();
+                const int room = label->contentsRect().width() - (ownPane ? 6 : 0);
+                EXPECT_GE(room, label->fontMetrics().horizontalAdvance(text))
+                    << text.toStdString() << " at " << Window()->width();
+            }
+        }
+        ProgramTest::TearDown();
+    }
+}
+
+}  // namespace
+
+// A screen wider than any first window, as the offscreen platform's is not.
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    QFile config(dir.filePath("screens.json"));
+    if (!config.open(QIODevice::WriteOnly) ||
+        config.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
+                          "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
+                          "dpr": 1}]})") < 0) {
+        return 1;
+    }
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toUtf8());
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
