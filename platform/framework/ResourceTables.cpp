@@ -19,6 +19,13 @@ void AfxSetResources(const ResourceTables* pResources) {
     g_pResources = pResources;
 }
 
+CString AfxLoadUntranslatedString(UINT nID) {
+    const StringRes* s =
+        g_pResources ? AfxFindResource(g_pResources->strings, g_pResources->stringCount, nID)
+                     : nullptr;
+    return s ? CString(s->text) : CString();
+}
+
 CString AfxLoadString(UINT nID) {
     const StringRes* s =
         g_pResources ? AfxFindResource(g_pResources->strings, g_pResources->stringCount, nID)

@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <algorithm>
 #include <chrono>
@@ -128,22 +132,67 @@ BOOL CStatusBar::AddIndicator(UINT nID) {
     return TRUE;
 }
 
+// The English texts are the measure: at the frame's first width the message
+// pane has some room beside the other panes in English. Here the panes take
+// what their longer texts need, and the message pane is given room for the
+// message and for every menu prompt that English shows whole, translated.
 void CStatusBar::WidenFrameForPanes(const CString& message) {
     auto* bar = qobject_cast<QStatusBar*>(m_pWndImpl->widget.data());
-    QWidget* window = bar ? bar->window() : nullptr;
+    auto* window = bar ? qobject_cast<QMainWindow*>(bar->window()) : nullptr;
     auto* pane = bar ? bar->findChild<QLabel*>(QStringLiteral("pane0")) : nullptr;
     if (!window || !pane) {
         return;
     }
-    // The message pane as it would ask for the message.
-    QLabel probe(QString::fromStdString(message));
-    probe.setFont(pane->font());
-    const int longer = probe.sizeHint().width() - pane->sizeHint().width();
-    // A character more, for the layout's rounding between the panes.
-    int needed =
-        bar->sizeHint().width() + std::max(0, longer) + pane->fontMetrics().averageCharWidth();
-    if (needed > window->width()) {
-        window->resize(needed, window->height());
+    const QFontMetrics metrics = pane->fontMetrics();
+    auto width = [&](const CString& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
+    const int idle = width(AfxLoadString(AFX_IDS_IDLEMESSAGE));
+    const int englishIdle = width(AfxLoadUntranslatedString(AFX_IDS_IDLEMESSAGE));
+    int longerThanEnglish = idle - englishIdle;
+    for (int i = 0; i < m_nCount; i++) {
+        if (m_ids[i] != ID_SEPARATOR && LockKeyName(m_ids[i]).isEmpty()) {
+            longerThanEnglish +=
+                width(AfxLoadString(m_ids[i])) - width(AfxLoadUntranslatedString(m_ids[i]));
+        }
+    }
+    // The message pane's room as the window is laid out at this width, and
+    // as it would be in English.
+    window->layout()->activate();
+    if (bar->layout()) {
+        bar->layout()->setGeometry(bar->rect());
+    }
+    int here = pane->contentsRect().width();
+    // The size grip shows with the window and takes its room then.
+    const auto* grip = bar->findChild<QSizeGrip*>();
+    if (bar->isSizeGripEnabled() && grip && grip->isHidden()) {
+        here -= grip->sizeHint().width() + (bar->layout() ? bar->layout()->spacing() : 0);
+    }
+    // Panes squeezed below their widths at this width want that back first.
+    int squeezed = 0;
+    for (const QLabel* other : bar->findChildren<QLabel*>()) {
+        if (other != pane && !other->isHidden()) {
+            squeezed += std::max(0, other->sizeHint().width() - other->width());
+        }
+    }
+    here -= squeezed;
+    const int englishRoom = here + longerThanEnglish;
+    int room = width(message);
+    for (QAction* popup : window->menuBar()->actions()) {
+        for (QAction* item : popup->menu() ? popup->menu()->actions() : QList<QAction*>()) {
+            const CString english = AfxLoadUntranslatedString(item->data().toUInt());
+            if (!item->isSeparator() && !english.empty() &&
+                width(english.substr(0, english.find('\n'))) <= englishRoom) {
+                room = std::max(room, metrics.horizontalAdvance(item->statusTip()));
+            }
+        }
+    }
+    // Beyond the first width by what this language needs more, past a pixel
+    // or two of rounding (English's own texts are the measure); two
+    // characters more for the layout's rounding between the panes.
+    const int beyond = room - here;
+    if (beyond > 2) {
+        window->resize(window->width() + beyond + 2 * metrics.averageCharWidth(), window->height());
         AfxFitFrameOnScreen(window, false);
     }
 }

@@ -95,6 +95,8 @@ CFrameWnd* AfxGetMainWnd();
 const char* AfxGetAppName();
 // A string-table entry, empty when there is none.
 CString AfxLoadString(UINT nID);
+// The string as the table writes it, in no translation.
+CString AfxLoadUntranslatedString(UINT nID);
 const ResourceTables* AfxGetResources();
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK);
 // 1 when the desktop runs a high-contrast theme, else 0.

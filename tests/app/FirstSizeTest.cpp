@@ -3,16 +3,21 @@
 // wide where the status bar's texts fit, as in English, and wider where a
 // language's longer words need it, so that no pane is cut short beside a
 // win's message.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <clocale>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Language.h"
 #include "MazeSizes.h"
@@ -73,6 +78,45 @@ TEST_F(FirstSize, EveryPaneHoldsItsWidestTextBesideAWinsMessage) {
                 const int room = label->contentsRect().width() - (ownPane ? 6 : 0);
                 EXPECT_GE(room, label->fontMetrics().horizontalAdvance(text))
                     << text.toStdString() << " at " << Window()->width();
+            }
+        }
+        ProgramTest::TearDown();
+    }
+}
+
+// A menu item's prompt that English shows whole in the message pane at the
+// first size is shown whole in every language.
+TEST_F(FirstSize, EveryPromptEnglishShowsWholeIsWholeInEveryLanguage) {
+    // Each item's prompt and whether it fits the message pane, as shown.
+    auto prompts = [this]() {
+        std::vector<std::pair<QString, bool>> fits;
+        QApplication::processEvents();
+        Window()->statusBar()->layout()->activate();
+        QLabel* pane = Window()->statusBar()->findChild<QLabel*>(QStringLiteral("pane0"));
+        for (QAction* popup : Window()->menuBar()->actions()) {
+            for (QAction* item : popup->menu()->actions()) {
+                if (!item->isSeparator()) {
+                    const QString tip = item->statusTip();
+                    fits.push_back({tip, pane->fontMetrics().horizontalAdvance(tip) <=
+                                             pane->contentsRect().width()});
+                }
+            }
+        }
+        return fits;
+    };
+    StartIn("C");
+    const auto english = prompts();
+    ProgramTest::TearDown();
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8",
+                               "nl_NL.UTF-8", "pt_PT.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        StartIn(locale);
+        const auto shown = prompts();
+        ASSERT_EQ(shown.size(), english.size());
+        for (size_t i = 0; i < shown.size(); i++) {
+            if (english[i].second) {
+                EXPECT_TRUE(shown[i].second) << shown[i].first.toStdString() << " (in English "
+                                             << english[i].first.toStdString() << ")";
             }
         }
         ProgramTest::TearDown();
