@@ -7,16 +7,9 @@
 
 #include <string>
 
-#include "MazeCanvas.h"
-#include "MazeGeometry.h"
+#include "MazeSvgDocument.h"
 
 class CAtomicFileGroup;
-class CSvgCanvas;
-
-// Draws a maze's walls on an SVG canvas under the wall pen, another way than
-// the one drawing does; false, with nothing drawn, where it does not, and
-// the walls are drawn as usual.
-using SvgWallsAhead = bool (*)(CSvgCanvas& canvas, const MazeFace& maze, const Pen& wallPen);
 
 // Writes the drawing whole or not at all, only the blank picture when there
 // is no maze on show; false with the reason in error. In place, or waiting
