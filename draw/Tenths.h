@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 // How many digits a whole number has.
@@ -74,7 +75,13 @@ inline char* PutRounded(char* at, Unsigned tenths) {
 inline char* PutTenths(char* at, double value) {
     if (!(std::fabs(value) < 1e14)) {
         // Beyond the figures a picture has (and not a number): the general way.
+#if defined(__cpp_lib_to_chars)
         return std::to_chars(at, at + 40, value, std::chars_format::fixed, 1).ptr;
+#else
+        // A library without floating to_chars (the browser's): printf, in the
+        // C locale there as everywhere the pictures are written.
+        return at + std::snprintf(at, 40, "%.1f", value);
+#endif
     }
     if (std::signbit(value)) {
         *at++ = '-';

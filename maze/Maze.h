@@ -394,6 +394,10 @@ private:
     }
 };
 
+// Both grids' mazes are made once, in the maze library.
+extern template int32_t BasicMaze<FixedGrid>::s_nGenerations;
+extern template int32_t BasicMaze<GrowingGrid>::s_nGenerations;
+
 // The window's maze: the fixed grid, as it has always been. A poster's maze,
 // CBigMaze, is the growing grid with walls read eight cells to a word.
 using CMaze = BasicMaze<FixedGrid>;

@@ -17,7 +17,7 @@ if [[ "${1:-}" == "--test" ]]; then
                openbox orca speech-dispatcher python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-x11
                acl attr sway wtype grim qt6ct qpdf bash-completion zsh fish
                debhelper build-essential xz-utils gettext locales appstream-util
-               qt6-translations-l10n)
+               qt6-translations-l10n emscripten chromium chromium-driver python3-selenium)
 fi
 
 missing=()

@@ -3,8 +3,8 @@
 # Checks the sources' formatting, builds Quenmar and runs every test: once in
 # a normal build, once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the tests of the code that runs on several
-# threads built with ThreadSanitizer; then builds and checks the Debian
-# package.
+# threads built with ThreadSanitizer; builds the web page and tries it in
+# headless Chromium; then builds and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,6 +37,10 @@ run_suite() {
 }
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The web page, built from the same maze and drawing code, in a real browser
+# beside the batch tool just built.
+scripts/web.sh build/web
+/usr/bin/python3 tests/web/page_test.py build/web/quenmar.html build/test/cli/quenmar-cli
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENMAR_SANITIZE=ON -DQUENMAR_BENCHMARKS=OFF
 # The code that runs on several threads, under ThreadSanitizer: the batch on
 # several threads (the tool's tests), a poster's PNG bands, its SVG drawn

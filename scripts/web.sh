@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the web page, one self-contained HTML file: the maze and drawing
+# code compiled to WebAssembly by Emscripten, inside the page's one script,
+# with a Content-Security-Policy that lets nothing in from outside.
+# Usage: scripts/web.sh [OUT_DIR]   (default build/web)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/web}")
+mkdir -p "$out"
+# Debian's node may not look in Debian's module folder, where emcc's acorn is.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+sources=(web/QuenmarWeb.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cpp
+    draw/SvgCanvas.cpp draw/MazeSvgDocument.cpp draw/StartFinish.cpp)
+em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Ibase "${sources[@]}" \
+    -sSINGLE_FILE=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
+    -sEXPORTED_FUNCTIONS=_QuenmarSvg -sEXPORTED_RUNTIME_METHODS=cwrap \
+    -sALLOW_MEMORY_GROWTH=1 -o "$out/quenmar-module.js"
+/usr/bin/python3 - "$out" <<'PY'
+import base64, hashlib, pathlib, sys
+out = pathlib.Path(sys.argv[1])
+page = pathlib.Path("web/quenmar.html").read_text()
+style = pathlib.Path("web/page.css").read_text()
+script = (out / "quenmar-module.js").read_text() + "\n" + pathlib.Path("web/page.js").read_text()
+if "</script" in script.lower() or "</style" in style.lower():
+    sys.exit("web.sh: a script or style would end its element early")
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+# Nothing from anywhere else: the page's own script and style by their
+# digests, the WebAssembly compiled from the script, pictures made in it.
+csp = ("default-src 'none'; script-src " + digest(script) + " 'wasm-unsafe-eval'; style-src " +
+       digest(style) + "; img-src data: blob:; base-uri 'none'; form-action 'none'")
+html = page.replace("@CSP@", csp).replace("@STYLE@", style).replace("@SCRIPT@", script)
+(out / "quenmar.html").write_text(html)
+print(f"{out / 'quenmar.html'}: {len(html.encode())} bytes")
+PY
+rm -f "$out/quenmar-module.js"
