@@ -38,6 +38,8 @@ zgrep -q '/usr/libexec/quenmar/quenmar-cli-draw' "$root/usr/share/man/man1/quenm
 test -f "$root/usr/share/bash-completion/completions/quenmar-cli"
 test -f "$root/usr/share/zsh/vendor-completions/_quenmar-cli"
 test -f "$root/usr/share/fish/vendor_completions.d/quenmar-cli.fish"
+# The web page, for any static web host.
+grep -q "Content-Security-Policy" "$root/usr/share/quenmar/web/quenmar.html"
 grep -q '^License: MIT' "$root/usr/share/doc/quenmar/copyright"
 
 lintian --fail-on error,warning --tag-display-limit 0 "$build"/quenmar_"$version"_*.changes

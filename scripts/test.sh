@@ -40,7 +40,10 @@ run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The web page, built from the same maze and drawing code, in a real browser
 # beside the batch tool just built.
 scripts/web.sh build/web
-/usr/bin/python3 tests/web/page_test.py build/web/quenmar.html build/test/cli/quenmar-cli
+# The accessibility audit, axe-core, from the npm registry at a known version.
+npm install --prefix build/web-tools --no-audit --no-fund --loglevel=error axe-core@4.14.1
+/usr/bin/python3 tests/web/page_test.py build/web/quenmar.html build/test/cli/quenmar-cli \
+    build/web-tools/node_modules/axe-core/axe.min.js
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENMAR_SANITIZE=ON -DQUENMAR_BENCHMARKS=OFF
 # The code that runs on several threads, under ThreadSanitizer: the batch on
 # several threads (the tool's tests), a poster's PNG bands, its SVG drawn

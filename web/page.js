@@ -8,8 +8,16 @@
   const status = document.getElementById("status");
   const numberBox = document.getElementById("number");
   const solveButton = document.getElementById("solve");
+  const said = document.getElementById("said");
+  const stillness = matchMedia("(prefers-reduced-motion: reduce)");
+  const tickMs = 15;
   let svgOf = null;
-  let shown = { size: 5, number: 0, solution: false, text: "" };
+  let svgSolving = null;
+  let routeLength = null;
+  let shown = { size: 5, number: 0, text: "" };
+  // The solution's animation, as the window's: 0 hidden, 1 drawing, 2
+  // taking back, 3 shown; `step` the next step to draw or take back.
+  let solve = { state: 0, step: -1, length: 0, timer: 0 };
 
   function randomNumber() {
     const word = new Uint32Array(1);
@@ -29,21 +37,79 @@
     return { size: size, number: Number(number) };
   }
 
-  function show(size, number, solution) {
-    const text = svgOf(size, number >>> 0, solution ? 1 : 0);
-    shown = { size: size, number: number, solution: solution, text: text };
-    // The drawing inline in the document, without its XML declaration.
+  // The drawing inline in the document, without its XML declaration.
+  function draw(text) {
+    shown.text = text;
     const parsed = new DOMParser().parseFromString(text, "image/svg+xml");
     const svg = document.importNode(parsed.documentElement, true);
     svg.setAttribute("role", "img");
-    svg.setAttribute("aria-label", "Round maze, size " + size + ", number " + number);
+    svg.setAttribute("aria-label", "Round maze, size " + shown.size + ", number " + shown.number);
     figure.replaceChildren(svg);
+  }
+
+  function drawSolving() {
+    draw(svgSolving(shown.size, shown.number >>> 0, solve.state, solve.step));
+    solveButton.setAttribute("aria-pressed", String(solve.state !== 0));
+  }
+
+  function say(text) {
+    said.textContent = text;
+  }
+
+  // A tick every 15 ms while the route grows or shrinks, a step a tick.
+  function tick() {
+    if (solve.step >= 0 && solve.step < solve.length) {
+      if (solve.state === 1) {
+        solve.step += 1;
+        if (solve.step >= solve.length) {
+          solve.state = 3;
+          say("Solution shown");
+        }
+      } else if (solve.state === 2) {
+        solve.step -= 1;
+        if (solve.step < 0) {
+          solve.state = 0;
+          say("Solution taken back");
+        }
+      }
+    }
+    if (solve.state !== 1 && solve.state !== 2) {
+      clearInterval(solve.timer);
+      solve.timer = 0;
+    }
+    drawSolving();
+  }
+
+  // Solve: drawn, taken back, or turned round halfway; at once for those
+  // who ask for less motion.
+  function onSolve() {
+    const next = { 0: [1, 0], 1: [2, solve.step], 2: [1, solve.step], 3: [2, solve.length - 1] };
+    [solve.state, solve.step] = next[solve.state];
+    if (stillness.matches) {
+      const showing = solve.state === 1;
+      solve.state = showing ? 3 : 0;
+      solve.step = showing ? solve.length : -1;
+      say(showing ? "Solution shown" : "Solution taken back");
+    } else if (!solve.timer) {
+      solve.timer = setInterval(tick, tickMs);
+    }
+    drawSolving();
+  }
+
+  function show(size, number, solution) {
+    clearInterval(solve.timer);
+    shown = { size: size, number: number, text: "" };
+    solve = { state: solution ? 3 : 0, step: -1, length: routeLength(size, number >>> 0), timer: 0 };
+    if (solution) {
+      solve.step = solve.length;
+    }
+    draw(svgOf(size, number >>> 0, solution ? 1 : 0));
     status.textContent = "Maze " + number + ", size " + size;
     numberBox.value = String(number);
     for (const button of document.querySelectorAll("[data-size]")) {
       button.setAttribute("aria-pressed", String(Number(button.dataset.size) === size));
     }
-    solveButton.setAttribute("aria-pressed", String(solution));
+    solveButton.setAttribute("aria-pressed", String(solve.state !== 0));
     const address = "#size=" + size + "&number=" + number;
     if (location.hash !== address) {
       history.replaceState(null, "", address);
@@ -75,6 +141,8 @@
 
   function start(module) {
     svgOf = module.cwrap("QuenmarSvg", "string", ["number", "number", "number"]);
+    svgSolving = module.cwrap("QuenmarSvgSolving", "string", ["number", "number", "number", "number"]);
+    routeLength = module.cwrap("QuenmarRouteLength", "number", ["number", "number"]);
     for (const button of document.querySelectorAll("[data-size]")) {
       button.addEventListener("click", () => show(Number(button.dataset.size), randomNumber(), false));
     }
@@ -89,7 +157,7 @@
       }
     });
     numberBox.addEventListener("input", () => numberBox.setCustomValidity(""));
-    solveButton.addEventListener("click", () => show(shown.size, shown.number, !shown.solution));
+    solveButton.addEventListener("click", onSolve);
     document.getElementById("download").addEventListener("click", download);
     addEventListener("hashchange", () => {
       const asked = fromAddress();
@@ -107,7 +175,10 @@
     window.quenmar = {
       svg: (size, number, solution) => svgOf(size, number >>> 0, solution ? 1 : 0),
       shown: () => shown.text,
+      solving: () => ({ state: solve.state, step: solve.step, length: solve.length }),
     };
+    // When the first maze was on show, from the start of the page's load.
+    document.documentElement.dataset.readyMs = String(performance.now());
     document.documentElement.dataset.ready = "true";
   }
 

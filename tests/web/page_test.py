@@ -4,7 +4,8 @@
 its mazes are the batch tool's to the byte, a link with a number opens that
 maze, the controls work by keys, and no request leaves the page.
 
-Usage: page_test.py PAGE.html QUENMAR_CLI"""
+Usage: page_test.py PAGE.html QUENMAR_CLI [AXE.min.js]"""
+import base64
 import functools
 import http.server
 import json
@@ -26,6 +27,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 PAGE = os.path.abspath(sys.argv[1])
 CLI = os.path.abspath(sys.argv[2])
+AXE = sys.argv[3] if len(sys.argv) > 3 else ""
 SVG = "{http://www.w3.org/2000/svg}"
 
 
@@ -37,6 +39,36 @@ def cli_svg(size, number, solution=False):
                        env=dict(os.environ, LC_ALL="C"))
         with open(path, encoding="utf-8") as f:
             return f.read()
+
+
+def read_pgm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = data.split(maxsplit=4)
+    assert fields[0] == b"P5", fields[0]
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[len(data) - width * height:]
+
+
+# Regions of light pixels that touch one another across a side.
+def open_regions(width, height, light):
+    seen = bytearray(width * height)
+    regions = 0
+    for start in range(width * height):
+        if not light[start] or seen[start]:
+            continue
+        regions += 1
+        seen[start] = 1
+        stack = [start]
+        while stack:
+            at = stack.pop()
+            x, y = at % width, at // width
+            for near, inside in ((at - 1, x > 0), (at + 1, x < width - 1),
+                                 (at - width, y > 0), (at + width, y < height - 1)):
+                if inside and light[near] and not seen[near]:
+                    seen[near] = 1
+                    stack.append(near)
+    return regions
 
 
 def browser():
@@ -107,18 +139,58 @@ class Page(unittest.TestCase):
         self.assertTrue(self.driver.current_url.endswith("#size=4&number=1134"))
         self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
                          cli_svg(4, 1134))
+        # Solve draws the route a step at a time to the whole of it, said
+        # when done; again takes it back.
         solve = self.driver.find_element(By.ID, "solve")
         solve.send_keys(Keys.SPACE)
         self.assertEqual(solve.get_attribute("aria-pressed"), "true")
+        self.assertEqual(self.solving()["state"], 1)
+        self.wait_for_state(3)
         self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
                          cli_svg(4, 1134, True))
+        self.assertEqual(self.driver.find_element(By.ID, "said").get_attribute("textContent"),
+                         "Solution shown")
         solve.send_keys(Keys.SPACE)
+        self.assertEqual(self.solving()["state"], 2)
+        self.wait_for_state(0)
+        self.assertEqual(solve.get_attribute("aria-pressed"), "false")
         self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
                          cli_svg(4, 1134))
+        self.assertEqual(self.driver.find_element(By.ID, "said").get_attribute("textContent"),
+                         "Solution taken back")
         # A number out of range is refused, and the maze stays.
         box.clear()
         box.send_keys("4294967296" + Keys.ENTER)
         self.assertTrue(self.driver.current_url.endswith("#size=4&number=1134"))
+
+    def solving(self):
+        return self.driver.execute_script("return window.quenmar.solving()")
+
+    def wait_for_state(self, state):
+        WebDriverWait(self.driver, 20).until(lambda d: self.solving()["state"] == state)
+
+    def test_solve_turns_round_halfway_and_is_at_once_for_less_motion(self):
+        self.open("#size=9&number=77")
+        solve = self.driver.find_element(By.ID, "solve")
+        solve.click()
+        WebDriverWait(self.driver, 20).until(lambda d: self.solving()["step"] >= 10)
+        solve.click()
+        turned = self.solving()
+        self.assertEqual(turned["state"], 2)
+        self.assertLess(turned["step"], turned["length"])
+        self.wait_for_state(0)
+        self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
+                         cli_svg(9, 77))
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        try:
+            self.open("#size=9&number=78")
+            self.driver.find_element(By.ID, "solve").click()
+            self.assertEqual(self.solving()["state"], 3)
+            self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
+                             cli_svg(9, 78, True))
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_from_a_static_server_no_request_leaves_the_page(self):
         class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -149,6 +221,45 @@ class Page(unittest.TestCase):
         self.assertIn(here + os.path.basename(PAGE), requests)
         self.assertEqual([u for u in requests if not u.startswith(here + os.path.basename(PAGE))],
                          [])
+
+    def test_print_is_one_page_whose_maze_is_one_open_region(self):
+        self.open("#size=5&number=1134")
+        pdf = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {
+            "paperWidth": 8.27, "paperHeight": 11.69, "preferCSSPageSize": True})["data"])
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "page.pdf")
+            with open(path, "wb") as f:
+                f.write(pdf)
+            info = subprocess.run(["pdfinfo", path], capture_output=True, text=True,
+                                  check=True).stdout
+            self.assertRegex(info, r"Pages:\s+1\n")
+            subprocess.run(["pdftoppm", "-r", "100", "-gray", "-singlefile", path,
+                            os.path.join(folder, "page")], check=True)
+            width, height, pixels = read_pgm(os.path.join(folder, "page.pgm"))
+        # Walls dark, passages light: every light pixel reached from the page's
+        # corner, through the exit and the one way in to every room.
+        light = [p > 200 for p in pixels]
+        self.assertLess(sum(light), len(light) - 1000, "walls are drawn")
+        self.assertEqual(open_regions(width, height, light), 1)
+
+    @unittest.skipUnless(AXE, "give axe-core's axe.min.js to audit the page")
+    def test_an_accessibility_audit_finds_nothing(self):
+        with open(AXE, encoding="utf-8") as f:
+            axe = f.read()
+        for address, solve in (("#size=3&number=7", False), ("#size=9&number=77", True)):
+            with self.subTest(address=address, solve=solve):
+                self.open(address)
+                if solve:
+                    self.driver.find_element(By.ID, "solve").click()
+                    self.wait_for_state(3)
+                # The audit is the test's script, not the page's: the page's
+                # policy admits none, and the driver's is not held to it.
+                result = self.driver.execute_async_script(
+                    axe + "\nconst done = arguments[arguments.length - 1];"
+                    "axe.run(document, {resultTypes: ['violations']})"
+                    ".then(r => done(r.violations.map(v => v.id + ': ' + v.help + ' ' +"
+                    " v.nodes.map(n => n.target.join(' ')).join(', '))));")
+                self.assertEqual(result, [])
 
     def test_the_file_is_small(self):
         self.assertLessEqual(os.path.getsize(PAGE), 400 * 1024)

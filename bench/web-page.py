@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The web page's speed and size in headless Chromium: from the start of its
+load to a size-9 maze on screen, and one size-9 maze made and drawn again,
+against the batch tool writing the same SVG; the file's size.
+
+Usage: bench/web-page.py PAGE.html QUENMAR_CLI [RUNS]"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+page_test = __import__("page_test")  # its browser, started as the tests start it
+
+page, cli = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+driver = page_test.browser()
+opened, drawn = [], []
+for k in range(runs):
+    driver.get("about:blank")
+    driver.get("file://" + page + "#size=9&number=%d" % (1000 + k))
+    while driver.execute_script("return document.documentElement.dataset.ready") != "true":
+        time.sleep(0.005)
+    opened.append(float(driver.execute_script("return document.documentElement.dataset.readyMs")))
+    drawn.append(driver.execute_script(
+        "const t = performance.now(); window.quenmar.svg(9, arguments[0], false);"
+        "return performance.now() - t;", 5000 + k))
+driver.quit()
+tool = []
+with tempfile.TemporaryDirectory() as folder:
+    for k in range(runs):
+        t = time.perf_counter()
+        subprocess.run([cli, "-q", "--size", "9", "--seed", str(5000 + k), "--out",
+                        os.path.join(folder, "m.svg")], check=True)
+        tool.append((time.perf_counter() - t) * 1000)
+print("page opened to a size-9 maze on screen: median %.1f ms (target 150)" %
+      statistics.median(opened))
+print("size-9 maze made and drawn in the page: median %.2f ms" % statistics.median(drawn))
+print("quenmar-cli writing the same SVG, whole process: median %.2f ms" % statistics.median(tool))
+print("the page's file: %d bytes (target 409600)" % os.path.getsize(page))
