@@ -11,10 +11,11 @@ mkdir -p "$out"
 # Debian's node may not look in Debian's module folder, where emcc's acorn is.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 sources=(web/QuenmarWeb.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cpp
-    draw/SvgCanvas.cpp draw/MazeSvgDocument.cpp draw/StartFinish.cpp)
+    draw/SvgCanvas.cpp draw/MazeSvgDocument.cpp draw/StartFinish.cpp draw/KindWords.cpp
+    draw/SpokenWords.cpp base/Translate.cpp)
 em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Ibase "${sources[@]}" \
     -sSINGLE_FILE=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
-    -sEXPORTED_FUNCTIONS=_QuenmarSvg,_QuenmarRouteLength,_QuenmarSvgSolving -sEXPORTED_RUNTIME_METHODS=cwrap \
+    -sEXPORTED_FUNCTIONS=_QuenmarSvg,_QuenmarRouteLength,_QuenmarSvgSolving,_QuenmarNewMazeWords,_QuenmarPress,_QuenmarTrailMoves -sEXPORTED_RUNTIME_METHODS=cwrap \
     -sALLOW_MEMORY_GROWTH=1 -o "$out/quenmar-module.js"
 /usr/bin/python3 - "$out" <<'PY'
 import base64, hashlib, pathlib, sys

@@ -6,7 +6,7 @@
 
 #include "Frame.h"
 #include "ScreenInk.h"
-#include "Translate.h"
+#include "SpokenWords.h"
 #include "ZelView.h"
 
 namespace {
@@ -137,7 +137,7 @@ BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
     if (!m_trail.Press(m_maze, key)) {
         // Up at the exit's cell leads out through the exit, not into a wall.
         const bool exit = key == Key::Out && m_trail.ReachedExit(m_maze);
-        Say(AfxTr(exit ? N_("the exit") : N_("wall")));
+        Say(WallWords(exit));
         if (!exit) {
             ShowBump(key == Key::Clockwise       ? CellSide::Clockwise
                      : key == Key::Anticlockwise ? CellSide::Anticlockwise
@@ -150,9 +150,7 @@ BOOL CZelView::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
     const BOOL wonBefore = m_bWon;
     TrailChanged();
     if (m_bWon == wonBefore) {  // a win says its own
-        // TRANSLATORS: a step back along the trail, then where it now ends.
-        Say(m_trail.Length() < before ? AfxFormat(AfxTr(N_("back, %s")), PlaceText().c_str())
-                                      : PlaceText());
+        Say(m_trail.Length() < before ? BackWords(PlaceText()) : PlaceText());
     }
     return TRUE;  // an arrow that meets a wall still belongs to the maze
 }
@@ -175,13 +173,7 @@ void CZelView::TrailChanged() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::steady_clock::now() - m_trailStarted)
                              .count();
-    const int s = static_cast<int>(seconds);
-    // TRANSLATORS: the time a maze took, in seconds, or minutes and seconds.
-    const std::string time = s < 60 ? AfxFormat(AfxTr(N_("%d s")), s)
-                                    : AfxFormat(AfxTr(N_("%d min %d s")), s / 60, s % 60);
-    const std::string text =
-        AfxFormat(AfxTrPlural("Solved! %s, %d step", "Solved! %s, %d steps", m_nTrailMoves),
-                  time.c_str(), m_nTrailMoves);
+    const std::string text = SolvedWords(static_cast<int>(seconds), m_nTrailMoves);
     if (CFrameWnd* frame = GetParentFrame()) {
         frame->SetMessageText(text.c_str());
         m_bPlayMessage = TRUE;

@@ -11,6 +11,7 @@
 #include "MazeDifficulty.h"
 #include "MazeNumberDlg.h"
 #include "MazePainter.h"
+#include "SpokenWords.h"
 #include "Translate.h"
 #include "WinApp.h"
 #include "resource.h"
@@ -149,7 +150,7 @@ void CZelView::OnUpdateDifficulty(CCmdUI* pCmdUI) {
 }
 
 CString CZelView::DifficultyText() const {
-    return AfxFormat(AfxTr(N_(", difficulty %d of %d")), m_level, kHardest);
+    return SpokenDifficulty(m_level);
 }
 
 // The style and loops apply to the mazes made from now on; the maze on show

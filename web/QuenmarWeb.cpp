@@ -5,14 +5,18 @@
 // route is drawn or taken back, the picture a repaint of the window shows.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "Maze.h"
+#include "MazeDifficulty.h"
 #include "MazeGeometry.h"
 #include "MazeSizes.h"
 #include "MazeSvgDocument.h"
+#include "MazeTrail.h"
+#include "SpokenWords.h"
 
 namespace {
 
@@ -22,6 +26,14 @@ CMaze g_maze;
 int g_size = 0;
 unsigned g_seed = 0;
 std::string g_svg;
+// The player's trail on the maze on show, as the window keeps it: every step
+// drawn or taken back counts until the exit is reached, and the time runs
+// from the first.
+CMazeTrail g_trail;
+int g_moves = 0;
+bool g_won = false;
+std::chrono::steady_clock::time_point g_started;
+std::string g_said;
 
 bool MakeMaze(int size, unsigned seed) {
     if (size < 1 || size > kLargestSize) {
@@ -34,8 +46,16 @@ bool MakeMaze(int size, unsigned seed) {
         MakeSolvedMaze(g_maze, {MazeRingsOfSize(size), {}, seed});
         g_size = size;
         g_seed = seed;
+        g_trail.Reset();
+        g_moves = 0;
+        g_won = false;
     }
     return true;
+}
+
+const char* Said(std::string text) {
+    g_said = std::move(text);
+    return g_said.c_str();
 }
 
 const char* Drawing(const SolutionShown& shown) {
@@ -78,8 +98,59 @@ EMSCRIPTEN_KEEPALIVE const char* QuenmarSvgSolving(int size, unsigned seed, int 
         g_svg.clear();
         return g_svg.c_str();
     }
-    return Drawing(state == 0 ? SolutionShown{}
-                              : SolutionShown{true, static_cast<SolveState>(state), step});
+    SolutionShown shown =
+        state == 0 ? SolutionShown{} : SolutionShown{true, static_cast<SolveState>(state), step};
+    shown.pTrail = g_trail.Length() > 0 ? &g_trail : nullptr;
+    return Drawing(shown);
+}
+
+// What is said as the maze on show appears: its size, number, rooms and
+// difficulty.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarNewMazeWords() {
+    return Said(g_size > 0 ? NewMazeWords(g_maze, g_size, DifficultyOf(g_maze)) : std::string());
+}
+
+// A key of the window's rule on the maze on show: 0 Up out, 1 Down in, 2
+// Right clockwise, 3 Left anticlockwise, 4 and 5 Shift with Right and Left,
+// out on that side, 6 W, where am I. Returns what the window says.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarPress(int key) {
+    if (g_size == 0 || key < 0 || key > 6) {
+        return Said(std::string());
+    }
+    if (key == 6) {
+        return Said(
+            WhereWords(PlaceWords(g_maze, g_trail), g_moves, StepsOnToExit(g_maze, g_trail)));
+    }
+    using Key = CMazeTrail::Key;
+    constexpr Key kKeys[] = {Key::Out,           Key::In,           Key::Clockwise,
+                             Key::Anticlockwise, Key::OutClockwise, Key::OutAnticlockwise};
+    const int before = g_trail.Length();
+    if (!g_trail.Press(g_maze, kKeys[key])) {
+        // Up at the exit's cell leads out through the exit, not into a wall.
+        const bool exit = kKeys[key] == Key::Out && g_trail.ReachedExit(g_maze);
+        return Said(WallWords(exit));
+    }
+    const bool wins = !g_won && g_trail.ReachedExit(g_maze);
+    if (!g_won) {
+        if (g_moves == 0) {
+            g_started = std::chrono::steady_clock::now();
+        }
+        g_moves++;
+    }
+    g_won = g_won || wins;
+    if (wins) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::steady_clock::now() - g_started)
+                                 .count();
+        return Said(SolvedWords(static_cast<int>(seconds), g_moves));
+    }
+    const std::string place = PlaceWords(g_maze, g_trail);
+    return Said(g_trail.Length() < before ? BackWords(place) : place);
+}
+
+// Whether the player has reached the exit, and in how many steps.
+EMSCRIPTEN_KEEPALIVE int QuenmarTrailMoves() {
+    return g_won ? g_moves : -g_moves;
 }
 
 }  // extern "C"

@@ -14,6 +14,8 @@
   let svgOf = null;
   let svgSolving = null;
   let routeLength = null;
+  let newMazeWords = null;
+  let press = null;
   let shown = { size: 5, number: 0, text: "" };
   // The solution's animation, as the window's: 0 hidden, 1 drawing, 2
   // taking back, 3 shown; `step` the next step to draw or take back.
@@ -52,8 +54,10 @@
     solveButton.setAttribute("aria-pressed", String(solve.state !== 0));
   }
 
+  // A line for the screen reader, as the window says it; the same line
+  // twice is still said twice.
   function say(text) {
-    said.textContent = text;
+    said.textContent = said.textContent === text ? text + "\u00a0" : text;
   }
 
   // A tick every 15 ms while the route grows or shrinks, a step a tick.
@@ -104,6 +108,7 @@
       solve.step = solve.length;
     }
     draw(svgOf(size, number >>> 0, solution ? 1 : 0));
+    say(newMazeWords());
     status.textContent = "Maze " + number + ", size " + size;
     numberBox.value = String(number);
     for (const button of document.querySelectorAll("[data-size]")) {
@@ -142,6 +147,20 @@
   function start(module) {
     svgOf = module.cwrap("QuenmarSvg", "string", ["number", "number", "number"]);
     svgSolving = module.cwrap("QuenmarSvgSolving", "string", ["number", "number", "number", "number"]);
+    newMazeWords = module.cwrap("QuenmarNewMazeWords", "string", []);
+    press = module.cwrap("QuenmarPress", "string", ["number"]);
+    // The window's keys on the maze: Up out, Down in, Right clockwise, Left
+    // anticlockwise, Shift with Right or Left out on that side, W where am I.
+    figure.addEventListener("keydown", (event) => {
+      const keys = { ArrowUp: 0, ArrowDown: 1, ArrowRight: event.shiftKey ? 4 : 2,
+                     ArrowLeft: event.shiftKey ? 5 : 3, w: 6, W: 6 };
+      if (!(event.key in keys) || event.ctrlKey || event.altKey || event.metaKey) {
+        return;
+      }
+      event.preventDefault();
+      say(press(keys[event.key]));
+      drawSolving();
+    });
     routeLength = module.cwrap("QuenmarRouteLength", "number", ["number", "number"]);
     for (const button of document.querySelectorAll("[data-size]")) {
       button.addEventListener("click", () => show(Number(button.dataset.size), randomNumber(), false));
@@ -176,6 +195,7 @@
       svg: (size, number, solution) => svgOf(size, number >>> 0, solution ? 1 : 0),
       shown: () => shown.text,
       solving: () => ({ state: solve.state, step: solve.step, length: solve.length }),
+      said: () => said.textContent.replace(/\u00a0$/, ""),
     };
     // When the first maze was on show, from the start of the page's load.
     document.documentElement.dataset.readyMs = String(performance.now());

@@ -192,6 +192,46 @@ class Page(unittest.TestCase):
         finally:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
+    def test_a_game_by_keys_is_said_line_by_line_as_the_window_says_it(self):
+        self.open("#size=1&number=1134")
+        self.assertEqual(self.driver.execute_script("return window.quenmar.said()"),
+                         "Size 1 maze, number 1134, 80 rooms, difficulty 2 of 10")
+        maze = self.driver.find_element(By.ID, "maze")
+        maze.click()
+
+        def key(*keys):
+            chord = webdriver.ActionChains(self.driver)
+            for k in keys:
+                chord.key_down(k)
+            for k in reversed(keys):
+                chord.key_up(k)
+            chord.perform()
+            return self.driver.execute_script("return window.quenmar.said()")
+
+        self.assertEqual(key(Keys.ARROW_LEFT), "wall")
+        self.assertEqual(key(Keys.ARROW_UP),
+                         "ring 1 of 4, 9 o'clock, cell 12 of 16, open out, anticlockwise, in")
+        self.assertEqual(key(Keys.ARROW_UP), "ring 2 of 4, 9 o'clock, cell 12 of 16, open out, in")
+        self.assertEqual(key(Keys.ARROW_DOWN), "back, ring 1 of 4, 9 o'clock, cell 12 of 16, "
+                                               "open out, anticlockwise, in")
+        self.assertEqual(key("w"), "ring 1 of 4, 9 o'clock, cell 12 of 16, open out, "
+                                   "anticlockwise, in, 3 steps taken, 19 steps to the exit")
+        # The trail is drawn in the maze, in the trail's colour.
+        self.assertIn('stroke="#dc148c"', self.driver.execute_script(
+            "return window.quenmar.shown()"))
+        route = [Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT,
+                 Keys.ARROW_DOWN, Keys.ARROW_LEFT, Keys.ARROW_DOWN, Keys.ARROW_RIGHT,
+                 Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_RIGHT,
+                 Keys.ARROW_UP, Keys.ARROW_LEFT, Keys.ARROW_LEFT]
+        lines = [key(k) for k in route]
+        lines.append(key(Keys.SHIFT, Keys.ARROW_RIGHT))
+        lines += [key(Keys.ARROW_RIGHT) for _ in range(3)]
+        self.assertTrue(all(line.startswith("ring ") for line in lines[:-1]), lines)
+        self.assertRegex(lines[-1], r"^Solved! [0-9]+ s, 22 steps$")
+        self.assertEqual(key(Keys.ARROW_UP), "the exit")
+        # No line a screen reader would read a colon or semicolon of.
+        self.assertFalse([line for line in lines if ":" in line or ";" in line])
+
     def test_from_a_static_server_no_request_leaves_the_page(self):
         class Quiet(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
