@@ -7,6 +7,7 @@
 #include "Frame.h"
 #include "ScreenInk.h"
 #include "SpokenWords.h"
+#include "TrailPointer.h"
 #include "ZelView.h"
 
 namespace {
@@ -51,25 +52,7 @@ void CZelView::CellAt(CPoint point, int& slot, int& ring) {
     CClientDC dc(this);
     OnPrepareDC(&dc, nullptr);
     const CPoint p = dc.DPtoLP(point);
-    const double radius = std::hypot(static_cast<double>(p.x), static_cast<double>(p.y));
-    const int r = static_cast<int>(radius / RingWidth(m_maze));
-    if (r < m_maze.m_startRing) {
-        slot = 0;
-        ring = -1;
-        return;
-    }
-    if (r > m_maze.m_nRings - 2) {
-        slot = 0;
-        ring = -2;
-        return;
-    }
-    // Angles run clockwise from the top, as the maze is drawn.
-    double angle = std::atan2(static_cast<double>(p.x), static_cast<double>(p.y));
-    if (angle < 0) {
-        angle += 2 * std::acos(-1.0);
-    }
-    slot = static_cast<int>(angle / SlotAngle(m_maze)) % m_maze.m_nSlots;
-    ring = r;
+    CellAtPoint(m_maze, p.x, p.y, slot, ring);
 }
 
 // Pressing in the centre disc or on the trail picks up the pencil; a press

@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include "MazeSvgDocument.h"
 #include "MazeTrail.h"
 #include "SpokenWords.h"
+#include "TrailPointer.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ CMazeTrail g_trail;
 int g_moves = 0;
 bool g_won = false;
 std::chrono::steady_clock::time_point g_started;
+bool g_dragging = false;
 std::string g_said;
 
 bool MakeMaze(int size, unsigned seed) {
@@ -51,6 +54,26 @@ bool MakeMaze(int size, unsigned seed) {
         g_won = false;
     }
     return true;
+}
+
+// After the trail changed: every step counts until the exit is reached,
+// the time running from the first; the win's words, said once.
+std::string Moved() {
+    const bool wins = !g_won && g_trail.ReachedExit(g_maze);
+    if (!g_won) {
+        if (g_moves == 0) {
+            g_started = std::chrono::steady_clock::now();
+        }
+        g_moves++;
+    }
+    g_won = g_won || wins;
+    if (!wins) {
+        return std::string();
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::steady_clock::now() - g_started)
+                             .count();
+    return SolvedWords(static_cast<int>(seconds), g_moves);
 }
 
 const char* Said(std::string text) {
@@ -130,22 +153,47 @@ EMSCRIPTEN_KEEPALIVE const char* QuenmarPress(int key) {
         const bool exit = kKeys[key] == Key::Out && g_trail.ReachedExit(g_maze);
         return Said(WallWords(exit));
     }
-    const bool wins = !g_won && g_trail.ReachedExit(g_maze);
-    if (!g_won) {
-        if (g_moves == 0) {
-            g_started = std::chrono::steady_clock::now();
-        }
-        g_moves++;
-    }
-    g_won = g_won || wins;
-    if (wins) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                                 std::chrono::steady_clock::now() - g_started)
-                                 .count();
-        return Said(SolvedWords(static_cast<int>(seconds), g_moves));
+    std::string win = Moved();
+    if (!win.empty()) {
+        return Said(std::move(win));
     }
     const std::string place = PlaceWords(g_maze, g_trail);
     return Said(g_trail.Length() < before ? BackWords(place) : place);
+}
+
+// A pointer pressed (1), dragged (0) or let go (-1) at (x, y) in the
+// picture's units from its top left corner: pressing in the centre disc or
+// on the trail picks up the pencil, and while it is held the trail follows
+// to the cell under it, as in the window. Returns the win's words when the
+// trail reaches the exit.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarPointer(double x, double y, int pressed) {
+    if (g_size == 0 || pressed < 0) {
+        g_dragging = false;
+        return Said(std::string());
+    }
+    const double half = kPictureSide / 2.0;
+    int slot = 0, ring = 0;
+    CellAtPoint(g_maze, x - half, half - y, slot, ring);
+    if (pressed) {
+        g_dragging = ring != -2;
+    }
+    const bool moved =
+        g_dragging && ring != -2 && (ring >= 0 || !pressed) && g_trail.MoveTo(g_maze, slot, ring);
+    return Said(moved ? Moved() : std::string());
+}
+
+// The middle of the route's cell `i`, its x (axis 0) or y (1) in the
+// picture's units from the top left corner: where a finger goes to follow
+// the route, as a test of the page does.
+EMSCRIPTEN_KEEPALIVE double QuenmarRoutePoint(int i, int axis) {
+    if (g_size == 0 || i < 0 || i >= g_maze.m_nPathLen) {
+        return -1;
+    }
+    const PathStep& cell = g_maze.m_path[i];
+    const double radius = (cell.ring + 0.5) * RingWidth(g_maze);
+    const double angle = (cell.slot + g_maze.m_span[cell.ring] / 2.0) * SlotAngle(g_maze);
+    const double half = kPictureSide / 2.0;
+    return axis == 0 ? half + radius * std::sin(angle) : half - radius * std::cos(angle);
 }
 
 // Whether the player has reached the exit, and in how many steps.

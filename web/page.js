@@ -151,6 +151,40 @@
     press = module.cwrap("QuenmarPress", "string", ["number"]);
     // The window's keys on the maze: Up out, Down in, Right clockwise, Left
     // anticlockwise, Shift with Right or Left out on that side, W where am I.
+    // A mouse, pen or finger draws the trail as in the window: pressing in
+    // the centre disc or on the trail picks up the pencil.
+    const pointer = module.cwrap("QuenmarPointer", "string", ["number", "number", "number"]);
+    const atPointer = (event, pressed) => {
+      const svg = figure.querySelector("svg");
+      if (!svg) {
+        return;
+      }
+      const box = svg.getBoundingClientRect();
+      const units = 700 / box.width;
+      const line = pointer((event.clientX - box.left) * units, (event.clientY - box.top) * units,
+                           pressed);
+      if (line) {
+        say(line);
+      }
+      drawSolving();
+    };
+    figure.addEventListener("pointerdown", (event) => {
+      figure.setPointerCapture(event.pointerId);
+      atPointer(event, 1);
+    });
+    figure.addEventListener("pointermove", (event) => {
+      if (figure.hasPointerCapture(event.pointerId)) {
+        atPointer(event, 0);
+      }
+    });
+    const letGo = (event) => {
+      pointer(0, 0, -1);
+      if (figure.hasPointerCapture(event.pointerId)) {
+        figure.releasePointerCapture(event.pointerId);
+      }
+    };
+    figure.addEventListener("pointerup", letGo);
+    figure.addEventListener("pointercancel", letGo);
     figure.addEventListener("keydown", (event) => {
       const keys = { ArrowUp: 0, ArrowDown: 1, ArrowRight: event.shiftKey ? 4 : 2,
                      ArrowLeft: event.shiftKey ? 5 : 3, w: 6, W: 6 };
@@ -196,6 +230,15 @@
       shown: () => shown.text,
       solving: () => ({ state: solve.state, step: solve.step, length: solve.length }),
       said: () => said.textContent.replace(/\u00a0$/, ""),
+      // The middles of the route's cells, in the picture's units.
+      routePoints: () => {
+        const at = module.cwrap("QuenmarRoutePoint", "number", ["number", "number"]);
+        const points = [];
+        for (let i = 0; at(i, 0) >= 0; i++) {
+          points.push([at(i, 0), at(i, 1)]);
+        }
+        return points;
+      },
     };
     // When the first maze was on show, from the start of the page's load.
     document.documentElement.dataset.readyMs = String(performance.now());

@@ -21,6 +21,9 @@ from xml.etree import ElementTree
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -231,6 +234,33 @@ class Page(unittest.TestCase):
         self.assertEqual(key(Keys.ARROW_UP), "the exit")
         # No line a screen reader would read a colon or semicolon of.
         self.assertFalse([line for line in lines if ":" in line or ";" in line])
+
+    def test_a_drag_along_the_route_wins(self):
+        self.open("#size=2&number=99")
+        points = self.driver.execute_script("return window.quenmar.routePoints()")
+        self.assertGreater(len(points), 5)
+        left, top, width = self.driver.execute_script(
+            "const b = document.querySelector('#maze svg').getBoundingClientRect();"
+            "return [b.left, b.top, b.width];")
+        scale = width / 700
+
+        def at(point):
+            # The point in the window's CSS pixels.
+            return int(left + point[0] * scale), int(top + point[1] * scale)
+
+        # A finger's drag, as a pen or touch pointer would make it: pressed in
+        # the centre disc, then through the middle of every cell of the route
+        # but the last, which lies beyond the picture's rings.
+        drag = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        drag.pointer_action.move_to_location(*at((350, 350))).pointer_down()
+        for point in points[:-1]:
+            drag.pointer_action.move_to_location(*at(point))
+        drag.pointer_action.pointer_up()
+        drag.perform()
+        self.assertRegex(self.driver.execute_script("return window.quenmar.said()"),
+                         r"^Solved! [0-9]+ s, [0-9]+ steps$")
+        self.assertIn('stroke="#dc148c"', self.driver.execute_script(
+            "return window.quenmar.shown()"))
 
     def test_from_a_static_server_no_request_leaves_the_page(self):
         class Quiet(http.server.SimpleHTTPRequestHandler):
