@@ -13,9 +13,13 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 sources=(web/QuenmarWeb.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cpp
     draw/SvgCanvas.cpp draw/MazeSvgDocument.cpp draw/StartFinish.cpp draw/KindWords.cpp
     draw/SpokenWords.cpp draw/TrailPointer.cpp base/Translate.cpp)
+# What the page calls.
+exported=(QuenmarSvg QuenmarShow QuenmarShownSize QuenmarShownNumber QuenmarRouteLength
+    QuenmarGameSvg QuenmarPress QuenmarPointer QuenmarUndo QuenmarRoutePoint QuenmarTrailMoves)
 em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Ibase "${sources[@]}" \
     -sSINGLE_FILE=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
-    -sEXPORTED_FUNCTIONS=_QuenmarSvg,_QuenmarRouteLength,_QuenmarSvgSolving,_QuenmarNewMazeWords,_QuenmarPress,_QuenmarPointer,_QuenmarRoutePoint,_QuenmarTrailMoves -sEXPORTED_RUNTIME_METHODS=cwrap \
+    -sEXPORTED_FUNCTIONS="$(printf '_%s\n' "${exported[@]}" | paste -sd,)" \
+    -sEXPORTED_RUNTIME_METHODS=cwrap \
     -sALLOW_MEMORY_GROWTH=1 -o "$out/quenmar-module.js"
 /usr/bin/python3 - "$out" <<'PY'
 import base64, hashlib, pathlib, sys

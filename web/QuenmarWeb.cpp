@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The maze code's face to the web page: a maze made from its size and its
-// number, as the window and the batch tool make it, and its SVG drawing, the
-// very bytes `quenmar-cli --size N --seed S --out x.svg` writes; while its
-// route is drawn or taken back, the picture a repaint of the window shows.
+// The maze code's face to the web page. Any maze drawn from its size and
+// number, the very bytes `quenmar-cli --size N --seed S --out x.svg` writes;
+// and the game on show, as the window plays it: the route drawn or taken
+// back, a trail by keys or pointer with the window's spoken words, Undo and
+// Redo through every change.
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -17,76 +18,49 @@
 #include "MazeSizes.h"
 #include "MazeSvgDocument.h"
 #include "MazeTrail.h"
+#include "PlayHistory.h"
 #include "SpokenWords.h"
 #include "TrailPointer.h"
 
 namespace {
 
-// The page shows one maze at a time: it is made again only for another
-// size or number, and its drawing stays until the next call.
-CMaze g_maze;
-int g_size = 0;
-unsigned g_seed = 0;
+// The page's one game, and a maze of its own for drawing any other; the
+// texts handed to the page stay until the next call.
+struct Game {
+    CMaze maze;
+    int size = 0;
+    unsigned seed = 0;
+    // Every step drawn or taken back counts until the exit is reached, and
+    // the time runs from the first.
+    CMazeTrail trail;
+    int moves = 0;
+    bool won = false;
+    std::chrono::steady_clock::time_point started;
+    bool dragging = false;
+    CPlayHistory play;
+};
+Game g_game;
+CMaze g_other;
 std::string g_svg;
-// The player's trail on the maze on show, as the window keeps it: every step
-// drawn or taken back counts until the exit is reached, and the time runs
-// from the first.
-CMazeTrail g_trail;
-int g_moves = 0;
-bool g_won = false;
-std::chrono::steady_clock::time_point g_started;
-bool g_dragging = false;
 std::string g_said;
 
-bool MakeMaze(int size, unsigned seed) {
-    if (size < 1 || size > kLargestSize) {
-        return false;
-    }
-    if (size != g_size || seed != g_seed) {
-        // The standard library's very draws, from the maze's own state: the
-        // browser's rand is another generator.
-        g_maze.UseOwnRandom(true);
-        MakeSolvedMaze(g_maze, {MazeRingsOfSize(size), {}, seed});
-        g_size = size;
-        g_seed = seed;
-        g_trail.Reset();
-        g_moves = 0;
-        g_won = false;
-    }
-    return true;
+// The standard library's very draws, from the maze's own state: the
+// browser's rand is another generator.
+void MakeMaze(CMaze& maze, int size, unsigned seed) {
+    maze.UseOwnRandom(true);
+    MakeSolvedMaze(maze, {MazeRingsOfSize(size), {}, seed});
 }
 
-// After the trail changed: every step counts until the exit is reached,
-// the time running from the first; the win's words, said once.
-std::string Moved() {
-    const bool wins = !g_won && g_trail.ReachedExit(g_maze);
-    if (!g_won) {
-        if (g_moves == 0) {
-            g_started = std::chrono::steady_clock::now();
-        }
-        g_moves++;
-    }
-    g_won = g_won || wins;
-    if (!wins) {
-        return std::string();
-    }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::steady_clock::now() - g_started)
-                             .count();
-    return SolvedWords(static_cast<int>(seconds), g_moves);
+bool IsSize(int size) {
+    return size >= 1 && size <= kLargestSize;
 }
 
-const char* Said(std::string text) {
-    g_said = std::move(text);
-    return g_said.c_str();
-}
-
-const char* Drawing(const SolutionShown& shown) {
+const char* Drawing(const CMaze& maze, const SolutionShown& shown) {
     char* data = nullptr;
     size_t length = 0;
     g_svg.clear();
     if (std::FILE* out = open_memstream(&data, &length)) {
-        WriteMazeSvgDocument(out, g_maze, true, shown, kColourInk, "Round maze");
+        WriteMazeSvgDocument(out, maze, true, shown, kColourInk, "Round maze");
         std::fclose(out);
         g_svg.assign(data, length);
     }
@@ -94,71 +68,154 @@ const char* Drawing(const SolutionShown& shown) {
     return g_svg.c_str();
 }
 
+const char* Said(std::string text) {
+    g_said = std::move(text);
+    return g_said.c_str();
+}
+
+void Record() {
+    if (g_game.play.Empty()) {
+        g_game.play.Next() = PlayMoment();  // before the first maze: none
+    }
+    g_game.play.Next().Take(MazeRingsOfSize(g_game.size), g_game.seed, g_game.trail, g_game.moves,
+                            g_game.won);
+}
+
+void StartGame(int size, unsigned seed) {
+    MakeMaze(g_game.maze, size, seed);
+    g_game.size = size;
+    g_game.seed = seed;
+    g_game.trail.Reset();
+    g_game.moves = 0;
+    g_game.won = false;
+}
+
+std::string NewMaze() {
+    return NewMazeWords(g_game.maze, g_game.size, DifficultyOf(g_game.maze));
+}
+
+// After the trail changed: the move counted, the moment kept, and the win's
+// words, said once.
+std::string Moved() {
+    const bool wins = !g_game.won && g_game.trail.ReachedExit(g_game.maze);
+    if (!g_game.won) {
+        if (g_game.moves == 0) {
+            g_game.started = std::chrono::steady_clock::now();
+        }
+        g_game.moves++;
+    }
+    g_game.won = g_game.won || wins;
+    Record();
+    if (!wins) {
+        return std::string();
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::steady_clock::now() - g_game.started)
+                             .count();
+    return SolvedWords(static_cast<int>(seconds), g_game.moves);
+}
+
+// A moment of Undo or Redo on show, said as the window says it.
+std::string ShowMoment(const PlayMoment& moment) {
+    if (moment.mazeRings == 0) {
+        return std::string();
+    }
+    const int size = SizeOfMazeRings(moment.mazeRings);
+    const bool sameMaze = size == g_game.size && moment.seed == g_game.seed;
+    if (!sameMaze) {
+        StartGame(size, moment.seed);
+    }
+    g_game.trail.Reset();
+    moment.DrawTrail(g_game.maze, g_game.trail);
+    g_game.moves = moment.moves;
+    g_game.won = moment.won;
+    const std::string place = PlaceWords(g_game.maze, g_game.trail);
+    if (sameMaze) {
+        return place;
+    }
+    return g_game.trail.Length() > 0 ? NewMaze() + ", " + place : NewMaze();
+}
+
 }  // namespace
 
 extern "C" {
 
 // The drawing of maze `seed` of size 1 to 9, with its route when `solution`
-// is set; an empty text for a size out of range.
+// is set; an empty text for a size out of range. The game is left alone.
 EMSCRIPTEN_KEEPALIVE const char* QuenmarSvg(int size, unsigned seed, int solution) {
-    if (!MakeMaze(size, seed)) {
+    if (!IsSize(size)) {
         g_svg.clear();
         return g_svg.c_str();
     }
-    return Drawing(solution != 0 ? SolutionShown{true, SolveState::Shown, g_maze.RouteLength()}
-                                 : SolutionShown{});
+    MakeMaze(g_other, size, seed);
+    return Drawing(g_other, solution != 0
+                                ? SolutionShown{true, SolveState::Shown, g_other.RouteLength()}
+                                : SolutionShown{});
 }
 
-// The steps of the maze's route, which its animation draws one at a time.
-EMSCRIPTEN_KEEPALIVE int QuenmarRouteLength(int size, unsigned seed) {
-    return MakeMaze(size, seed) ? g_maze.RouteLength() : 0;
+// A new game on maze `seed` of a size; what is said as it appears.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarShow(int size, unsigned seed) {
+    if (!IsSize(size)) {
+        return Said(std::string());
+    }
+    StartGame(size, seed);
+    Record();
+    return Said(NewMaze());
 }
 
-// The drawing while the route is drawn (state 1) or taken back (2), with
-// its steps up to `step`, as the window repaints it; 0 hidden, 3 shown.
-EMSCRIPTEN_KEEPALIVE const char* QuenmarSvgSolving(int size, unsigned seed, int state, int step) {
-    if (!MakeMaze(size, seed) || state < 0 || state > 3) {
+EMSCRIPTEN_KEEPALIVE int QuenmarShownSize() {
+    return g_game.size;
+}
+
+EMSCRIPTEN_KEEPALIVE unsigned QuenmarShownNumber() {
+    return g_game.seed;
+}
+
+// The steps of the game's route, which its animation draws one at a time.
+EMSCRIPTEN_KEEPALIVE int QuenmarRouteLength() {
+    return g_game.size > 0 ? g_game.maze.RouteLength() : 0;
+}
+
+// The game's drawing, its trail in it, while the route is hidden (state 0),
+// drawn (1) or taken back (2) with its steps up to `step`, as the window
+// repaints it, or shown (3).
+EMSCRIPTEN_KEEPALIVE const char* QuenmarGameSvg(int state, int step) {
+    if (g_game.size == 0 || state < 0 || state > 3) {
         g_svg.clear();
         return g_svg.c_str();
     }
     SolutionShown shown =
         state == 0 ? SolutionShown{} : SolutionShown{true, static_cast<SolveState>(state), step};
-    shown.pTrail = g_trail.Length() > 0 ? &g_trail : nullptr;
-    return Drawing(shown);
+    shown.pTrail = g_game.trail.Length() > 0 ? &g_game.trail : nullptr;
+    return Drawing(g_game.maze, shown);
 }
 
-// What is said as the maze on show appears: its size, number, rooms and
-// difficulty.
-EMSCRIPTEN_KEEPALIVE const char* QuenmarNewMazeWords() {
-    return Said(g_size > 0 ? NewMazeWords(g_maze, g_size, DifficultyOf(g_maze)) : std::string());
-}
-
-// A key of the window's rule on the maze on show: 0 Up out, 1 Down in, 2
-// Right clockwise, 3 Left anticlockwise, 4 and 5 Shift with Right and Left,
-// out on that side, 6 W, where am I. Returns what the window says.
+// A key of the window's rule: 0 Up out, 1 Down in, 2 Right clockwise, 3
+// Left anticlockwise, 4 and 5 Shift with Right and Left, out on that side,
+// 6 W, where am I. Returns what the window says.
 EMSCRIPTEN_KEEPALIVE const char* QuenmarPress(int key) {
-    if (g_size == 0 || key < 0 || key > 6) {
+    if (g_game.size == 0 || key < 0 || key > 6) {
         return Said(std::string());
     }
+    const CMaze& maze = g_game.maze;
     if (key == 6) {
-        return Said(
-            WhereWords(PlaceWords(g_maze, g_trail), g_moves, StepsOnToExit(g_maze, g_trail)));
+        return Said(WhereWords(PlaceWords(maze, g_game.trail), g_game.moves,
+                               StepsOnToExit(maze, g_game.trail)));
     }
     using Key = CMazeTrail::Key;
     constexpr Key kKeys[] = {Key::Out,           Key::In,           Key::Clockwise,
                              Key::Anticlockwise, Key::OutClockwise, Key::OutAnticlockwise};
-    const int before = g_trail.Length();
-    if (!g_trail.Press(g_maze, kKeys[key])) {
+    const int before = g_game.trail.Length();
+    if (!g_game.trail.Press(maze, kKeys[key])) {
         // Up at the exit's cell leads out through the exit, not into a wall.
-        const bool exit = kKeys[key] == Key::Out && g_trail.ReachedExit(g_maze);
-        return Said(WallWords(exit));
+        return Said(WallWords(kKeys[key] == Key::Out && g_game.trail.ReachedExit(maze)));
     }
     std::string win = Moved();
     if (!win.empty()) {
         return Said(std::move(win));
     }
-    const std::string place = PlaceWords(g_maze, g_trail);
-    return Said(g_trail.Length() < before ? BackWords(place) : place);
+    const std::string place = PlaceWords(maze, g_game.trail);
+    return Said(g_game.trail.Length() < before ? BackWords(place) : place);
 }
 
 // A pointer pressed (1), dragged (0) or let go (-1) at (x, y) in the
@@ -167,38 +224,49 @@ EMSCRIPTEN_KEEPALIVE const char* QuenmarPress(int key) {
 // to the cell under it, as in the window. Returns the win's words when the
 // trail reaches the exit.
 EMSCRIPTEN_KEEPALIVE const char* QuenmarPointer(double x, double y, int pressed) {
-    if (g_size == 0 || pressed < 0) {
-        g_dragging = false;
+    if (g_game.size == 0 || pressed < 0) {
+        g_game.dragging = false;
         return Said(std::string());
     }
     const double half = kPictureSide / 2.0;
     int slot = 0, ring = 0;
-    CellAtPoint(g_maze, x - half, half - y, slot, ring);
+    CellAtPoint(g_game.maze, x - half, half - y, slot, ring);
     if (pressed) {
-        g_dragging = ring != -2;
+        g_game.dragging = ring != -2;
     }
-    const bool moved =
-        g_dragging && ring != -2 && (ring >= 0 || !pressed) && g_trail.MoveTo(g_maze, slot, ring);
+    const bool moved = g_game.dragging && ring != -2 && (ring >= 0 || !pressed) &&
+                       g_game.trail.MoveTo(g_game.maze, slot, ring);
     return Said(moved ? Moved() : std::string());
+}
+
+// Undo (`back` set) or Redo, through every step and new maze; what is said,
+// or nothing where there is nothing to undo or redo.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarUndo(int back) {
+    CPlayHistory& play = g_game.play;
+    if (back ? !play.CanUndo() : !play.CanRedo()) {
+        return Said(std::string());
+    }
+    return Said(ShowMoment(back ? play.Undo() : play.Redo()));
 }
 
 // The middle of the route's cell `i`, its x (axis 0) or y (1) in the
 // picture's units from the top left corner: where a finger goes to follow
 // the route, as a test of the page does.
 EMSCRIPTEN_KEEPALIVE double QuenmarRoutePoint(int i, int axis) {
-    if (g_size == 0 || i < 0 || i >= g_maze.m_nPathLen) {
+    const CMaze& maze = g_game.maze;
+    if (g_game.size == 0 || i < 0 || i >= maze.m_nPathLen) {
         return -1;
     }
-    const PathStep& cell = g_maze.m_path[i];
-    const double radius = (cell.ring + 0.5) * RingWidth(g_maze);
-    const double angle = (cell.slot + g_maze.m_span[cell.ring] / 2.0) * SlotAngle(g_maze);
+    const PathStep& cell = maze.m_path[i];
+    const double radius = (cell.ring + 0.5) * RingWidth(maze);
+    const double angle = (cell.slot + maze.m_span[cell.ring] / 2.0) * SlotAngle(maze);
     const double half = kPictureSide / 2.0;
     return axis == 0 ? half + radius * std::sin(angle) : half - radius * std::cos(angle);
 }
 
-// Whether the player has reached the exit, and in how many steps.
+// The steps of the game, negative until the exit is reached.
 EMSCRIPTEN_KEEPALIVE int QuenmarTrailMoves() {
-    return g_won ? g_moves : -g_moves;
+    return g_game.won ? g_game.moves : -g_game.moves;
 }
 
 }  // extern "C"

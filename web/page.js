@@ -14,8 +14,8 @@
   let svgOf = null;
   let svgSolving = null;
   let routeLength = null;
-  let newMazeWords = null;
   let press = null;
+  let game = null;
   let shown = { size: 5, number: 0, text: "" };
   // The solution's animation, as the window's: 0 hidden, 1 drawing, 2
   // taking back, 3 shown; `step` the next step to draw or take back.
@@ -50,7 +50,7 @@
   }
 
   function drawSolving() {
-    draw(svgSolving(shown.size, shown.number >>> 0, solve.state, solve.step));
+    draw(svgSolving(solve.state, solve.step));
     solveButton.setAttribute("aria-pressed", String(solve.state !== 0));
   }
 
@@ -100,15 +100,20 @@
     drawSolving();
   }
 
-  function show(size, number, solution) {
-    clearInterval(solve.timer);
-    shown = { size: size, number: number, text: "" };
-    solve = { state: solution ? 3 : 0, step: -1, length: routeLength(size, number >>> 0), timer: 0 };
-    if (solution) {
-      solve.step = solve.length;
+  // The game's maze as it stands after Undo or Redo, or a new one.
+  // A step of Undo or Redo in the same maze keeps its solution as it is.
+  function showGame(words) {
+    const size = game.shownSize();
+    const number = game.shownNumber() >>> 0;
+    if (size !== shown.size || number !== shown.number || !shown.text) {
+      clearInterval(solve.timer);
+      solve = { state: 0, step: -1, length: routeLength(), timer: 0 };
     }
-    draw(svgOf(size, number >>> 0, solution ? 1 : 0));
-    say(newMazeWords());
+    shown = { size: size, number: number, text: "" };
+    drawSolving();
+    if (words) {
+      say(words);
+    }
     status.textContent = "Maze " + number + ", size " + size;
     numberBox.value = String(number);
     for (const button of document.querySelectorAll("[data-size]")) {
@@ -124,6 +129,10 @@
     } catch (e) {
       // A page opened where storage is refused still works.
     }
+  }
+
+  function show(size, number) {
+    showGame(game.show(size, number >>> 0));
   }
 
   function rememberedSize() {
@@ -146,9 +155,37 @@
 
   function start(module) {
     svgOf = module.cwrap("QuenmarSvg", "string", ["number", "number", "number"]);
-    svgSolving = module.cwrap("QuenmarSvgSolving", "string", ["number", "number", "number", "number"]);
-    newMazeWords = module.cwrap("QuenmarNewMazeWords", "string", []);
+    svgSolving = module.cwrap("QuenmarGameSvg", "string", ["number", "number"]);
+    routeLength = module.cwrap("QuenmarRouteLength", "number", []);
     press = module.cwrap("QuenmarPress", "string", ["number"]);
+    game = {
+      show: module.cwrap("QuenmarShow", "string", ["number", "number"]),
+      shownSize: module.cwrap("QuenmarShownSize", "number", []),
+      shownNumber: module.cwrap("QuenmarShownNumber", "number", []),
+      undo: module.cwrap("QuenmarUndo", "string", ["number"]),
+      moves: module.cwrap("QuenmarTrailMoves", "number", []),
+    };
+    // The exit's time and steps stay under the maze, as in the window's
+    // status bar, once the game is won.
+    const played = (wonBefore, line) => {
+      if (!wonBefore && game.moves() > 0) {
+        status.textContent = "Maze " + shown.number + ", size " + shown.size + ". " + line;
+      }
+    };
+    // Undo and Redo as in the window, Ctrl+Z and Ctrl+Y or Ctrl+Shift+Z,
+    // but in the number's box, which keeps its own.
+    addEventListener("keydown", (event) => {
+      const key = event.key.toLowerCase();
+      if (!(event.ctrlKey || event.metaKey) || event.altKey || event.target === numberBox ||
+          (key !== "z" && key !== "y")) {
+        return;
+      }
+      event.preventDefault();
+      const words = game.undo(key === "z" && !event.shiftKey ? 1 : 0);
+      if (words) {
+        showGame(words);
+      }
+    });
     // The window's keys on the maze: Up out, Down in, Right clockwise, Left
     // anticlockwise, Shift with Right or Left out on that side, W where am I.
     // A mouse, pen or finger draws the trail as in the window: pressing in
@@ -161,10 +198,12 @@
       }
       const box = svg.getBoundingClientRect();
       const units = 700 / box.width;
+      const wonBefore = game.moves() > 0;
       const line = pointer((event.clientX - box.left) * units, (event.clientY - box.top) * units,
                            pressed);
       if (line) {
         say(line);
+        played(wonBefore, line);
       }
       drawSolving();
     };
@@ -192,18 +231,21 @@
         return;
       }
       event.preventDefault();
-      say(press(keys[event.key]));
+      const wonBefore = game.moves() > 0;
+      const line = press(keys[event.key]);
+      say(line);
+      played(wonBefore, line);
       drawSolving();
     });
-    routeLength = module.cwrap("QuenmarRouteLength", "number", ["number", "number"]);
+
     for (const button of document.querySelectorAll("[data-size]")) {
-      button.addEventListener("click", () => show(Number(button.dataset.size), randomNumber(), false));
+      button.addEventListener("click", () => show(Number(button.dataset.size), randomNumber()));
     }
     document.getElementById("by-number").addEventListener("submit", (event) => {
       event.preventDefault();
       const text = numberBox.value.trim();
       if (/^[0-9]{1,10}$/.test(text) && Number(text) <= largestNumber) {
-        show(shown.size, Number(text), false);
+        show(shown.size, Number(text));
       } else {
         numberBox.setCustomValidity("A number from 0 to " + largestNumber);
         numberBox.reportValidity();
@@ -215,14 +257,14 @@
     addEventListener("hashchange", () => {
       const asked = fromAddress();
       if (asked && (asked.size !== shown.size || asked.number !== shown.number)) {
-        show(asked.size, asked.number, false);
+        show(asked.size, asked.number);
       }
     });
     const asked = fromAddress();
     if (asked) {
-      show(asked.size, asked.number, false);
+      show(asked.size, asked.number);
     } else {
-      show(rememberedSize(), randomNumber(), false);
+      show(rememberedSize(), randomNumber());
     }
     // For tests and scripts: the drawing of any maze, as the page makes it.
     window.quenmar = {

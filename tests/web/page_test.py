@@ -232,8 +232,40 @@ class Page(unittest.TestCase):
         self.assertTrue(all(line.startswith("ring ") for line in lines[:-1]), lines)
         self.assertRegex(lines[-1], r"^Solved! [0-9]+ s, 22 steps$")
         self.assertEqual(key(Keys.ARROW_UP), "the exit")
+        # The exit's time and steps stay under the maze.
+        self.assertEqual(self.driver.find_element(By.ID, "status").text,
+                         "Maze 1134, size 1. " + lines[-1])
         # No line a screen reader would read a colon or semicolon of.
         self.assertFalse([line for line in lines if ":" in line or ";" in line])
+
+    def test_undo_and_redo_step_through_the_trail_and_the_mazes(self):
+        self.open("#size=1&number=1134")
+        self.driver.find_element(By.ID, "maze").click()
+
+        def key(*keys):
+            chord = webdriver.ActionChains(self.driver)
+            for k in keys:
+                chord.key_down(k)
+            for k in reversed(keys):
+                chord.key_up(k)
+            chord.perform()
+            return self.driver.execute_script("return window.quenmar.said()")
+
+        first = key(Keys.ARROW_UP)
+        second = key(Keys.ARROW_UP)
+        self.assertEqual(key(Keys.CONTROL, "z"), first)
+        self.assertEqual(key(Keys.CONTROL, "y"), second)
+        # Nothing more to redo: nothing new is said.
+        self.assertEqual(key(Keys.CONTROL, Keys.SHIFT, "z"), second)
+        # A new maze, then Undo brings the last one back with its trail.
+        self.driver.find_element(By.CSS_SELECTOR, "[data-size='3']").click()
+        self.driver.find_element(By.ID, "maze").click()
+        self.assertEqual(
+            key(Keys.CONTROL, "z"),
+            "Size 1 maze, number 1134, 80 rooms, difficulty 2 of 10, " + second)
+        self.assertTrue(self.driver.current_url.endswith("#size=1&number=1134"))
+        self.assertIn('stroke="#dc148c"', self.driver.execute_script(
+            "return window.quenmar.shown()"))
 
     def test_a_drag_along_the_route_wins(self):
         self.open("#size=2&number=99")
