@@ -15,7 +15,8 @@ sources=(web/QuenmarWeb.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cp
     draw/SpokenWords.cpp draw/TrailPointer.cpp base/Translate.cpp)
 # What the page calls.
 exported=(QuenmarSvg QuenmarShow QuenmarShownSize QuenmarShownNumber QuenmarRouteLength
-    QuenmarGameSvg QuenmarPress QuenmarPointer QuenmarUndo QuenmarRoutePoint QuenmarTrailMoves)
+    QuenmarGameSvg QuenmarPress QuenmarPointer QuenmarUndo QuenmarRoutePoint QuenmarTrailMoves
+    QuenmarUseContrast)
 em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Ibase "${sources[@]}" \
     -sSINGLE_FILE=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
     -sEXPORTED_FUNCTIONS="$(printf '_%s\n' "${exported[@]}" | paste -sd,)" \

@@ -41,6 +41,10 @@ struct Game {
 };
 Game g_game;
 CMaze g_other;
+// The inks asked for: the usual colours, or for those who ask for more
+// contrast the batch tool's contrast ink (dark walls, a blue and a vermilion
+// route that every eye tells apart).
+bool g_contrast = false;
 std::string g_svg;
 std::string g_said;
 
@@ -60,7 +64,8 @@ const char* Drawing(const CMaze& maze, const SolutionShown& shown) {
     size_t length = 0;
     g_svg.clear();
     if (std::FILE* out = open_memstream(&data, &length)) {
-        WriteMazeSvgDocument(out, maze, true, shown, kColourInk, "Round maze");
+        WriteMazeSvgDocument(out, maze, true, shown, g_contrast ? kContrastInk : kColourInk,
+                             "Round maze");
         std::fclose(out);
         g_svg.assign(data, length);
     }
@@ -151,6 +156,11 @@ EMSCRIPTEN_KEEPALIVE const char* QuenmarSvg(int size, unsigned seed, int solutio
     return Drawing(g_other, solution != 0
                                 ? SolutionShown{true, SolveState::Shown, g_other.RouteLength()}
                                 : SolutionShown{});
+}
+
+// The colours from now on: 1 the contrast ink, 0 the usual.
+EMSCRIPTEN_KEEPALIVE void QuenmarUseContrast(int contrast) {
+    g_contrast = contrast != 0;
 }
 
 // A new game on maze `seed` of a size; what is said as it appears.

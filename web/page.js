@@ -144,13 +144,41 @@
     }
   }
 
-  function download() {
-    const name = "maze-" + shown.number + "-size-" + shown.size + ".svg";
+  function save(blob, name) {
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([shown.text], { type: "image/svg+xml" }));
+    link.href = URL.createObjectURL(blob);
     link.download = name;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  function fileName(extension) {
+    return "maze-" + shown.number + "-size-" + shown.size + "." + extension;
+  }
+
+  function download() {
+    save(new Blob([shown.text], { type: "image/svg+xml" }), fileName("svg"));
+  }
+
+  // The drawing as a PNG picture twice the window's 700 pixels across.
+  function pngOf(text) {
+    return new Promise((resolve, reject) => {
+      const url = URL.createObjectURL(new Blob([text], { type: "image/svg+xml" }));
+      const picture = new Image();
+      picture.onload = () => {
+        const canvas = document.createElement("canvas");
+        canvas.width = canvas.height = 1400;
+        canvas.getContext("2d").drawImage(picture, 0, 0, 1400, 1400);
+        URL.revokeObjectURL(url);
+        canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png");
+      };
+      picture.onerror = () => reject(new Error("the drawing could not be read"));
+      picture.src = url;
+    });
+  }
+
+  function downloadPng() {
+    pngOf(shown.text).then((blob) => save(blob, fileName("png")));
   }
 
   function start(module) {
@@ -158,6 +186,14 @@
     svgSolving = module.cwrap("QuenmarGameSvg", "string", ["number", "number"]);
     routeLength = module.cwrap("QuenmarRouteLength", "number", []);
     press = module.cwrap("QuenmarPress", "string", ["number"]);
+    // More contrast, where the desktop asks for it: the contrast ink.
+    const contrast = matchMedia("(prefers-contrast: more)");
+    const useContrast = module.cwrap("QuenmarUseContrast", null, ["number"]);
+    useContrast(contrast.matches ? 1 : 0);
+    contrast.addEventListener("change", () => {
+      useContrast(contrast.matches ? 1 : 0);
+      drawSolving();
+    });
     game = {
       show: module.cwrap("QuenmarShow", "string", ["number", "number"]),
       shownSize: module.cwrap("QuenmarShownSize", "number", []),
@@ -254,6 +290,7 @@
     numberBox.addEventListener("input", () => numberBox.setCustomValidity(""));
     solveButton.addEventListener("click", onSolve);
     document.getElementById("download").addEventListener("click", download);
+    document.getElementById("download-png").addEventListener("click", downloadPng);
     addEventListener("hashchange", () => {
       const asked = fromAddress();
       if (asked && (asked.size !== shown.size || asked.number !== shown.number)) {
@@ -270,6 +307,12 @@
     window.quenmar = {
       svg: (size, number, solution) => svgOf(size, number >>> 0, solution ? 1 : 0),
       shown: () => shown.text,
+      // The PNG picture Download PNG saves, as a data address.
+      png: () => pngOf(shown.text).then((blob) => new Promise((resolve) => {
+        const reader = new FileReader();
+        reader.onload = () => resolve(reader.result);
+        reader.readAsDataURL(blob);
+      })),
       solving: () => ({ state: solve.state, step: solve.step, length: solve.length }),
       said: () => said.textContent.replace(/\u00a0$/, ""),
       // The middles of the route's cells, in the picture's units.

@@ -34,10 +34,11 @@ AXE = sys.argv[3] if len(sys.argv) > 3 else ""
 SVG = "{http://www.w3.org/2000/svg}"
 
 
-def cli_svg(size, number, solution=False):
+def cli_svg(size, number, solution=False, ink=None):
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "x.svg")
         args = [CLI, "-q", "--size", str(size), "--seed", str(number), "--out", path]
+        args += ["--ink", ink] if ink else []
         subprocess.run(args + (["--solution"] if solution else []), check=True,
                        env=dict(os.environ, LC_ALL="C"))
         with open(path, encoding="utf-8") as f:
@@ -293,6 +294,31 @@ class Page(unittest.TestCase):
                          r"^Solved! [0-9]+ s, [0-9]+ steps$")
         self.assertIn('stroke="#dc148c"', self.driver.execute_script(
             "return window.quenmar.shown()"))
+
+    def test_more_contrast_asked_for_draws_the_contrast_ink(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-contrast", "value": "more"}]})
+        try:
+            self.open("#size=6&number=42")
+            self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
+                             cli_svg(6, 42, ink="contrast"))
+            self.assertEqual(self.driver.execute_script(
+                "return window.quenmar.svg(3, 9, true)"), cli_svg(3, 9, True, ink="contrast"))
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        self.open("#size=6&number=43")
+        self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
+                         cli_svg(6, 43))
+
+    def test_the_png_is_the_drawing_twice_the_window_across(self):
+        self.open("#size=4&number=7")
+        address = self.driver.execute_async_script(
+            "window.quenmar.png().then(arguments[arguments.length - 1]);")
+        self.assertTrue(address.startswith("data:image/png;base64,"))
+        png = base64.b64decode(address.split(",", 1)[1])
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        width, height = int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")
+        self.assertEqual((width, height), (1400, 1400))
 
     def test_from_a_static_server_no_request_leaves_the_page(self):
         class Quiet(http.server.SimpleHTTPRequestHandler):
