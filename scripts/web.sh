@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the web page, one self-contained HTML file: the maze and drawing
-# code compiled to WebAssembly by Emscripten, inside the page's one script,
-# with a Content-Security-Policy that lets nothing in from outside.
+# code compiled to WebAssembly by Emscripten, inside the page's one script
+# as base64, with a Content-Security-Policy that lets nothing in from
+# outside.
 # Usage: scripts/web.sh [OUT_DIR]   (default build/web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,13 +13,14 @@ mkdir -p "$out"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 sources=(web/QuenmarWeb.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cpp
     draw/SvgCanvas.cpp draw/MazeSvgDocument.cpp draw/StartFinish.cpp draw/KindWords.cpp
-    draw/SpokenWords.cpp draw/TrailPointer.cpp base/Translate.cpp)
+    draw/SpokenWords.cpp draw/TrailPointer.cpp worksheet/WorksheetLayout.cpp
+    worksheet/WorksheetChoices.cpp base/Translate.cpp)
 # What the page calls.
 exported=(QuenmarSvg QuenmarShow QuenmarShownSize QuenmarShownNumber QuenmarRouteLength
     QuenmarGameSvg QuenmarPress QuenmarPointer QuenmarUndo QuenmarRoutePoint QuenmarTrailMoves
-    QuenmarUseContrast)
-em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Ibase "${sources[@]}" \
-    -sSINGLE_FILE=1 -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
+    QuenmarUseContrast QuenmarSheetSvg QuenmarSheetPage)
+em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Iworksheet -Ibase "${sources[@]}" \
+    -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
     -sEXPORTED_FUNCTIONS="$(printf '_%s\n' "${exported[@]}" | paste -sd,)" \
     -sEXPORTED_RUNTIME_METHODS=cwrap \
     -sALLOW_MEMORY_GROWTH=1 -o "$out/quenmar-module.js"
@@ -27,7 +29,11 @@ import base64, hashlib, pathlib, sys
 out = pathlib.Path(sys.argv[1])
 page = pathlib.Path("web/quenmar.html").read_text()
 style = pathlib.Path("web/page.css").read_text()
-script = (out / "quenmar-module.js").read_text() + "\n" + pathlib.Path("web/page.js").read_text()
+# The WebAssembly inside the script, handed to the module as its bytes: it
+# then fetches nothing, not even a data: address.
+wasm = base64.b64encode((out / "quenmar-module.wasm").read_bytes()).decode()
+script = ('const quenmarWasm = "' + wasm + '";\n' + (out / "quenmar-module.js").read_text() + "\n" +
+          pathlib.Path("web/page.js").read_text())
 if "</script" in script.lower() or "</style" in style.lower():
     sys.exit("web.sh: a script or style would end its element early")
 def digest(text):
@@ -40,4 +46,4 @@ html = page.replace("@CSP@", csp).replace("@STYLE@", style).replace("@SCRIPT@", 
 (out / "quenmar.html").write_text(html)
 print(f"{out / 'quenmar.html'}: {len(html.encode())} bytes")
 PY
-rm -f "$out/quenmar-module.js"
+rm -f "$out/quenmar-module.js" "$out/quenmar-module.wasm"

@@ -21,6 +21,8 @@
 #include "PlayHistory.h"
 #include "SpokenWords.h"
 #include "TrailPointer.h"
+#include "WorksheetChoices.h"
+#include "WorksheetLayout.h"
 
 namespace {
 
@@ -272,6 +274,60 @@ EMSCRIPTEN_KEEPALIVE double QuenmarRoutePoint(int i, int axis) {
     const double angle = (cell.slot + maze.m_span[cell.ring] / 2.0) * SlotAngle(maze);
     const double half = kPictureSide / 2.0;
     return axis == 0 ? half + radius * std::sin(angle) : half - radius * std::cos(angle);
+}
+
+// A worksheet's maze, as its pages print it: black walls, Start and Finish
+// marked, and for an answer the route in bold dark grey.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarSheetSvg(int size, unsigned seed, int answer) {
+    if (!IsSize(size)) {
+        g_svg.clear();
+        return g_svg.c_str();
+    }
+    MakeMaze(g_other, size, seed);
+    const MazeInk ink = WorksheetInkFor(WorksheetChoices{}, g_other);
+    const SolutionShown shown = answer != 0
+                                    ? SolutionShown{true, SolveState::Shown, g_other.RouteLength()}
+                                    : SolutionShown{};
+    char* data = nullptr;
+    size_t length = 0;
+    g_svg.clear();
+    if (std::FILE* out = open_memstream(&data, &length)) {
+        WriteMazeSvgDocument(out, g_other, true, shown, ink, "Round maze");
+        std::fclose(out);
+        g_svg.assign(data, length);
+    }
+    std::free(data);
+    return g_svg.c_str();
+}
+
+// A worksheet page's boxes for `perPage` mazes on a printable area of that
+// size in hundredths of an inch, as the batch tool lays it out, as JSON:
+// each box [left, top, width, height] from the area's top left.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarSheetPage(int perPage, int width, int height, int title,
+                                                  int instructions, int nameLine) {
+    g_svg.clear();
+    if (!IsMazesAPage(perPage) || width <= 0 || height <= 0) {
+        return g_svg.c_str();
+    }
+    const double tallness =
+        static_cast<double>(kPictureSide + MarkRoomOf(kPictureSide)) / kPictureSide;
+    const WorksheetPage page = LayOutPage(width, height, perPage,
+                                          {title != 0, instructions != 0, nameLine != 0}, tallness);
+    auto box = [](const PageBox& b) {
+        return "[" + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
+               std::to_string(b.width) + "," + std::to_string(b.height) + "]";
+    };
+    auto boxes = [&](const std::vector<PageBox>& list) {
+        std::string text = "[";
+        for (size_t i = 0; i < list.size(); i++) {
+            text += (i ? "," : "") + box(list[i]);
+        }
+        return text + "]";
+    };
+    g_svg = "{\"title\":" + box(page.title) + ",\"instructions\":" + box(page.instructions) +
+            ",\"nameLine\":" + box(page.nameLine) + ",\"pageNumber\":" + box(page.pageNumber) +
+            ",\"labels\":" + boxes(page.labels) + ",\"mazes\":" + boxes(page.mazes) + "}";
+    return g_svg.c_str();
 }
 
 // The steps of the game, negative until the exit is reached.

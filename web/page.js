@@ -177,6 +177,69 @@
     });
   }
 
+  // A worksheet of mazes from the one on show on, numbered, a page laid out
+  // as the batch tool lays it out, the answers after them; printed alone.
+  function buildWorksheet(count, perPage, answers, paper, sheetSvg, sheetPage) {
+    const sheets = document.getElementById("sheets");
+    sheets.replaceChildren();
+    const inches = paper === "letter" ? [8.5, 11] : [8.27, 11.69];
+    const width = Math.round((inches[0] - 0.75) * 100);
+    const height = Math.round((inches[1] - 0.75) * 100);
+    let pageNumber = 0;
+    const place = (area, box, child) => {
+      if (box[3] <= 0) {
+        return;
+      }
+      const holder = document.createElement("div");
+      holder.className = "box";
+      holder.style.left = box[0] / 100 + "in";
+      holder.style.top = box[1] / 100 + "in";
+      holder.style.width = box[2] / 100 + "in";
+      holder.style.height = box[3] / 100 + "in";
+      if (typeof child === "string") {
+        holder.textContent = child;
+        holder.style.fontSize = Math.max(8, (box[3] / 100) * 72 * 0.7) + "pt";
+      } else {
+        holder.append(child);
+      }
+      area.append(holder);
+    };
+    for (const answer of answers ? [false, true] : [false]) {
+      const onPage = answer ? 6 : perPage;
+      for (let first = 0; first < count; first += onPage) {
+        pageNumber += 1;
+        const layout = JSON.parse(sheetPage(onPage, width, height, 0, answer ? 0 : 1, answer ? 0 : 1));
+        const sheet = document.createElement("section");
+        sheet.className = "sheet " + paper;
+        const area = document.createElement("div");
+        area.className = "area";
+        sheet.append(area);
+        if (!answer) {
+          place(area, layout.instructions, "Find the way from the centre to the exit.");
+          place(area, layout.nameLine, "Name ______________________    Date ____________");
+        }
+        layout.mazes.forEach((box, i) => {
+          const k = first + i;
+          if (k >= count) {
+            return;
+          }
+          const number = (shown.number + k) >>> 0;
+          const text = sheetSvg(shown.size, number, answer ? 1 : 0);
+          const svg = new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
+          svg.setAttribute("role", "img");
+          svg.setAttribute("aria-label", (answer ? "Answer " : "Maze ") + (k + 1));
+          place(area, box, document.importNode(svg, true));
+          place(area, layout.labels[i], (answer ? "Answer " : "Maze ") + (k + 1) +
+                (answer ? "  \u00b7  size " + shown.size + ", number " + number : ""));
+        });
+        place(area, layout.pageNumber, String(pageNumber));
+        sheets.append(sheet);
+      }
+    }
+    document.body.classList.add("printing-sheets");
+    return pageNumber;
+  }
+
   function downloadPng() {
     pngOf(shown.text).then((blob) => save(blob, fileName("png")));
   }
@@ -291,6 +354,21 @@
     solveButton.addEventListener("click", onSolve);
     document.getElementById("download").addEventListener("click", download);
     document.getElementById("download-png").addEventListener("click", downloadPng);
+    const sheetSvg = module.cwrap("QuenmarSheetSvg", "string", ["number", "number", "number"]);
+    const sheetPage = module.cwrap("QuenmarSheetPage", "string",
+                                   ["number", "number", "number", "number", "number", "number"]);
+    const worksheet = (count, perPage, answers, paper) =>
+      buildWorksheet(count, perPage, answers, paper, sheetSvg, sheetPage);
+    addEventListener("afterprint", () => document.body.classList.remove("printing-sheets"));
+    const paperBox = document.getElementById("sheet-paper");
+    paperBox.value = /^en-(US|CA)$|^es-(MX|US)$/.test(navigator.language) ? "letter" : "a4";
+    document.getElementById("worksheet").addEventListener("submit", (event) => {
+      event.preventDefault();
+      const count = Math.min(100, Math.max(1, Number(document.getElementById("sheet-count").value) || 1));
+      worksheet(count, Number(document.getElementById("sheet-per-page").value),
+                document.getElementById("sheet-answers").checked, paperBox.value);
+      print();
+    });
     addEventListener("hashchange", () => {
       const asked = fromAddress();
       if (asked && (asked.size !== shown.size || asked.number !== shown.number)) {
@@ -307,6 +385,8 @@
     window.quenmar = {
       svg: (size, number, solution) => svgOf(size, number >>> 0, solution ? 1 : 0),
       shown: () => shown.text,
+      // Lays out a worksheet to print, as Print worksheet does; its pages.
+      worksheet: (count, perPage, answers, paper) => worksheet(count, perPage, answers, paper),
       // The PNG picture Download PNG saves, as a data address.
       png: () => pngOf(shown.text).then((blob) => new Promise((resolve) => {
         const reader = new FileReader();
@@ -330,5 +410,7 @@
     document.documentElement.dataset.ready = "true";
   }
 
-  QuenmarModule().then(start);
+  // The module's WebAssembly is in the page (quenmarWasm, base64).
+  const wasm = Uint8Array.from(atob(quenmarWasm), (c) => c.charCodeAt(0));
+  QuenmarModule({ wasmBinary: wasm }).then(start);
 })();

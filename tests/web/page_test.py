@@ -98,10 +98,15 @@ class Page(unittest.TestCase):
     def tearDownClass(cls):
         cls.driver.quit()
 
+    # The page loaded afresh, at an address of its own.
     def open(self, address=""):
+        self.driver.get("about:blank")
         self.driver.get("file://" + PAGE + address)
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        # Nothing refused or failed on the way, its policy's refusals included.
+        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
 
     def test_every_drawing_is_the_batch_tools_to_the_byte(self):
         self.open()
@@ -388,6 +393,32 @@ class Page(unittest.TestCase):
                     ".then(r => done(r.violations.map(v => v.id + ': ' + v.help + ' ' +"
                     " v.nodes.map(n => n.target.join(' ')).join(', '))));")
                 self.assertEqual(result, [])
+
+    def test_a_worksheet_prints_its_pages_with_the_answers_after(self):
+        for paper, size in (("a4", r"\(A4\)"), ("letter", r"\(letter\)")):
+            with self.subTest(paper=paper):
+                self.open("#size=3&number=40")
+                pages = self.driver.execute_script(
+                    "return window.quenmar.worksheet(8, 4, true, arguments[0])", paper)
+                self.assertEqual(pages, 4)  # two of puzzles, four a page; two of answers, six
+                pdf = base64.b64decode(self.driver.execute_cdp_cmd(
+                    "Page.printToPDF", {"preferCSSPageSize": True})["data"])
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, "sheets.pdf")
+                    with open(path, "wb") as f:
+                        f.write(pdf)
+                    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True,
+                                          check=True).stdout
+                    text = subprocess.run(["pdftotext", "-layout", path, "-"],
+                                          capture_output=True, text=True, check=True).stdout
+                self.assertRegex(info, r"Pages:\s+4\n")
+                self.assertRegex(info, r"Page size:.*" + size)
+                pages_text = text.split("\f")
+                for k in range(1, 9):
+                    self.assertIn("Maze %d" % k, pages_text[(k - 1) // 4])
+                    self.assertIn("Answer %d" % k, pages_text[2 + (k - 1) // 6])
+                self.assertIn("Find the way from the centre to the exit.", pages_text[0])
+                self.assertIn("number 47", pages_text[3])  # the eighth maze's number
 
     def test_the_file_is_small(self):
         self.assertLessEqual(os.path.getsize(PAGE), 400 * 1024)
