@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "Language.h"
+#include "InLanguage.h"
 #include "MazeSizes.h"
 #include "ProgramFixture.h"
 #include "Translate.h"
@@ -31,16 +31,11 @@ protected:
     void SetUp() override {}
     void TearDown() override {
         ProgramTest::TearDown();
-        AfxSetTranslator(nullptr);
-        qunsetenv("LC_ALL");
-        std::setlocale(LC_MESSAGES, "C");
-        QLocale::setDefault(QLocale::c());
+        BackToC();
     }
     // The program as it first starts in a locale, at the size it makes.
     void StartIn(const char* locale) {
-        qputenv("LC_ALL", locale);
-        QLocale::setDefault(QLocale(QString(locale).section('.', 0, 0)));
-        SetUpLanguage(QUENMAR_LOCALE_BUILD_DIR);
+        UseLocale(locale);
         static QTemporaryDir s_config;
         qputenv("XDG_CONFIG_HOME", s_config.path().toUtf8());
         QDir(s_config.path()).removeRecursively();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "AfxIds.h"
+#include "InLanguage.h"
 #include "Language.h"
 #include "MarkedLetters.h"
 #include "MazeSizes.h"
@@ -37,16 +38,11 @@ protected:
     void SetUp() override {}  // the program starts in the language the test sets
     void TearDown() override {
         ProgramTest::TearDown();
-        AfxSetTranslator(nullptr);
-        qunsetenv("LC_ALL");
-        std::setlocale(LC_MESSAGES, "C");
-        QLocale::setDefault(QLocale::c());
+        BackToC();
     }
     // As the program starts in a locale: its catalogue and Qt's language.
     void StartIn(const char* locale) {
-        qputenv("LC_ALL", locale);
-        QLocale::setDefault(QLocale(QString(locale).section('.', 0, 0)));
-        SetUpLanguage(QUENMAR_LOCALE_BUILD_DIR);
+        UseLocale(locale);
         ProgramTest::SetUp();
     }
     // Each popup's title and item texts, as shown.

@@ -41,27 +41,6 @@ main=$(window "$(main_title "$program")") || fail "the window never appeared"
 sleep 3
 : >"$spoken"
 
-# A menu item by its mnemonics, the Alt key held as a person holds it.
-menu() {
-    xdotool windowfocus --sync "$main" 2>/dev/null || true
-    xdotool keydown alt
-    sleep 0.3
-    xdotool key "$1"
-    sleep 0.3
-    xdotool keyup alt
-    sleep 0.8
-    xdotool key "$2"
-    sleep 0.8
-}
-# Waits for a line Orca says; a busy machine can keep it a while.
-heard() {
-    for _ in $(seq 60); do
-        grep -Eq "$1" "$spoken" && return 0
-        sleep 0.5
-    done
-    fail "never heard: $1"
-}
-
 # A digit key makes a maze.
 keys "$main" 3
 sleep 2

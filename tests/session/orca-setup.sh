@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Orca on a session bus of its own, speaking through speech-dispatcher into
 # the file $spoken instead of a sound card, with openbox as the window
-# manager. Sourced by the sessions that listen to it, after x-session.sh.
+# manager, and the helpers that drive menus and wait for what Orca says.
+# Sourced by the sessions that listen to it, after x-session.sh; they set
+# $main to the window and define fail().
 # Speech goes to a file: speech-dispatcher's generic module with a command
 # that appends each utterance in UTF-8, English or German, and no sound card.
 spoken=$work/spoken
@@ -32,3 +34,24 @@ helpers+=($!)
 orca --replace --debug-file="$work/orca.debug" >/dev/null 2>&1 &
 helpers+=($!)
 sleep 6
+
+# A menu item by its underlined letters, the Alt key held as a person holds it.
+menu() {
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    xdotool keydown alt
+    sleep 0.3
+    xdotool key "$1"
+    sleep 0.3
+    xdotool keyup alt
+    sleep 0.8
+    xdotool key "$2"
+    sleep 0.8
+}
+# Waits for a line Orca says; a busy machine can keep it a while.
+heard() {
+    for _ in $(seq 60); do
+        grep -Eq "$1" "$spoken" && return 0
+        sleep 0.5
+    done
+    fail "never heard: $1"
+}

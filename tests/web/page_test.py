@@ -172,6 +172,16 @@ class Page(unittest.TestCase):
         box.send_keys("4294967296" + Keys.ENTER)
         self.assertTrue(self.driver.current_url.endswith("#size=4&number=1134"))
 
+    # Keys pressed together, as a person presses them; what the page then says.
+    def key(self, *keys):
+        chord = webdriver.ActionChains(self.driver)
+        for k in keys:
+            chord.key_down(k)
+        for k in reversed(keys):
+            chord.key_up(k)
+        chord.perform()
+        return self.driver.execute_script("return window.quenmar.said()")
+
     def solving(self):
         return self.driver.execute_script("return window.quenmar.solving()")
 
@@ -208,22 +218,13 @@ class Page(unittest.TestCase):
         maze = self.driver.find_element(By.ID, "maze")
         maze.click()
 
-        def key(*keys):
-            chord = webdriver.ActionChains(self.driver)
-            for k in keys:
-                chord.key_down(k)
-            for k in reversed(keys):
-                chord.key_up(k)
-            chord.perform()
-            return self.driver.execute_script("return window.quenmar.said()")
-
-        self.assertEqual(key(Keys.ARROW_LEFT), "wall")
-        self.assertEqual(key(Keys.ARROW_UP),
+        self.assertEqual(self.key(Keys.ARROW_LEFT), "wall")
+        self.assertEqual(self.key(Keys.ARROW_UP),
                          "ring 1 of 4, 9 o'clock, cell 12 of 16, open out, anticlockwise, in")
-        self.assertEqual(key(Keys.ARROW_UP), "ring 2 of 4, 9 o'clock, cell 12 of 16, open out, in")
-        self.assertEqual(key(Keys.ARROW_DOWN), "back, ring 1 of 4, 9 o'clock, cell 12 of 16, "
+        self.assertEqual(self.key(Keys.ARROW_UP), "ring 2 of 4, 9 o'clock, cell 12 of 16, open out, in")
+        self.assertEqual(self.key(Keys.ARROW_DOWN), "back, ring 1 of 4, 9 o'clock, cell 12 of 16, "
                                                "open out, anticlockwise, in")
-        self.assertEqual(key("w"), "ring 1 of 4, 9 o'clock, cell 12 of 16, open out, "
+        self.assertEqual(self.key("w"), "ring 1 of 4, 9 o'clock, cell 12 of 16, open out, "
                                    "anticlockwise, in, 3 steps taken, 19 steps to the exit")
         # The trail is drawn in the maze, in the trail's colour.
         self.assertIn('stroke="#dc148c"', self.driver.execute_script(
@@ -232,12 +233,12 @@ class Page(unittest.TestCase):
                  Keys.ARROW_DOWN, Keys.ARROW_LEFT, Keys.ARROW_DOWN, Keys.ARROW_RIGHT,
                  Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_RIGHT,
                  Keys.ARROW_UP, Keys.ARROW_LEFT, Keys.ARROW_LEFT]
-        lines = [key(k) for k in route]
-        lines.append(key(Keys.SHIFT, Keys.ARROW_RIGHT))
-        lines += [key(Keys.ARROW_RIGHT) for _ in range(3)]
+        lines = [self.key(k) for k in route]
+        lines.append(self.key(Keys.SHIFT, Keys.ARROW_RIGHT))
+        lines += [self.key(Keys.ARROW_RIGHT) for _ in range(3)]
         self.assertTrue(all(line.startswith("ring ") for line in lines[:-1]), lines)
         self.assertRegex(lines[-1], r"^Solved! [0-9]+ s, 22 steps$")
-        self.assertEqual(key(Keys.ARROW_UP), "the exit")
+        self.assertEqual(self.key(Keys.ARROW_UP), "the exit")
         # The exit's time and steps stay under the maze.
         self.assertEqual(self.driver.find_element(By.ID, "status").text,
                          "Maze 1134, size 1. " + lines[-1])
@@ -248,26 +249,17 @@ class Page(unittest.TestCase):
         self.open("#size=1&number=1134")
         self.driver.find_element(By.ID, "maze").click()
 
-        def key(*keys):
-            chord = webdriver.ActionChains(self.driver)
-            for k in keys:
-                chord.key_down(k)
-            for k in reversed(keys):
-                chord.key_up(k)
-            chord.perform()
-            return self.driver.execute_script("return window.quenmar.said()")
-
-        first = key(Keys.ARROW_UP)
-        second = key(Keys.ARROW_UP)
-        self.assertEqual(key(Keys.CONTROL, "z"), first)
-        self.assertEqual(key(Keys.CONTROL, "y"), second)
+        first = self.key(Keys.ARROW_UP)
+        second = self.key(Keys.ARROW_UP)
+        self.assertEqual(self.key(Keys.CONTROL, "z"), first)
+        self.assertEqual(self.key(Keys.CONTROL, "y"), second)
         # Nothing more to redo: nothing new is said.
-        self.assertEqual(key(Keys.CONTROL, Keys.SHIFT, "z"), second)
+        self.assertEqual(self.key(Keys.CONTROL, Keys.SHIFT, "z"), second)
         # A new maze, then Undo brings the last one back with its trail.
         self.driver.find_element(By.CSS_SELECTOR, "[data-size='3']").click()
         self.driver.find_element(By.ID, "maze").click()
         self.assertEqual(
-            key(Keys.CONTROL, "z"),
+            self.key(Keys.CONTROL, "z"),
             "Size 1 maze, number 1134, 80 rooms, difficulty 2 of 10, " + second)
         self.assertTrue(self.driver.current_url.endswith("#size=1&number=1134"))
         self.assertIn('stroke="#dc148c"', self.driver.execute_script(
