@@ -18,7 +18,8 @@ sources=(web/QuenmarWeb.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cp
 # What the page calls.
 exported=(QuenmarSvg QuenmarShow QuenmarShownSize QuenmarShownNumber QuenmarRouteLength
     QuenmarGameSvg QuenmarPress QuenmarPointer QuenmarUndo QuenmarRoutePoint QuenmarTrailMoves
-    QuenmarUseContrast QuenmarSheetSvg QuenmarSheetPage)
+    QuenmarUseContrast QuenmarSheetSvg QuenmarSheetPage QuenmarShownStyle QuenmarShownLoops
+    QuenmarShownKindWords)
 em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Iworksheet -Ibase "${sources[@]}" \
     -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
     -sEXPORTED_FUNCTIONS="$(printf '_%s\n' "${exported[@]}" | paste -sd,)" \

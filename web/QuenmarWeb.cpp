@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
+#include "KindWords.h"
 #include "Maze.h"
 #include "MazeDifficulty.h"
 #include "MazeGeometry.h"
@@ -32,6 +34,7 @@ struct Game {
     CMaze maze;
     int size = 0;
     unsigned seed = 0;
+    MazeKind kind;
     // Every step drawn or taken back counts until the exit is reached, and
     // the time runs from the first.
     CMazeTrail trail;
@@ -52,13 +55,24 @@ std::string g_said;
 
 // The standard library's very draws, from the maze's own state: the
 // browser's rand is another generator.
-void MakeMaze(CMaze& maze, int size, unsigned seed) {
+void MakeMaze(CMaze& maze, int size, unsigned seed, MazeKind kind) {
     maze.UseOwnRandom(true);
-    MakeSolvedMaze(maze, {MazeRingsOfSize(size), {}, seed});
+    MakeSolvedMaze(maze, {MazeRingsOfSize(size), kind, seed});
 }
 
 bool IsSize(int size) {
     return size >= 1 && size <= kLargestSize;
+}
+
+// A style by its number in the window's order, and loops from 0 to 100 in
+// a hundred; false for any other.
+bool KindOf(int style, int loopsPercent, MazeKind& kind) {
+    if (style < 0 || style >= static_cast<int>(std::size(kMazeStyles)) || loopsPercent < 0 ||
+        loopsPercent > 100) {
+        return false;
+    }
+    kind = {kMazeStyles[style], loopsPercent};
+    return true;
 }
 
 const char* Drawing(const CMaze& maze, const SolutionShown& shown) {
@@ -85,13 +99,14 @@ void Record() {
         g_game.play.Next() = PlayMoment();  // before the first maze: none
     }
     g_game.play.Next().Take(MazeRingsOfSize(g_game.size), g_game.seed, g_game.trail, g_game.moves,
-                            g_game.won);
+                            g_game.won, g_game.kind);
 }
 
-void StartGame(int size, unsigned seed) {
-    MakeMaze(g_game.maze, size, seed);
+void StartGame(int size, unsigned seed, MazeKind kind) {
+    MakeMaze(g_game.maze, size, seed, kind);
     g_game.size = size;
     g_game.seed = seed;
+    g_game.kind = kind;
     g_game.trail.Reset();
     g_game.moves = 0;
     g_game.won = false;
@@ -128,9 +143,10 @@ std::string ShowMoment(const PlayMoment& moment) {
         return std::string();
     }
     const int size = SizeOfMazeRings(moment.mazeRings);
-    const bool sameMaze = size == g_game.size && moment.seed == g_game.seed;
+    const bool sameMaze =
+        size == g_game.size && moment.seed == g_game.seed && moment.kind == g_game.kind;
     if (!sameMaze) {
-        StartGame(size, moment.seed);
+        StartGame(size, moment.seed, moment.kind);
     }
     g_game.trail.Reset();
     moment.DrawTrail(g_game.maze, g_game.trail);
@@ -147,14 +163,18 @@ std::string ShowMoment(const PlayMoment& moment) {
 
 extern "C" {
 
-// The drawing of maze `seed` of size 1 to 9, with its route when `solution`
-// is set; an empty text for a size out of range. The game is left alone.
-EMSCRIPTEN_KEEPALIVE const char* QuenmarSvg(int size, unsigned seed, int solution) {
-    if (!IsSize(size)) {
+// The drawing of maze `seed` of size 1 to 9 in a style (0 classic, 1 long
+// corridors, 2 many branches, 3 uniform) with loops in a hundred of its dead
+// ends, with its route when `solution` is set; an empty text for a size or
+// kind out of range. The game is left alone.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarSvg(int size, unsigned seed, int solution, int style,
+                                            int loopsPercent) {
+    MazeKind kind;
+    if (!IsSize(size) || !KindOf(style, loopsPercent, kind)) {
         g_svg.clear();
         return g_svg.c_str();
     }
-    MakeMaze(g_other, size, seed);
+    MakeMaze(g_other, size, seed, kind);
     return Drawing(g_other, solution != 0
                                 ? SolutionShown{true, SolveState::Shown, g_other.RouteLength()}
                                 : SolutionShown{});
@@ -165,12 +185,14 @@ EMSCRIPTEN_KEEPALIVE void QuenmarUseContrast(int contrast) {
     g_contrast = contrast != 0;
 }
 
-// A new game on maze `seed` of a size; what is said as it appears.
-EMSCRIPTEN_KEEPALIVE const char* QuenmarShow(int size, unsigned seed) {
-    if (!IsSize(size)) {
+// A new game on maze `seed` of a size and kind, as QuenmarSvg takes them;
+// what is said as it appears.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarShow(int size, unsigned seed, int style, int loopsPercent) {
+    MazeKind kind;
+    if (!IsSize(size) || !KindOf(style, loopsPercent, kind)) {
         return Said(std::string());
     }
-    StartGame(size, seed);
+    StartGame(size, seed, kind);
     Record();
     return Said(NewMaze());
 }
@@ -181,6 +203,26 @@ EMSCRIPTEN_KEEPALIVE int QuenmarShownSize() {
 
 EMSCRIPTEN_KEEPALIVE unsigned QuenmarShownNumber() {
     return g_game.seed;
+}
+
+// The game's style, as QuenmarSvg numbers them, and its loops.
+EMSCRIPTEN_KEEPALIVE int QuenmarShownStyle() {
+    for (size_t i = 0; i < std::size(kMazeStyles); i++) {
+        if (kMazeStyles[i] == g_game.kind.style) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int QuenmarShownLoops() {
+    return g_game.kind.loopsPercent;
+}
+
+// The game's kind as the window's status bar names it after the size
+// (", long corridors, 33% loops"); nothing for the classic style.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarShownKindWords() {
+    return Said(KindWords(g_game.kind));
 }
 
 // The steps of the game's route, which its animation draws one at a time.
@@ -276,14 +318,14 @@ EMSCRIPTEN_KEEPALIVE double QuenmarRoutePoint(int i, int axis) {
     return axis == 0 ? half + radius * std::sin(angle) : half - radius * std::cos(angle);
 }
 
-// A worksheet's maze, as its pages print it: black walls, Start and Finish
-// marked, and for an answer the route in bold dark grey.
+// A worksheet's maze, of the game's kind, as its pages print it: black
+// walls, Start and Finish marked, and for an answer the route in bold grey.
 EMSCRIPTEN_KEEPALIVE const char* QuenmarSheetSvg(int size, unsigned seed, int answer) {
     if (!IsSize(size)) {
         g_svg.clear();
         return g_svg.c_str();
     }
-    MakeMaze(g_other, size, seed);
+    MakeMaze(g_other, size, seed, g_game.kind);
     const MazeInk ink = WorksheetInkFor(WorksheetChoices{}, g_other);
     const SolutionShown shown = answer != 0
                                     ? SolutionShown{true, SolveState::Shown, g_other.RouteLength()}

@@ -4,6 +4,12 @@
 "use strict";
 (function () {
   const largestNumber = 4294967295;
+  // The styles by the batch tool's names, in the window's order, and the
+  // share of dead ends the window's With Loops opens.
+  const styles = ["classic", "corridors", "branches", "uniform"];
+  const windowLoops = 33;
+  const styleBox = document.getElementById("style");
+  const loopsBox = document.getElementById("loops");
   const figure = document.getElementById("maze");
   const status = document.getElementById("status");
   const numberBox = document.getElementById("number");
@@ -27,16 +33,25 @@
     return word[0];
   }
 
-  // Size and number from the address: "#size=7&number=1797393025".
+  // Size, number and kind from the address: "#size=7&number=1797393025",
+  // with "&style=corridors&loops=33" for another than the classic style.
   function fromAddress() {
     const fields = new URLSearchParams(location.hash.slice(1));
     const size = Number(fields.get("size"));
     const number = fields.get("number");
+    const style = styles.indexOf(fields.get("style") || "classic");
+    const loops = Number(fields.get("loops") || 0);
     if (!Number.isInteger(size) || size < 1 || size > 9 || !/^[0-9]{1,10}$/.test(number || "") ||
-        Number(number) > largestNumber) {
+        Number(number) > largestNumber || style < 0 || !Number.isInteger(loops) || loops < 0 ||
+        loops > 100) {
       return null;
     }
-    return { size: size, number: Number(number) };
+    return { size: size, number: Number(number), style: style, loops: loops };
+  }
+
+  function addressOf(size, number, style, loops) {
+    return "#size=" + size + "&number=" + number + (style ? "&style=" + styles[style] : "") +
+      (loops ? "&loops=" + loops : "");
   }
 
   // The drawing inline in the document, without its XML declaration.
@@ -105,22 +120,25 @@
   function showGame(words) {
     const size = game.shownSize();
     const number = game.shownNumber() >>> 0;
-    if (size !== shown.size || number !== shown.number || !shown.text) {
+    const style = game.shownStyle();
+    const loops = game.shownLoops();
+    if (size !== shown.size || number !== shown.number || style !== shown.style ||
+        loops !== shown.loops || !shown.text) {
       clearInterval(solve.timer);
       solve = { state: 0, step: -1, length: routeLength(), timer: 0 };
     }
-    shown = { size: size, number: number, text: "" };
+    shown = { size: size, number: number, style: style, loops: loops, text: "" };
     drawSolving();
     if (words) {
       say(words);
     }
-    status.textContent = "Maze " + number + ", size " + size;
+    status.textContent = "Maze " + number + ", size " + size + game.kindWords();
     numberBox.value = String(number);
     for (const button of document.querySelectorAll("[data-size]")) {
       button.setAttribute("aria-pressed", String(Number(button.dataset.size) === size));
     }
     solveButton.setAttribute("aria-pressed", String(solve.state !== 0));
-    const address = "#size=" + size + "&number=" + number;
+    const address = addressOf(size, number, style, loops);
     if (location.hash !== address) {
       history.replaceState(null, "", address);
     }
@@ -131,8 +149,13 @@
     }
   }
 
-  function show(size, number) {
-    showGame(game.show(size, number >>> 0));
+  // A new maze of the kind chosen, or of the address's.
+  function show(size, number, style, loops) {
+    if (style === undefined) {
+      style = styles.indexOf(styleBox.value);
+      loops = loopsBox.checked ? windowLoops : 0;
+    }
+    showGame(game.show(size, number >>> 0, style, loops));
   }
 
   function rememberedSize() {
@@ -245,7 +268,7 @@
   }
 
   function start(module) {
-    svgOf = module.cwrap("QuenmarSvg", "string", ["number", "number", "number"]);
+    svgOf = module.cwrap("QuenmarSvg", "string", ["number", "number", "number", "number", "number"]);
     svgSolving = module.cwrap("QuenmarGameSvg", "string", ["number", "number"]);
     routeLength = module.cwrap("QuenmarRouteLength", "number", []);
     press = module.cwrap("QuenmarPress", "string", ["number"]);
@@ -258,7 +281,10 @@
       drawSolving();
     });
     game = {
-      show: module.cwrap("QuenmarShow", "string", ["number", "number"]),
+      show: module.cwrap("QuenmarShow", "string", ["number", "number", "number", "number"]),
+      shownStyle: module.cwrap("QuenmarShownStyle", "number", []),
+      shownLoops: module.cwrap("QuenmarShownLoops", "number", []),
+      kindWords: module.cwrap("QuenmarShownKindWords", "string", []),
       shownSize: module.cwrap("QuenmarShownSize", "number", []),
       shownNumber: module.cwrap("QuenmarShownNumber", "number", []),
       undo: module.cwrap("QuenmarUndo", "string", ["number"]),
@@ -371,19 +397,39 @@
     });
     addEventListener("hashchange", () => {
       const asked = fromAddress();
-      if (asked && (asked.size !== shown.size || asked.number !== shown.number)) {
-        show(asked.size, asked.number);
+      if (asked && (asked.size !== shown.size || asked.number !== shown.number ||
+                    asked.style !== shown.style || asked.loops !== shown.loops)) {
+        show(asked.size, asked.number, asked.style, asked.loops);
       }
     });
+    // The style and loops apply to the mazes made from now on, as in the
+    // window, and are kept for the next visit.
+    try {
+      styleBox.value = styles[Math.max(0, styles.indexOf(localStorage.getItem("quenmar.style")))];
+      loopsBox.checked = localStorage.getItem("quenmar.loops") === "1";
+    } catch (e) {
+      // No storage: the classic style.
+    }
+    const keepKind = () => {
+      try {
+        localStorage.setItem("quenmar.style", styleBox.value);
+        localStorage.setItem("quenmar.loops", loopsBox.checked ? "1" : "0");
+      } catch (e) {
+        // A page opened where storage is refused still works.
+      }
+    };
+    styleBox.addEventListener("change", keepKind);
+    loopsBox.addEventListener("change", keepKind);
     const asked = fromAddress();
     if (asked) {
-      show(asked.size, asked.number);
+      show(asked.size, asked.number, asked.style, asked.loops);
     } else {
       show(rememberedSize(), randomNumber());
     }
     // For tests and scripts: the drawing of any maze, as the page makes it.
     window.quenmar = {
-      svg: (size, number, solution) => svgOf(size, number >>> 0, solution ? 1 : 0),
+      svg: (size, number, solution, style, loops) =>
+        svgOf(size, number >>> 0, solution ? 1 : 0, style || 0, loops || 0),
       shown: () => shown.text,
       // Lays out a worksheet to print, as Print worksheet does; its pages.
       worksheet: (count, perPage, answers, paper) => worksheet(count, perPage, answers, paper),

@@ -26,7 +26,7 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE = os.path.abspath(sys.argv[1])
 CLI = os.path.abspath(sys.argv[2])
@@ -34,11 +34,13 @@ AXE = sys.argv[3] if len(sys.argv) > 3 else ""
 SVG = "{http://www.w3.org/2000/svg}"
 
 
-def cli_svg(size, number, solution=False, ink=None):
+def cli_svg(size, number, solution=False, ink=None, style=None, loops=0):
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "x.svg")
         args = [CLI, "-q", "--size", str(size), "--seed", str(number), "--out", path]
         args += ["--ink", ink] if ink else []
+        args += ["--style", style] if style else []
+        args += ["--loops", "%g" % (loops / 100)] if loops else []
         subprocess.run(args + (["--solution"] if solution else []), check=True,
                        env=dict(os.environ, LC_ALL="C"))
         with open(path, encoding="utf-8") as f:
@@ -98,10 +100,14 @@ class Page(unittest.TestCase):
     def tearDownClass(cls):
         cls.driver.quit()
 
-    # The page loaded afresh, at an address of its own.
+    # The page loaded afresh, at an address of its own, with no choices kept
+    # from an earlier test.
     def open(self, address=""):
         self.driver.get("about:blank")
         self.driver.get("file://" + PAGE + address)
+        if self.driver.execute_script("const n = localStorage.length; localStorage.clear(); return n"):
+            self.driver.get("about:blank")
+            self.driver.get("file://" + PAGE + address)
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
         # Nothing refused or failed on the way, its policy's refusals included.
@@ -123,6 +129,31 @@ class Page(unittest.TestCase):
                 page = self.driver.execute_script(
                     "return window.quenmar.svg(arguments[0], arguments[1], true)", size, number)
                 self.assertEqual(page, cli_svg(size, number, True))
+
+    def test_every_style_with_and_without_loops_is_the_batch_tools(self):
+        self.open()
+        names = ["classic", "corridors", "branches", "uniform"]
+        for style, name in enumerate(names):
+            for loops in (0, 33):
+                for size, number in ((3, 7 + style), (9, 1797393025 - style)):
+                    with self.subTest(style=name, loops=loops, size=size):
+                        page = self.driver.execute_script(
+                            "return window.quenmar.svg(arguments[0], arguments[1], false, "
+                            "arguments[2], arguments[3])", size, number, style, loops)
+                        self.assertEqual(page, cli_svg(size, number, style=name, loops=loops))
+        # A link with a style opens that maze, said with its kind.
+        self.open("#size=4&number=99&style=corridors&loops=33")
+        self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
+                         cli_svg(4, 99, style="corridors", loops=33))
+        self.assertRegex(self.driver.execute_script("return window.quenmar.said()"),
+                         r"^Size 4 maze, number 99, \d+ rooms, long corridors, 33% loops, "
+                         r"difficulty \d+ of 10$")
+        self.assertEqual(self.driver.find_element(By.ID, "status").text,
+                         "Maze 99, size 4, long corridors, 33% loops")
+        # A style chosen applies to the next maze.
+        Select(self.driver.find_element(By.ID, "style")).select_by_value("uniform")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-size='2']").click()
+        self.assertIn("&style=uniform", self.driver.current_url)
 
     def test_a_link_opens_its_maze_inline_as_the_tool_draws_it(self):
         self.open("#size=7&number=1797393025")
