@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The web page's speed and size in headless Chromium: from the start of its
-load to a size-9 maze on screen, and one size-9 maze made and drawn again,
-against the batch tool writing the same SVG; the file's size.
+load to a size-9 maze on screen, a size-9 and a 100-ring maze made and drawn
+again, against the batch tool writing the same SVG; the file's size.
 
 Usage: bench/web-page.py PAGE.html QUENMAR_CLI [RUNS]"""
 import os
@@ -28,7 +28,19 @@ for k in range(runs):
     drawn.append(driver.execute_script(
         "const t = performance.now(); window.quenmar.svg(9, arguments[0], false);"
         "return performance.now() - t;", 5000 + k))
+rings100 = []
+for k in range(runs):
+    rings100.append(driver.execute_script(
+        "const t = performance.now(); window.quenmar.ringsSvg(100, arguments[0]);"
+        "return performance.now() - t;", 9000 + k))
 driver.quit()
+tool100 = []
+with tempfile.TemporaryDirectory() as folder:
+    for k in range(runs):
+        t = time.perf_counter()
+        subprocess.run([cli, "-q", "--rings", "100", "--seed", str(9000 + k), "--out",
+                        os.path.join(folder, "m.svg")], check=True)
+        tool100.append((time.perf_counter() - t) * 1000)
 tool = []
 with tempfile.TemporaryDirectory() as folder:
     for k in range(runs):
@@ -40,4 +52,8 @@ print("page opened to a size-9 maze on screen: median %.1f ms (target 150)" %
       statistics.median(opened))
 print("size-9 maze made and drawn in the page: median %.2f ms" % statistics.median(drawn))
 print("quenmar-cli writing the same SVG, whole process: median %.2f ms" % statistics.median(tool))
+print("a 100-ring maze made and drawn in the page: median %.2f ms; quenmar-cli --rings 100, "
+      "whole process: median %.2f ms; ratio %.2f (target 2)" %
+      (statistics.median(rings100), statistics.median(tool100),
+       statistics.median(rings100) / statistics.median(tool100)))
 print("the page's file: %d bytes (target 409600)" % os.path.getsize(page))

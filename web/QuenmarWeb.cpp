@@ -17,6 +17,7 @@
 #include "Maze.h"
 #include "MazeDifficulty.h"
 #include "MazeGeometry.h"
+#include "MazeOfRings.h"
 #include "MazeSizes.h"
 #include "MazeSvgDocument.h"
 #include "MazeTrail.h"
@@ -183,6 +184,30 @@ EMSCRIPTEN_KEEPALIVE const char* QuenmarSvg(int size, unsigned seed, int solutio
 // The colours from now on: 1 the contrast ink, 0 the usual.
 EMSCRIPTEN_KEEPALIVE void QuenmarUseContrast(int contrast) {
     g_contrast = contrast != 0;
+}
+
+// The drawing of a maze of any number of rings from 1 to 3000, as the
+// batch tool draws `--rings N`: past the window's sizes on a poster's grid,
+// its walls 0.3 of a ring wide.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarRingsSvg(int rings, unsigned seed) {
+    g_svg.clear();
+    if (rings < 1 || rings > kMostPosterRings) {
+        return g_svg.c_str();
+    }
+    static CMazeOfRings mazes;
+    const MazeFace& maze = mazes.Make({rings, {}, seed});
+    const MazeInk ink = rings > MazeRingsOfSize(kLargestSize)
+                            ? WithWallWidth(kColourInk, maze, kLargeMazeWallFraction)
+                            : kColourInk;
+    char* data = nullptr;
+    size_t length = 0;
+    if (std::FILE* out = open_memstream(&data, &length)) {
+        WriteMazeSvgDocument(out, maze, true, SolutionShown{}, ink, "Round maze");
+        std::fclose(out);
+        g_svg.assign(data, length);
+    }
+    std::free(data);
+    return g_svg.c_str();
 }
 
 // A new game on maze `seed` of a size and kind, as QuenmarSvg takes them;

@@ -428,6 +428,8 @@
     }
     // For tests and scripts: the drawing of any maze, as the page makes it.
     window.quenmar = {
+      // A maze of any rings, as quenmar-cli --rings draws it.
+      ringsSvg: module.cwrap("QuenmarRingsSvg", "string", ["number", "number"]),
       svg: (size, number, solution, style, loops) =>
         svgOf(size, number >>> 0, solution ? 1 : 0, style || 0, loops || 0),
       shown: () => shown.text,

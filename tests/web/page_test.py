@@ -155,6 +155,19 @@ class Page(unittest.TestCase):
         self.driver.find_element(By.CSS_SELECTOR, "[data-size='2']").click()
         self.assertIn("&style=uniform", self.driver.current_url)
 
+    def test_mazes_of_many_rings_are_the_batch_tools(self):
+        self.open()
+        for rings, number in ((1, 3), (37, 11), (41, 5), (100, 2027)):
+            with self.subTest(rings=rings):
+                page = self.driver.execute_script(
+                    "return window.quenmar.ringsSvg(arguments[0], arguments[1])", rings, number)
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, "x.svg")
+                    subprocess.run([CLI, "-q", "--rings", str(rings), "--seed", str(number),
+                                    "--out", path], check=True, env=dict(os.environ, LC_ALL="C"))
+                    with open(path, encoding="utf-8") as f:
+                        self.assertEqual(page, f.read())
+
     def test_a_link_opens_its_maze_inline_as_the_tool_draws_it(self):
         self.open("#size=7&number=1797393025")
         self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
@@ -213,6 +226,11 @@ class Page(unittest.TestCase):
         chord.perform()
         return self.driver.execute_script("return window.quenmar.said()")
 
+    # The keyboard on the maze, as Tab brings it there: a click would draw
+    # where it lands.
+    def focus_maze(self):
+        self.driver.execute_script("document.getElementById('maze').focus()")
+
     def solving(self):
         return self.driver.execute_script("return window.quenmar.solving()")
 
@@ -246,8 +264,7 @@ class Page(unittest.TestCase):
         self.open("#size=1&number=1134")
         self.assertEqual(self.driver.execute_script("return window.quenmar.said()"),
                          "Size 1 maze, number 1134, 80 rooms, difficulty 2 of 10")
-        maze = self.driver.find_element(By.ID, "maze")
-        maze.click()
+        self.focus_maze()
 
         self.assertEqual(self.key(Keys.ARROW_LEFT), "wall")
         self.assertEqual(self.key(Keys.ARROW_UP),
@@ -278,7 +295,7 @@ class Page(unittest.TestCase):
 
     def test_undo_and_redo_step_through_the_trail_and_the_mazes(self):
         self.open("#size=1&number=1134")
-        self.driver.find_element(By.ID, "maze").click()
+        self.focus_maze()
 
         first = self.key(Keys.ARROW_UP)
         second = self.key(Keys.ARROW_UP)
@@ -288,7 +305,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.key(Keys.CONTROL, Keys.SHIFT, "z"), second)
         # A new maze, then Undo brings the last one back with its trail.
         self.driver.find_element(By.CSS_SELECTOR, "[data-size='3']").click()
-        self.driver.find_element(By.ID, "maze").click()
+        self.focus_maze()
         self.assertEqual(
             self.key(Keys.CONTROL, "z"),
             "Size 1 maze, number 1134, 80 rooms, difficulty 2 of 10, " + second)
