@@ -24,6 +24,7 @@
 #include "PlayHistory.h"
 #include "SpokenWords.h"
 #include "TrailPointer.h"
+#include "Translate.h"
 #include "WorksheetChoices.h"
 #include "WorksheetLayout.h"
 
@@ -365,6 +366,16 @@ EMSCRIPTEN_KEEPALIVE const char* QuenmarSheetSvg(int size, unsigned seed, int an
     }
     std::free(data);
     return g_svg.c_str();
+}
+
+// What a worksheet writes above the maze QuenmarSheetSvg drew last, the
+// `number`-th of the sheet, as the batch tool and the window write it.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarSheetLabel(int answer, int number) {
+    const std::string description =
+        AfxFormat(AfxTr(N_("size %d")), SizeOfMazeRings(MazeRingsOfGrid(g_other.m_nRings))) +
+        KindWords(g_other.Kind());
+    return Said(WorksheetLabel(answer != 0, number, false, description, g_other.LastSeed(),
+                               LevelOf(g_other)));
 }
 
 // A worksheet page's boxes for `perPage` mazes on a printable area of that

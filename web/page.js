@@ -202,7 +202,7 @@
 
   // A worksheet of mazes from the one on show on, numbered, a page laid out
   // as the batch tool lays it out, the answers after them; printed alone.
-  function buildWorksheet(count, perPage, answers, paper, sheetSvg, sheetPage) {
+  function buildWorksheet(count, perPage, answers, paper, title, nameLine, maker) {
     const sheets = document.getElementById("sheets");
     sheets.replaceChildren();
     const inches = paper === "letter" ? [8.5, 11] : [8.27, 11.69];
@@ -231,14 +231,19 @@
       const onPage = answer ? 6 : perPage;
       for (let first = 0; first < count; first += onPage) {
         pageNumber += 1;
-        const layout = JSON.parse(sheetPage(onPage, width, height, 0, answer ? 0 : 1, answer ? 0 : 1));
+        const titled = !answer && title !== "";
+        const layout = JSON.parse(maker.page(onPage, width, height, titled ? 1 : 0, titled ? 1 : 0,
+                                             !answer && nameLine ? 1 : 0));
         const sheet = document.createElement("section");
         sheet.className = "sheet " + paper;
         const area = document.createElement("div");
         area.className = "area";
         sheet.append(area);
-        if (!answer) {
+        if (titled) {
+          place(area, layout.title, title);
           place(area, layout.instructions, "Find the way from the centre to the exit.");
+        }
+        if (!answer && nameLine) {
           place(area, layout.nameLine, "Name ______________________    Date ____________");
         }
         layout.mazes.forEach((box, i) => {
@@ -247,13 +252,12 @@
             return;
           }
           const number = (shown.number + k) >>> 0;
-          const text = sheetSvg(shown.size, number, answer ? 1 : 0);
+          const text = maker.svg(shown.size, number, answer ? 1 : 0);
           const svg = new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
           svg.setAttribute("role", "img");
           svg.setAttribute("aria-label", (answer ? "Answer " : "Maze ") + (k + 1));
           place(area, box, document.importNode(svg, true));
-          place(area, layout.labels[i], (answer ? "Answer " : "Maze ") + (k + 1) +
-                (answer ? "  \u00b7  size " + shown.size + ", number " + number : ""));
+          place(area, layout.labels[i], maker.label(answer ? 1 : 0, k + 1));
         });
         place(area, layout.pageNumber, String(pageNumber));
         sheets.append(sheet);
@@ -380,11 +384,14 @@
     solveButton.addEventListener("click", onSolve);
     document.getElementById("download").addEventListener("click", download);
     document.getElementById("download-png").addEventListener("click", downloadPng);
-    const sheetSvg = module.cwrap("QuenmarSheetSvg", "string", ["number", "number", "number"]);
-    const sheetPage = module.cwrap("QuenmarSheetPage", "string",
-                                   ["number", "number", "number", "number", "number", "number"]);
-    const worksheet = (count, perPage, answers, paper) =>
-      buildWorksheet(count, perPage, answers, paper, sheetSvg, sheetPage);
+    const sheet = {
+      svg: module.cwrap("QuenmarSheetSvg", "string", ["number", "number", "number"]),
+      page: module.cwrap("QuenmarSheetPage", "string",
+                         ["number", "number", "number", "number", "number", "number"]),
+      label: module.cwrap("QuenmarSheetLabel", "string", ["number", "number"]),
+    };
+    const worksheet = (count, perPage, answers, paper, title, nameLine) =>
+      buildWorksheet(count, perPage, answers, paper, title || "", nameLine !== false, sheet);
     addEventListener("afterprint", () => document.body.classList.remove("printing-sheets"));
     const paperBox = document.getElementById("sheet-paper");
     paperBox.value = /^en-(US|CA)$|^es-(MX|US)$/.test(navigator.language) ? "letter" : "a4";
@@ -392,7 +399,9 @@
       event.preventDefault();
       const count = Math.min(100, Math.max(1, Number(document.getElementById("sheet-count").value) || 1));
       worksheet(count, Number(document.getElementById("sheet-per-page").value),
-                document.getElementById("sheet-answers").checked, paperBox.value);
+                document.getElementById("sheet-answers").checked, paperBox.value,
+                document.getElementById("sheet-title").value.trim(),
+                document.getElementById("sheet-name-line").checked);
       print();
     });
     addEventListener("hashchange", () => {
@@ -434,7 +443,8 @@
         svgOf(size, number >>> 0, solution ? 1 : 0, style || 0, loops || 0),
       shown: () => shown.text,
       // Lays out a worksheet to print, as Print worksheet does; its pages.
-      worksheet: (count, perPage, answers, paper) => worksheet(count, perPage, answers, paper),
+      worksheet: (count, perPage, answers, paper, title, nameLine) =>
+        worksheet(count, perPage, answers, paper, title, nameLine),
       // The PNG picture Download PNG saves, as a data address.
       png: () => pngOf(shown.text).then((blob) => new Promise((resolve) => {
         const reader = new FileReader();

@@ -18,6 +18,18 @@ MazeInk WorksheetInkFor(const WorksheetChoices& choices, const MazeFace& maze) {
     return ink;
 }
 
+std::string WorksheetLabel(bool answer, int number, bool caption, const std::string& description,
+                           uint32_t seed, int level) {
+    std::string label = AfxFormat(answer ? AfxTr(N_("Answer %d")) : AfxTr(N_("Maze %d")), number);
+    if (caption || answer) {
+        label += "  \u00b7  " + description + AfxFormat(AfxTr(N_(", seed %u")), seed);
+    }
+    if (level > 0) {
+        label += AfxFormat(AfxTr(N_(", difficulty %d")), level);
+    }
+    return label;
+}
+
 int WorksheetPageCount(const WorksheetChoices& choices, size_t mazes) {
     const auto pages = [&](int perPage) {
         return static_cast<int>((mazes + static_cast<size_t>(perPage) - 1) /

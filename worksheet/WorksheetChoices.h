@@ -50,5 +50,12 @@ inline constexpr MazeInk kWorksheetInk = {RGB(0, 0, 0), RGB(90, 90, 90), RGB(90,
 constexpr double kWorksheetRouteFraction = 0.4;
 MazeInk WorksheetInkFor(const WorksheetChoices& choices, const MazeFace& maze);
 
+// What a worksheet writes above a maze, in the reader's language: "Maze 3",
+// "Maze 3, difficulty 4" where it has a measured level (0: none), and with
+// its description and number for an answer or a captioned puzzle
+// ("Answer 3  ·  size 5, seed 1134, difficulty 4").
+std::string WorksheetLabel(bool answer, int number, bool caption, const std::string& description,
+                           uint32_t seed, int level);
+
 // The pages the worksheet has.
 int WorksheetPageCount(const WorksheetChoices& choices, size_t mazes);

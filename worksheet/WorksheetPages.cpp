@@ -115,16 +115,9 @@ bool DrawWorksheet(const WorksheetChoices& o, const std::vector<WorksheetMaze>& 
                         ? SolutionShown{true, SolveState::Shown, maze.RouteLength()}
                         : SolutionShown{};
                 PaintMaze(dc, maze, TRUE, shown, 0, 0, ink);
-                const int number = static_cast<int>(k + 1);
-                std::string label =
-                    AfxFormat(answer ? AfxTr(N_("Answer %d")) : AfxTr(N_("Maze %d")), number);
-                if (o.caption || answer) {
-                    label += "  \u00b7  " + batch[k].description +
-                             AfxFormat(AfxTr(N_(", seed %u")), recipe.seed);
-                }
-                if (const int level = LevelOf(maze); level > 0) {
-                    label += AfxFormat(AfxTr(N_(", difficulty %d")), level);
-                }
+                const std::string label =
+                    WorksheetLabel(answer, static_cast<int>(k + 1), o.caption, batch[k].description,
+                                   recipe.seed, LevelOf(maze));
                 Write(dc, page.labels[i], label);
             }
             Write(dc, page.pageNumber, std::to_string(pageNumber));

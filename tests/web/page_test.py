@@ -11,6 +11,7 @@ import http.server
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -45,6 +46,11 @@ def cli_svg(size, number, solution=False, ink=None, style=None, loops=0):
                        env=dict(os.environ, LC_ALL="C"))
         with open(path, encoding="utf-8") as f:
             return f.read()
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True,
+                          check=True).stdout
 
 
 def read_pgm(path):
@@ -434,12 +440,26 @@ class Page(unittest.TestCase):
                     " v.nodes.map(n => n.target.join(' ')).join(', '))));")
                 self.assertEqual(result, [])
 
-    def test_a_worksheet_prints_its_pages_with_the_answers_after(self):
+    def test_a_worksheet_prints_its_pages_as_the_batch_tool_labels_them(self):
+        # The tool's worksheet of the same mazes, its labels as poppler reads them.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "tool.pdf")
+            subprocess.run([CLI, "-q", "--size", "3", "--count", "8", "--seed", "40",
+                            "--per-page", "4", "--answers", "--title", "Class 3", "--name-line",
+                            "--worksheet", path], check=True, env=dict(os.environ, LC_ALL="C"))
+            tool = pdf_text(path)
+        # Each label's words and numbers, however poppler sets them in lines
+        # and ligatures.
+        label = re.compile(r"(Maze|Answer) (\d+)(?:\s*\u00b7\s*size (\d+), seed (\d+))?,"
+                           r"\s*di(?:\ufb03|ffi)culty (\d+)")
+        labels = lambda text: sorted(label.findall(text))
+        self.assertEqual(len(labels(tool)), 16)
         for paper, size in (("a4", r"\(A4\)"), ("letter", r"\(letter\)")):
             with self.subTest(paper=paper):
                 self.open("#size=3&number=40")
                 pages = self.driver.execute_script(
-                    "return window.quenmar.worksheet(8, 4, true, arguments[0])", paper)
+                    "return window.quenmar.worksheet(8, 4, true, arguments[0], 'Class 3', true)",
+                    paper)
                 self.assertEqual(pages, 4)  # two of puzzles, four a page; two of answers, six
                 pdf = base64.b64decode(self.driver.execute_cdp_cmd(
                     "Page.printToPDF", {"preferCSSPageSize": True})["data"])
@@ -449,16 +469,26 @@ class Page(unittest.TestCase):
                         f.write(pdf)
                     info = subprocess.run(["pdfinfo", path], capture_output=True, text=True,
                                           check=True).stdout
-                    text = subprocess.run(["pdftotext", "-layout", path, "-"],
-                                          capture_output=True, text=True, check=True).stdout
+                    text = pdf_text(path)
                 self.assertRegex(info, r"Pages:\s+4\n")
                 self.assertRegex(info, r"Page size:.*" + size)
-                pages_text = text.split("\f")
-                for k in range(1, 9):
-                    self.assertIn("Maze %d" % k, pages_text[(k - 1) // 4])
-                    self.assertIn("Answer %d" % k, pages_text[2 + (k - 1) // 6])
-                self.assertIn("Find the way from the centre to the exit.", pages_text[0])
-                self.assertIn("number 47", pages_text[3])  # the eighth maze's number
+                self.assertEqual(labels(text), labels(tool))
+                first = text.split("\f")[0]
+                for words in ("Class 3", "Find the way from the centre to the exit.", "Name ___"):
+                    self.assertIn(words, first)
+        # Without a title or a name line, the page has neither.
+        self.open("#size=3&number=40")
+        self.driver.execute_script("window.quenmar.worksheet(2, 2, false, 'a4', '', false)")
+        pdf = base64.b64decode(self.driver.execute_cdp_cmd(
+            "Page.printToPDF", {"preferCSSPageSize": True})["data"])
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "plain.pdf")
+            with open(path, "wb") as f:
+                f.write(pdf)
+            plain = pdf_text(path)
+        self.assertNotIn("Name ___", plain)
+        self.assertNotIn("Find the way", plain)
+        self.assertIn("Maze 2", plain)
 
     def test_the_file_is_small(self):
         self.assertLessEqual(os.path.getsize(PAGE), 400 * 1024)
