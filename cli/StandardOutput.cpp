@@ -2,6 +2,7 @@
 #include "StandardOutput.h"
 
 #include <limits.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,15 +48,29 @@ void NotePending(const std::string& folder, const std::string& file) {
 bool StandardOutputPicture::Open(CliOptions& options, std::string& error) {
     const char* tmp = std::getenv("TMPDIR");
     std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/quenmar-cli-XXXXXX";
-    if (!mkdtemp(folder.data())) {
+    // The folder and the handler's note of it come together: an interrupt
+    // between the two would leave a folder nobody removes. It waits for the
+    // note, on this the only thread there is yet.
+    sigset_t interrupts, old;
+    sigemptyset(&interrupts);
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&interrupts, sig);
+    }
+    pthread_sigmask(SIG_BLOCK, &interrupts, &old);
+    const bool made = mkdtemp(folder.data()) != nullptr;
+    const int err = errno;
+    if (made) {
+        m_folder = folder;
+        m_file = folder + "/maze." + ExtensionOf(options.format);
+        NotePending(m_folder, m_file);
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    if (!made) {
         error = AfxFormat(AfxTr(N_("no temporary folder for the picture in %s: %s")),
-                          folder.substr(0, folder.rfind('/')).c_str(), std::strerror(errno));
+                          folder.substr(0, folder.rfind('/')).c_str(), std::strerror(err));
         return false;
     }
-    m_folder = folder;
-    m_file = folder + "/maze." + ExtensionOf(options.format);
     options.out = m_file;
-    NotePending(m_folder, m_file);
     return true;
 }
 

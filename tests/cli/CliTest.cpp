@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The batch tool as a person runs it: a process with arguments, files out.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -229,52 +232,79 @@ TEST_F(Tool, OnePictureGoesToTheStandardOutput) {
     EXPECT_TRUE(QDir(scratch.path()).entryList({"quenmar*"}, QDir::AllEntries).isEmpty());
 }
 
-// Interrupted with a picture for a pipe under way, while it is drawn (a
-// poster) or while it waits on a reader that reads nothing (the pipe full):
-// the private folder goes with the picture in it.
+// Interrupted with a picture for a pipe under way, the moment its private
+// folder is made, while it is drawn (a poster) or while it waits on a reader
+// that reads nothing (the pipe full): the folder goes with the picture in it.
 TEST_F(Tool, AnInterruptedPictureForAPipeLeavesNoFolderBehind) {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QDir tmp(scratch.path());
+    enum When { kMade, kDrawing, kDrawn };
     struct Moment {
         const char* args;
-        bool drawn;  // the picture finished, waiting to be sent
+        When when;
+    };
+    // Whether the folder is there, looked for as fast as the system can say.
+    auto folderMade = [&] {
+        DIR* dir = opendir(scratch.path().toLocal8Bit().constData());
+        bool found = false;
+        while (dir && !found) {
+            const dirent* e = readdir(dir);
+            if (!e) {
+                break;
+            }
+            found = std::strncmp(e->d_name, "quenmar", 7) == 0;
+        }
+        if (dir) {
+            closedir(dir);
+        }
+        return found;
     };
     for (const Moment& moment :
-         {Moment{"--rings 2000 --format svg", false}, Moment{"--rings 150 --format svg", true},
-          Moment{"--size 9 --format bmp", true}}) {
-        for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
-            QProcess tool;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("TMPDIR", scratch.path());
-            tool.setProcessEnvironment(env);
-            tool.start(QString::fromStdString(::Cli()),
-                       QString("-q --seed 1 --out - ").append(moment.args).split(' '));
-            ASSERT_TRUE(tool.waitForStarted());
-            // No event loop runs here, so nothing is read from the pipe.
-            auto reached = [&] {
-                const QStringList folders = tmp.entryList({"quenmar*"}, QDir::Dirs);
-                return !folders.isEmpty() &&
-                       QDir(tmp.filePath(folders[0])).entryList({"maze.*"}).isEmpty() !=
-                           moment.drawn;
-            };
-            for (int i = 0; i < 2000 && !reached(); i++) {
-                QThread::msleep(5);
-            }
-            ASSERT_TRUE(reached()) << moment.args;
-            if (moment.drawn) {
-                QThread::msleep(50);  // into the copy, past the file's last close
-            }
-            kill(static_cast<pid_t>(tool.processId()), sig);
-            ASSERT_TRUE(tool.waitForFinished(20000));
+         {Moment{"--rings 2000 --format svg", kMade}, Moment{"--rings 2000 --format svg", kDrawing},
+          Moment{"--rings 150 --format svg", kDrawn}, Moment{"--size 9 --format bmp", kDrawn}}) {
+        // The moment it is made is short: it is tried many times.
+        for (int round = 0; round < (moment.when == kMade ? 20 : 1); round++) {
+            for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+                QProcess tool;
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert("TMPDIR", scratch.path());
+                tool.setProcessEnvironment(env);
+                tool.start(QString::fromStdString(::Cli()),
+                           QString("-q --seed 1 --out - ").append(moment.args).split(' '));
+                ASSERT_TRUE(tool.waitForStarted());
+                // No event loop runs here, so nothing is read from the pipe.
+                auto reached = [&] {
+                    if (moment.when == kMade) {
+                        return folderMade();
+                    }
+                    const QStringList folders = tmp.entryList({"quenmar*"}, QDir::Dirs);
+                    return !folders.isEmpty() &&
+                           QDir(tmp.filePath(folders[0])).entryList({"maze.*"}).isEmpty() ==
+                               (moment.when == kDrawing);
+                };
+                QElapsedTimer waited;
+                waited.start();
+                while (!reached() && waited.elapsed() < 10000) {
+                    if (moment.when != kMade) {
+                        QThread::msleep(5);
+                    }
+                }
+                ASSERT_TRUE(reached()) << moment.args;
+                if (moment.when == kDrawn) {
+                    QThread::msleep(50);  // into the copy, past the file's last close
+                }
+                kill(static_cast<pid_t>(tool.processId()), sig);
+                ASSERT_TRUE(tool.waitForFinished(20000));
 #if !defined(__SANITIZE_THREAD__)  // which ends the program itself after a signal
-            EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit) << moment.args << " " << sig;
+                EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit) << moment.args << " " << sig;
 #endif
-            EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                      QStringList{})
-                << moment.args << " signal " << sig;
-            for (const QString& left : tmp.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                QDir(tmp.filePath(left)).removeRecursively();
+                EXPECT_EQ(tmp.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                          QStringList{})
+                    << moment.args << " signal " << sig;
+                for (const QString& left : tmp.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                    QDir(tmp.filePath(left)).removeRecursively();
+                }
             }
         }
     }
