@@ -77,18 +77,22 @@ bool KindOf(int style, int loopsPercent, MazeKind& kind) {
     return true;
 }
 
-const char* Drawing(const CMaze& maze, const SolutionShown& shown) {
+// The drawing as the text handed to the page, in the inks asked for.
+const char* Drawing(const MazeFace& maze, const SolutionShown& shown, const MazeInk& ink) {
     char* data = nullptr;
     size_t length = 0;
     g_svg.clear();
     if (std::FILE* out = open_memstream(&data, &length)) {
-        WriteMazeSvgDocument(out, maze, true, shown, g_contrast ? kContrastInk : kColourInk,
-                             "Round maze");
+        WriteMazeSvgDocument(out, maze, true, shown, ink, "Round maze");
         std::fclose(out);
         g_svg.assign(data, length);
     }
     std::free(data);
     return g_svg.c_str();
+}
+
+const char* Drawing(const CMaze& maze, const SolutionShown& shown) {
+    return Drawing(maze, shown, g_contrast ? kContrastInk : kColourInk);
 }
 
 const char* Said(std::string text) {
@@ -200,15 +204,7 @@ EMSCRIPTEN_KEEPALIVE const char* QuenmarRingsSvg(int rings, unsigned seed) {
     const MazeInk ink = rings > MazeRingsOfSize(kLargestSize)
                             ? WithWallWidth(kColourInk, maze, kLargeMazeWallFraction)
                             : kColourInk;
-    char* data = nullptr;
-    size_t length = 0;
-    if (std::FILE* out = open_memstream(&data, &length)) {
-        WriteMazeSvgDocument(out, maze, true, SolutionShown{}, ink, "Round maze");
-        std::fclose(out);
-        g_svg.assign(data, length);
-    }
-    std::free(data);
-    return g_svg.c_str();
+    return Drawing(maze, SolutionShown{}, ink);
 }
 
 // A new game on maze `seed` of a size and kind, as QuenmarSvg takes them;
@@ -356,16 +352,7 @@ EMSCRIPTEN_KEEPALIVE const char* QuenmarSheetSvg(int size, unsigned seed, int an
     const SolutionShown shown = answer != 0
                                     ? SolutionShown{true, SolveState::Shown, g_other.RouteLength()}
                                     : SolutionShown{};
-    char* data = nullptr;
-    size_t length = 0;
-    g_svg.clear();
-    if (std::FILE* out = open_memstream(&data, &length)) {
-        WriteMazeSvgDocument(out, g_other, true, shown, ink, "Round maze");
-        std::fclose(out);
-        g_svg.assign(data, length);
-    }
-    std::free(data);
-    return g_svg.c_str();
+    return Drawing(g_other, shown, ink);
 }
 
 // What a worksheet writes above the maze QuenmarSheetSvg drew last, the
