@@ -12,9 +12,14 @@ namespace {
 
 constexpr char kDomain[] = "quenmar";
 AfxTranslator g_translate = nullptr;
+AfxPluralTranslator g_plural = nullptr;
 
 const char* FromCatalogue(const char* text) {
     return dgettext(kDomain, text);
+}
+
+const char* PluralFromCatalogue(const char* one, const char* many, unsigned long count) {
+    return dngettext(kDomain, one, many, count);
 }
 
 std::string FolderBesideProgram() {
@@ -31,8 +36,9 @@ std::string FolderBesideProgram() {
 
 }  // namespace
 
-void AfxSetTranslator(AfxTranslator translate) {
+void AfxSetTranslator(AfxTranslator translate, AfxPluralTranslator plural) {
     g_translate = translate;
+    g_plural = plural;
 }
 
 const char* AfxTr(const char* text) {
@@ -44,8 +50,8 @@ std::string AfxTr(const std::string& text) {
 }
 
 const char* AfxTrPlural(const char* one, const char* many, unsigned long count) {
-    if (g_translate == &FromCatalogue) {
-        return dngettext(kDomain, one, many, count);
+    if (g_plural) {
+        return g_plural(one, many, count);
     }
     return AfxTr(count == 1 ? one : many);
 }
@@ -71,5 +77,5 @@ void AfxUseCatalogue(const char* folder, const char* installed) {
     const std::string beside = folder ? std::string(folder) : FolderBesideProgram();
     bindtextdomain(kDomain, beside.empty() ? installed : beside.c_str());
     bind_textdomain_codeset(kDomain, "UTF-8");
-    AfxSetTranslator(&FromCatalogue);
+    AfxSetTranslator(&FromCatalogue, &PluralFromCatalogue);
 }

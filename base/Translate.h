@@ -9,7 +9,10 @@
 #include <type_traits>
 
 using AfxTranslator = const char* (*)(const char* text);
-void AfxSetTranslator(AfxTranslator translate);
+// The form of a text for a count, by the language's own rule.
+using AfxPluralTranslator = const char* (*)(const char* one, const char* many, unsigned long count);
+// Without a plural translator, counts take `one` or `many` as in English.
+void AfxSetTranslator(AfxTranslator translate, AfxPluralTranslator plural = nullptr);
 // The text in the user's language, or the text itself.
 const char* AfxTr(const char* text);
 std::string AfxTr(const std::string& text);

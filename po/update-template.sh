@@ -17,9 +17,14 @@ xgettext --from-code=UTF-8 --package-name=Quenmar \
     --msgid-bugs-address=support@example.com \
     --copyright-holder="Harrowind and the Quenmar contributors" \
     -o "$template.data" res/com.example.Quenmar.desktop res/com.example.Quenmar.metainfo.xml.in
-sed -i 's/charset=CHARSET/charset=UTF-8/' "$template.code" "$template.data"
-msgcat --use-first -o "$template" "$template.code" "$template.data"
-rm -f "$template.code" "$template.data"
+# The web page: its script's texts, and its document's.
+xgettext --from-code=UTF-8 --language=JavaScript --keyword=tr --keyword=trf \
+    -o "$template.script" web/page.js
+/usr/bin/python3 web/page_texts.py template "$template.page"
+sed -i 's/charset=CHARSET/charset=UTF-8/' "$template.code" "$template.data" "$template.script"
+msgcat --use-first -o "$template" "$template.code" "$template.data" "$template.script" \
+    "$template.page"
+rm -f "$template.code" "$template.data" "$template.script" "$template.page"
 if [[ $template == po/quenmar.pot ]]; then
     for po in po/*.po; do
         msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" "$template"

@@ -40,6 +40,7 @@ test -f "$root/usr/share/zsh/vendor-completions/_quenmar-cli"
 test -f "$root/usr/share/fish/vendor_completions.d/quenmar-cli.fish"
 # The web page, for any static web host.
 grep -q "Content-Security-Policy" "$root/usr/share/quenmar/web/quenmar.html"
+grep -q "name: \"Deutsch\"" "$root/usr/share/quenmar/web/quenmar.html"  # its languages
 grep -q '^License: MIT' "$root/usr/share/doc/quenmar/copyright"
 
 lintian --fail-on error,warning --tag-display-limit 0 "$build"/quenmar_"$version"_*.changes

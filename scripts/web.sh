@@ -11,7 +11,7 @@ out=$(realpath -m "${1:-build/web}")
 mkdir -p "$out"
 # Debian's node may not look in Debian's module folder, where emcc's acorn is.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-sources=(web/QuenmarWeb.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cpp
+sources=(web/QuenmarWeb.cpp web/PageTexts.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cpp
     draw/SvgCanvas.cpp draw/MazeSvgDocument.cpp draw/StartFinish.cpp draw/KindWords.cpp
     draw/SpokenWords.cpp draw/TrailPointer.cpp worksheet/WorksheetLayout.cpp
     worksheet/WorksheetChoices.cpp poster/MazeOfRings.cpp poster/PosterMaze.cpp base/Translate.cpp)
@@ -19,12 +19,14 @@ sources=(web/QuenmarWeb.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cp
 exported=(QuenmarSvg QuenmarShow QuenmarShownSize QuenmarShownNumber QuenmarRouteLength
     QuenmarGameSvg QuenmarPress QuenmarPointer QuenmarUndo QuenmarRoutePoint QuenmarTrailMoves
     QuenmarUseContrast QuenmarSheetSvg QuenmarSheetPage QuenmarShownStyle QuenmarShownLoops
-    QuenmarShownKindWords QuenmarRingsSvg QuenmarSheetLabel)
+    QuenmarShownKindWords QuenmarRingsSvg QuenmarSheetLabel QuenmarClearTexts QuenmarAddText)
 em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Iworksheet -Iposter -Ibase "${sources[@]}" \
     -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
     -sEXPORTED_FUNCTIONS="$(printf '_%s\n' "${exported[@]}" | paste -sd,)" \
     -sEXPORTED_RUNTIME_METHODS=cwrap \
     -sALLOW_MEMORY_GROWTH=1 -o "$out/quenmar-module.js"
+# Every language's translations of what the page shows, from the catalogues.
+/usr/bin/python3 web/page_texts.py catalogues "$out/languages.js" "${sources[@]}"
 /usr/bin/python3 - "$out" <<'PY'
 import base64, hashlib, pathlib, sys
 out = pathlib.Path(sys.argv[1])
@@ -33,8 +35,8 @@ style = pathlib.Path("web/page.css").read_text()
 # The WebAssembly inside the script, handed to the module as its bytes: it
 # then fetches nothing, not even a data: address.
 wasm = base64.b64encode((out / "quenmar-module.wasm").read_bytes()).decode()
-script = ('const quenmarWasm = "' + wasm + '";\n' + (out / "quenmar-module.js").read_text() + "\n" +
-          pathlib.Path("web/page.js").read_text())
+script = ('const quenmarWasm = "' + wasm + '";\n' + (out / "languages.js").read_text() +
+          (out / "quenmar-module.js").read_text() + "\n" + pathlib.Path("web/page.js").read_text())
 if "</script" in script.lower() or "</style" in style.lower():
     sys.exit("web.sh: a script or style would end its element early")
 def digest(text):
@@ -47,4 +49,4 @@ html = page.replace("@CSP@", csp).replace("@STYLE@", style).replace("@SCRIPT@", 
 (out / "quenmar.html").write_text(html)
 print(f"{out / 'quenmar.html'}: {len(html.encode())} bytes")
 PY
-rm -f "$out/quenmar-module.js" "$out/quenmar-module.wasm"
+rm -f "$out/quenmar-module.js" "$out/quenmar-module.wasm" "$out/languages.js"

@@ -26,6 +26,82 @@
   // The solution's animation, as the window's: 0 hidden, 1 drawing, 2
   // taking back, 3 shown; `step` the next step to draw or take back.
   let solve = { state: 0, step: -1, length: 0, timer: 0 };
+  // The page's language: its catalogue (quenmarLanguages, made from the
+  // program's own), or null for the texts as written.
+  const languageBox = document.getElementById("language");
+  let language = null;
+  let moduleTexts = null;
+
+  function tr(text) {
+    const found = language ? language.texts[text] : undefined;
+    return typeof found === "string" ? found : Array.isArray(found) ? found[0] : text;
+  }
+
+  // A text with its values in their places: "%d", "%u" and "%s" in turn,
+  // "%2$d" by its place.
+  function trf(format, ...values) {
+    let next = 0;
+    return tr(format).replace(/%(?:([0-9]+)\$)?[dus]/g,
+                              (_, place) => String(values[place ? Number(place) - 1 : next++]));
+  }
+
+  // The page's own texts: those of its elements and their aria-labels, as
+  // written, found as the catalogue's template found them.
+  const pageTexts = [];
+  (function findPageTexts() {
+    const normal = (text) => text.trim().split(/\s+/).join(" ");
+    const isText = (text) => !/^[0-9\s]*$/.test(text);
+    const skipped = (element) => element.closest("script, style, [translate=no]") !== null;
+    const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (isText(normal(node.data)) && !skipped(node.parentElement)) {
+        pageTexts.push({ node: node, written: normal(node.data) });
+      }
+    }
+    for (const element of document.querySelectorAll("[aria-label]")) {
+      const label = normal(element.getAttribute("aria-label"));
+      if (isText(label) && !skipped(element)) {
+        pageTexts.push({ element: element, written: label });
+      }
+    }
+  })();
+
+  // The language kept from the last visit, or the first of the browser's
+  // the page has, or English.
+  function firstLanguage() {
+    try {
+      const kept = localStorage.getItem("quenmar.language");
+      if (kept === "en" || (kept && kept in quenmarLanguages)) {
+        return kept;
+      }
+    } catch (e) {
+      // No storage: the browser's languages.
+    }
+    for (const asked of navigator.languages || [navigator.language]) {
+      const code = String(asked).toLowerCase().split("-")[0];
+      if (code === "en" || code in quenmarLanguages) {
+        return code;
+      }
+    }
+    return "en";
+  }
+
+  function useLanguage(code) {
+    language = quenmarLanguages[code] || null;
+    document.documentElement.lang = language ? code : "en";
+    languageBox.value = language ? code : "en";
+    for (const text of pageTexts) {
+      if (text.node) {
+        const [before, after] = [text.node.data.match(/^\s*/)[0], text.node.data.match(/\s*$/)[0]];
+        text.node.data = before + tr(text.written) + after;
+      } else {
+        text.element.setAttribute("aria-label", tr(text.written));
+      }
+    }
+    if (moduleTexts) {
+      moduleTexts(language);
+    }
+  }
 
   function randomNumber() {
     const word = new Uint32Array(1);
@@ -60,7 +136,8 @@
     const parsed = new DOMParser().parseFromString(text, "image/svg+xml");
     const svg = document.importNode(parsed.documentElement, true);
     svg.setAttribute("role", "img");
-    svg.setAttribute("aria-label", "Round maze, size " + shown.size + ", number " + shown.number);
+    // xgettext:c-format
+    svg.setAttribute("aria-label", trf("Round maze, size %d, number %u", shown.size, shown.number));
     figure.replaceChildren(svg);
   }
 
@@ -82,13 +159,13 @@
         solve.step += 1;
         if (solve.step >= solve.length) {
           solve.state = 3;
-          say("Solution shown");
+          say(tr("Solution shown"));
         }
       } else if (solve.state === 2) {
         solve.step -= 1;
         if (solve.step < 0) {
           solve.state = 0;
-          say("Solution taken back");
+          say(tr("Solution taken back"));
         }
       }
     }
@@ -108,7 +185,7 @@
       const showing = solve.state === 1;
       solve.state = showing ? 3 : 0;
       solve.step = showing ? solve.length : -1;
-      say(showing ? "Solution shown" : "Solution taken back");
+      say(showing ? tr("Solution shown") : tr("Solution taken back"));
     } else if (!solve.timer) {
       solve.timer = setInterval(tick, tickMs);
     }
@@ -132,7 +209,8 @@
     if (words) {
       say(words);
     }
-    status.textContent = "Maze " + number + ", size " + size + game.kindWords();
+    // xgettext:c-format
+    status.textContent = trf("Maze %u, size %d", number, size) + game.kindWords();
     numberBox.value = String(number);
     for (const button of document.querySelectorAll("[data-size]")) {
       button.setAttribute("aria-pressed", String(Number(button.dataset.size) === size));
@@ -241,10 +319,10 @@
         sheet.append(area);
         if (titled) {
           place(area, layout.title, title);
-          place(area, layout.instructions, "Find the way from the centre to the exit.");
+          place(area, layout.instructions, tr("Find the way from the centre to the exit."));
         }
         if (!answer && nameLine) {
-          place(area, layout.nameLine, "Name ______________________    Date ____________");
+          place(area, layout.nameLine, tr("Name ______________________    Date ____________"));
         }
         layout.mazes.forEach((box, i) => {
           const k = first + i;
@@ -255,7 +333,9 @@
           const text = maker.svg(shown.size, number, answer ? 1 : 0);
           const svg = new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
           svg.setAttribute("role", "img");
-          svg.setAttribute("aria-label", (answer ? "Answer " : "Maze ") + (k + 1));
+          // xgettext:c-format
+          const name = answer ? trf("Answer %d", k + 1) : trf("Maze %d", k + 1);
+          svg.setAttribute("aria-label", name);
           place(area, box, document.importNode(svg, true));
           place(area, layout.labels[i], maker.label(answer ? 1 : 0, k + 1));
         });
@@ -284,6 +364,23 @@
       useContrast(contrast.matches ? 1 : 0);
       drawSolving();
     });
+    // The maze code's texts in the page's language, and what is on show
+    // said again in it.
+    const clearTexts = module.cwrap("QuenmarClearTexts", null, []);
+    const addText = module.cwrap("QuenmarAddText", null, ["string", "string"]);
+    moduleTexts = (chosen) => {
+      clearTexts();
+      module.quenmarPluralForm = chosen ? chosen.plural : null;
+      for (const [text, forms] of Object.entries(chosen ? chosen.texts : {})) {
+        for (const form of [].concat(forms)) {
+          addText(text, form);
+        }
+      }
+      if (game) {
+        showGame(null);
+      }
+    };
+    moduleTexts(language);
     game = {
       show: module.cwrap("QuenmarShow", "string", ["number", "number", "number", "number"]),
       shownStyle: module.cwrap("QuenmarShownStyle", "number", []),
@@ -298,7 +395,8 @@
     // status bar, once the game is won.
     const played = (wonBefore, line) => {
       if (!wonBefore && game.moves() > 0) {
-        status.textContent = "Maze " + shown.number + ", size " + shown.size + ". " + line;
+        // xgettext:c-format
+        status.textContent = trf("Maze %u, size %d", shown.number, shown.size) + ". " + line;
       }
     };
     // Undo and Redo as in the window, Ctrl+Z and Ctrl+Y or Ctrl+Shift+Z,
@@ -376,7 +474,8 @@
       if (/^[0-9]{1,10}$/.test(text) && Number(text) <= largestNumber) {
         show(shown.size, Number(text));
       } else {
-        numberBox.setCustomValidity("A number from 0 to " + largestNumber);
+        // xgettext:c-format
+        numberBox.setCustomValidity(trf("A number from 0 to %u", largestNumber));
         numberBox.reportValidity();
       }
     });
@@ -467,6 +566,24 @@
     document.documentElement.dataset.readyMs = String(performance.now());
     document.documentElement.dataset.ready = "true";
   }
+
+  for (const [code, catalogue] of Object.entries(quenmarLanguages)) {
+    const option = document.createElement("option");
+    option.value = code;
+    option.lang = code;
+    option.translate = false;
+    option.textContent = catalogue.name;
+    languageBox.append(option);
+  }
+  useLanguage(firstLanguage());
+  languageBox.addEventListener("change", () => {
+    useLanguage(languageBox.value);
+    try {
+      localStorage.setItem("quenmar.language", languageBox.value);
+    } catch (e) {
+      // A page opened where storage is refused still works.
+    }
+  });
 
   // The module's WebAssembly is in the page (quenmarWasm, base64).
   const wasm = Uint8Array.from(atob(quenmarWasm), (c) => c.charCodeAt(0));

@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import unicodedata
 import unittest
 from xml.etree import ElementTree
 
@@ -83,12 +84,14 @@ def open_regions(width, height, light):
     return regions
 
 
-def browser():
+# A browser whose reader asks for these languages, English unless told.
+def browser(languages="en-US,en"):
     options = webdriver.ChromeOptions()
     for flag in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--window-size=1000,900"):
+                 "--disable-sync", "--window-size=1000,900", "--lang=" + languages.split(",")[0]):
         options.add_argument(flag)
+    options.add_experimental_option("prefs", {"intl.accept_languages": languages})
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium will not start as root without it
     options.add_argument("--user-data-dir=" + tempfile.mkdtemp(prefix="quenmar-chromium-"))
@@ -425,9 +428,12 @@ class Page(unittest.TestCase):
     def test_an_accessibility_audit_finds_nothing(self):
         with open(AXE, encoding="utf-8") as f:
             axe = f.read()
-        for address, solve in (("#size=3&number=7", False), ("#size=9&number=77", True)):
-            with self.subTest(address=address, solve=solve):
+        for address, solve, language in (("#size=3&number=7", False, "English"),
+                                         ("#size=9&number=77", True, "English"),
+                                         ("#size=5&number=5", True, "Deutsch")):
+            with self.subTest(address=address, solve=solve, language=language):
                 self.open(address)
+                Select(self.driver.find_element(By.ID, "language")).select_by_visible_text(language)
                 if solve:
                     self.driver.find_element(By.ID, "solve").click()
                     self.wait_for_state(3)
@@ -489,6 +495,77 @@ class Page(unittest.TestCase):
         self.assertNotIn("Name ___", plain)
         self.assertNotIn("Find the way", plain)
         self.assertIn("Maze 2", plain)
+
+    def test_the_page_speaks_the_readers_language_and_keeps_the_one_chosen(self):
+        german = browser("de-DE,de")
+        try:
+            german.get("file://" + PAGE + "#size=1&number=1134")
+            WebDriverWait(german, 20).until(
+                lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+            said = lambda: german.execute_script("return window.quenmar.said()")
+            self.assertEqual(german.execute_script("return document.documentElement.lang"), "de")
+            self.assertEqual(german.find_element(By.ID, "solve").text, "Lösen")
+            self.assertEqual(german.find_element(By.ID, "status").text, "Labyrinth 1134, Größe 1")
+            self.assertEqual(said(), "Labyrinth der Größe 1, Nummer 1134, 80 Räume, "
+                                     "Schwierigkeit 2 von 10")
+            maze = german.find_element(By.ID, "maze")
+            maze.click()
+            # The window's German lines, as a screen reader hears them there;
+            # none plural for one and every other count, as German counts.
+            for key, line in (("w", "Mitte, offen hinaus, 0 Schritte gegangen, "
+                                    "20 Schritte bis zum Ausgang"),
+                              (Keys.ARROW_LEFT, "Wand"),
+                              (Keys.ARROW_UP, "Ring 1 von 4, 9 Uhr, Feld 12 von 16, offen hinaus, "
+                                              "gegen den Uhrzeigersinn, hinein")):
+                maze.send_keys(key)
+                self.assertEqual(said(), line)
+            self.assertNotIn("Solve", german.find_element(By.TAG_NAME, "body").text)
+        finally:
+            german.quit()
+
+        # Chosen on the page, a language is the page's from then on; French
+        # counts none as one.
+        self.open("#size=1&number=1134")
+        self.assertEqual(self.driver.find_element(By.ID, "solve").text, "Solve")
+        Select(self.driver.find_element(By.ID, "language")).select_by_visible_text("Français")
+        self.driver.get("about:blank")
+        self.driver.get("file://" + PAGE + "#size=1&number=1134")
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "fr")
+        self.assertEqual(self.driver.find_element(By.ID, "solve").text, "Résoudre")
+        self.focus_maze()
+        self.assertRegex(self.key("w"), r", 0 pas fait, 20 pas jusqu'à la sortie$")
+        # A French worksheet is labelled as the tool labels it in French.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "tool.pdf")
+            subprocess.run([CLI, "-q", "--size", "1", "--count", "2", "--seed", "1134",
+                            "--per-page", "2", "--title", "CE1", "--name-line", "--worksheet",
+                            path], check=True, env=dict(os.environ, LC_ALL="fr_FR.UTF-8"))
+            tool = pdf_text(path)
+            self.driver.execute_script("window.quenmar.worksheet(2, 2, false, 'a4', 'CE1', true)")
+            pdf = base64.b64decode(self.driver.execute_cdp_cmd(
+                "Page.printToPDF", {"preferCSSPageSize": True})["data"])
+            path = os.path.join(folder, "page.pdf")
+            with open(path, "wb") as f:
+                f.write(pdf)
+            page = pdf_text(path)
+        # Its words, with the ligatures poppler reads taken apart.
+        words = lambda text: " ".join(unicodedata.normalize("NFKC", text).split())
+        for text in ("Labyrinthe 1, difficulté", "Labyrinthe 2, difficulté",
+                     "Trouve le chemin du centre jusqu'à la sortie.", "Nom ___"):
+            self.assertIn(text, words(tool))
+            self.assertIn(text, words(page))
+        self.assertEqual(re.findall(r"difficulté \d+", words(page)),
+                         re.findall(r"difficulté \d+", words(tool)))
+        # English again: every text as written.
+        Select(self.driver.find_element(By.ID, "language")).select_by_visible_text("English")
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "en")
+        self.assertEqual(self.driver.find_element(By.ID, "solve").text, "Solve")
+        self.assertEqual(self.driver.find_element(By.ID, "status").text, "Maze 1134, size 1")
+        self.focus_maze()
+        self.assertEqual(self.key("w"), "centre, open out, 0 steps taken, 20 steps to the exit")
+        self.assertEqual(self.driver.title, "Quenmar: round mazes")
 
     def test_the_file_is_small(self):
         self.assertLessEqual(os.path.getsize(PAGE), 400 * 1024)
