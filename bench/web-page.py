@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The web page's speed and size in headless Chromium: from the start of its
 load to a size-9 maze on screen, a size-9 and a 100-ring maze made and drawn
-again, against the batch tool writing the same SVG; the file's size.
+again, against the batch tool writing the same SVG; a graded worksheet found
+and laid out; the file's size.
 
 Usage: bench/web-page.py PAGE.html QUENMAR_CLI [RUNS]"""
 import os
@@ -33,7 +34,22 @@ for k in range(runs):
     rings100.append(driver.execute_script(
         "const t = performance.now(); window.quenmar.ringsSvg(100, arguments[0]);"
         "return performance.now() - t;", 9000 + k))
+# A worksheet of 24 mazes graded from difficulty 1 to 10, found and laid out.
+graded = []
+for k in range(max(3, runs // 3)):
+    graded.append(driver.execute_script(
+        "const t = performance.now();"
+        "window.quenmar.worksheet(24, 6, true, 'a4', '', false, '1-10-graded');"
+        "return performance.now() - t;"))
 driver.quit()
+toolGraded = []
+with tempfile.TemporaryDirectory() as folder:
+    for k in range(max(3, runs // 3)):
+        t = time.perf_counter()
+        subprocess.run([cli, "-q", "--difficulty", "1-10", "--count", "24", "--seed",
+                        str(2000 + k), "--per-page", "6", "--answers", "--worksheet",
+                        os.path.join(folder, "g.pdf")], check=True)
+        toolGraded.append((time.perf_counter() - t) * 1000)
 tool100 = []
 with tempfile.TemporaryDirectory() as folder:
     for k in range(runs):
@@ -56,4 +72,7 @@ print("a 100-ring maze made and drawn in the page: median %.2f ms; quenmar-cli -
       "whole process: median %.2f ms; ratio %.2f (target 2)" %
       (statistics.median(rings100), statistics.median(tool100),
        statistics.median(rings100) / statistics.median(tool100)))
+print("a worksheet of 24 mazes graded 1 to 10, found and laid out in the page: median %.0f ms; "
+      "quenmar-cli writing its PDF, whole process: median %.0f ms" %
+      (statistics.median(graded), statistics.median(toolGraded)))
 print("the page's file: %d bytes (target 409600)" % os.path.getsize(page))

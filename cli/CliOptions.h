@@ -9,18 +9,11 @@
 #include "MazePictures.h"
 #include "MazeSizes.h"
 #include "MazeStyle.h"
+#include "MazesOfDifficulty.h"
 #include "PaperSize.h"
 #include "PosterSheets.h"
 
 enum class Ink { Colour, Black, Contrast };
-
-// The difficulty asked for: any level from least to most, or graded, the
-// first maze at least and the last at most.
-struct DifficultyAsked {
-    int least = 1;
-    int most = 10;
-    bool graded = false;
-};
 
 struct CliOptions {
     int mazeRings = MazeRingsOfSize(5);

@@ -14,12 +14,13 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 sources=(web/QuenmarWeb.cpp web/PageTexts.cpp maze/*.cpp draw/MazeGeometry.cpp draw/MazeDrawing.cpp
     draw/SvgCanvas.cpp draw/MazeSvgDocument.cpp draw/StartFinish.cpp draw/KindWords.cpp
     draw/SpokenWords.cpp draw/TrailPointer.cpp worksheet/WorksheetLayout.cpp
-    worksheet/WorksheetChoices.cpp poster/MazeOfRings.cpp poster/PosterMaze.cpp base/Translate.cpp)
+    worksheet/WorksheetChoices.cpp worksheet/MazesOfDifficulty.cpp poster/MazeOfRings.cpp poster/PosterMaze.cpp base/Translate.cpp)
 # What the page calls.
 exported=(QuenmarSvg QuenmarShow QuenmarShownSize QuenmarShownNumber QuenmarRouteLength
     QuenmarGameSvg QuenmarPress QuenmarPointer QuenmarUndo QuenmarRoutePoint QuenmarTrailMoves
     QuenmarUseContrast QuenmarSheetSvg QuenmarSheetPage QuenmarShownStyle QuenmarShownLoops
-    QuenmarShownKindWords QuenmarRingsSvg QuenmarSheetLabel QuenmarClearTexts QuenmarAddText)
+    QuenmarShownKindWords QuenmarRingsSvg QuenmarSheetLabel QuenmarClearTexts QuenmarAddText
+    QuenmarFindGraded QuenmarGradedSvg)
 em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Iworksheet -Iposter -Ibase "${sources[@]}" \
     -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
     -sEXPORTED_FUNCTIONS="$(printf '_%s\n' "${exported[@]}" | paste -sd,)" \

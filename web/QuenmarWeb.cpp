@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "KindWords.h"
 #include "Maze.h"
@@ -21,6 +22,7 @@
 #include "MazeSizes.h"
 #include "MazeSvgDocument.h"
 #include "MazeTrail.h"
+#include "MazesOfDifficulty.h"
 #include "PlayHistory.h"
 #include "SpokenWords.h"
 #include "TrailPointer.h"
@@ -164,6 +166,21 @@ std::string ShowMoment(const PlayMoment& moment) {
     }
     return g_game.trail.Length() > 0 ? NewMaze() + ", " + place : NewMaze();
 }
+
+// The maze just made as a worksheet's pages print it: black walls, Start
+// and Finish marked, and for an answer the route in bold grey.
+const char* SheetDrawing(int answer) {
+    const MazeInk ink = WorksheetInkFor(WorksheetChoices{}, g_other);
+    const SolutionShown shown = answer != 0
+                                    ? SolutionShown{true, SolveState::Shown, g_other.RouteLength()}
+                                    : SolutionShown{};
+    return Drawing(g_other, shown, ink);
+}
+
+// The mazes of a worksheet of a difficulty, as the batch tool finds them,
+// up to as many as the page's worksheet takes.
+std::vector<MazeOfLevel> g_graded;
+constexpr int kMostSheetMazes = 100;
 
 }  // namespace
 
@@ -340,19 +357,48 @@ EMSCRIPTEN_KEEPALIVE double QuenmarRoutePoint(int i, int axis) {
     return axis == 0 ? half + radius * std::sin(angle) : half - radius * std::cos(angle);
 }
 
-// A worksheet's maze, of the game's kind, as its pages print it: black
-// walls, Start and Finish marked, and for an answer the route in bold grey.
+// A worksheet's maze, of the game's kind.
 EMSCRIPTEN_KEEPALIVE const char* QuenmarSheetSvg(int size, unsigned seed, int answer) {
     if (!IsSize(size)) {
         g_svg.clear();
         return g_svg.c_str();
     }
     MakeMaze(g_other, size, seed, g_game.kind);
-    const MazeInk ink = WorksheetInkFor(WorksheetChoices{}, g_other);
-    const SolutionShown shown = answer != 0
-                                    ? SolutionShown{true, SolveState::Shown, g_other.RouteLength()}
-                                    : SolutionShown{};
-    return Drawing(g_other, shown, ink);
+    return SheetDrawing(answer);
+}
+
+// Finds `count` mazes of a difficulty from `least` to `most` (graded: the
+// first at least, the last at most), their sizes and styles chosen to fit,
+// as `quenmar-cli --difficulty least-most --count count --seed seed` does;
+// how many were found, 0 when a level has none.
+EMSCRIPTEN_KEEPALIVE int QuenmarFindGraded(int count, int least, int most, int graded,
+                                           int loopsPercent, unsigned seed) {
+    g_graded.clear();
+    if (count < 1 || count > kMostSheetMazes || least < 1 || most > 10 || least > most ||
+        loopsPercent < 0 || loopsPercent > 100) {
+        return 0;
+    }
+    MazesOfDifficultyAsked asked;
+    asked.levels = {least, most, graded != 0};
+    asked.count = count;
+    asked.seed = seed;
+    asked.loopsPercent = loopsPercent;
+    int missedLeast = 0, missedMost = 0;
+    if (!FindMazesOfDifficulty(asked, g_graded, missedLeast, missedMost)) {
+        g_graded.clear();
+    }
+    return static_cast<int>(g_graded.size());
+}
+
+// The k-th maze QuenmarFindGraded found, from 0.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarGradedSvg(int k, int answer) {
+    if (k < 0 || static_cast<size_t>(k) >= g_graded.size()) {
+        g_svg.clear();
+        return g_svg.c_str();
+    }
+    g_other.UseOwnRandom(true);
+    MakeSolvedMaze(g_other, g_graded[static_cast<size_t>(k)].recipe);
+    return SheetDrawing(answer);
 }
 
 // What a worksheet writes above the maze QuenmarSheetSvg drew last, the

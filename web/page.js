@@ -278,9 +278,10 @@
     });
   }
 
-  // A worksheet of mazes from the one on show on, numbered, a page laid out
-  // as the batch tool lays it out, the answers after them; printed alone.
-  function buildWorksheet(count, perPage, answers, paper, title, nameLine, maker) {
+  // A worksheet of mazes, drawn by `mazeText(k, answer)`, numbered, a page
+  // laid out as the batch tool lays it out, the answers after them; printed
+  // alone.
+  function buildWorksheet(count, perPage, answers, paper, title, nameLine, maker, mazeText) {
     const sheets = document.getElementById("sheets");
     sheets.replaceChildren();
     const inches = paper === "letter" ? [8.5, 11] : [8.27, 11.69];
@@ -329,8 +330,7 @@
           if (k >= count) {
             return;
           }
-          const number = (shown.number + k) >>> 0;
-          const text = maker.svg(shown.size, number, answer ? 1 : 0);
+          const text = mazeText(k, answer ? 1 : 0);
           const svg = new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
           svg.setAttribute("role", "img");
           // xgettext:c-format
@@ -488,20 +488,48 @@
       page: module.cwrap("QuenmarSheetPage", "string",
                          ["number", "number", "number", "number", "number", "number"]),
       label: module.cwrap("QuenmarSheetLabel", "string", ["number", "number"]),
+      findGraded: module.cwrap("QuenmarFindGraded", "number",
+                               ["number", "number", "number", "number", "number", "number"]),
+      graded: module.cwrap("QuenmarGradedSvg", "string", ["number", "number"]),
     };
-    const worksheet = (count, perPage, answers, paper, title, nameLine) =>
-      buildWorksheet(count, perPage, answers, paper, title || "", nameLine !== false, sheet);
+    const sheetStatus = document.getElementById("sheet-status");
+    // The mazes from the one on show on, of its size and kind; or of a
+    // difficulty ("4-6", graded "1-10-graded"), found from the shown maze's
+    // number as `quenmar-cli --difficulty 4-6 --seed NUMBER` finds them.
+    // The pages made, 0 when no maze of a level asked for is found.
+    const worksheet = (count, perPage, answers, paper, title, nameLine, difficulty) => {
+      sheetStatus.textContent = "";
+      const levels = /^([0-9]+)-([0-9]+)(-graded)?$/.exec(difficulty || "");
+      let mazeText = (k, answer) => sheet.svg(shown.size, (shown.number + k) >>> 0, answer);
+      if (levels) {
+        const [least, most] = [Number(levels[1]), Number(levels[2])];
+        const loops = loopsBox.checked ? windowLoops : 0;
+        if (sheet.findGraded(count, least, most, levels[3] ? 1 : 0, loops, shown.number) !== count) {
+          // xgettext:c-format
+          const range = trf("%d to %d", least, most);
+          // xgettext:c-format
+          sheetStatus.textContent = trf("no maze of difficulty %s was found: try another", range);
+          return 0;
+        }
+        mazeText = (k, answer) => sheet.graded(k, answer);
+      }
+      return buildWorksheet(count, perPage, answers, paper, title || "", nameLine !== false, sheet,
+                            mazeText);
+    };
     addEventListener("afterprint", () => document.body.classList.remove("printing-sheets"));
     const paperBox = document.getElementById("sheet-paper");
     paperBox.value = /^en-(US|CA)$|^es-(MX|US)$/.test(navigator.language) ? "letter" : "a4";
     document.getElementById("worksheet").addEventListener("submit", (event) => {
       event.preventDefault();
       const count = Math.min(100, Math.max(1, Number(document.getElementById("sheet-count").value) || 1));
-      worksheet(count, Number(document.getElementById("sheet-per-page").value),
-                document.getElementById("sheet-answers").checked, paperBox.value,
-                document.getElementById("sheet-title").value.trim(),
-                document.getElementById("sheet-name-line").checked);
-      print();
+      const pages = worksheet(count, Number(document.getElementById("sheet-per-page").value),
+                              document.getElementById("sheet-answers").checked, paperBox.value,
+                              document.getElementById("sheet-title").value.trim(),
+                              document.getElementById("sheet-name-line").checked,
+                              document.getElementById("sheet-difficulty").value);
+      if (pages > 0) {
+        print();
+      }
     });
     addEventListener("hashchange", () => {
       const asked = fromAddress();
@@ -542,8 +570,8 @@
         svgOf(size, number >>> 0, solution ? 1 : 0, style || 0, loops || 0),
       shown: () => shown.text,
       // Lays out a worksheet to print, as Print worksheet does; its pages.
-      worksheet: (count, perPage, answers, paper, title, nameLine) =>
-        worksheet(count, perPage, answers, paper, title, nameLine),
+      worksheet: (count, perPage, answers, paper, title, nameLine, difficulty) =>
+        worksheet(count, perPage, answers, paper, title, nameLine, difficulty),
       // The PNG picture Download PNG saves, as a data address.
       png: () => pngOf(shown.text).then((blob) => new Promise((resolve) => {
         const reader = new FileReader();

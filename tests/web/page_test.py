@@ -496,6 +496,45 @@ class Page(unittest.TestCase):
         self.assertNotIn("Find the way", plain)
         self.assertIn("Maze 2", plain)
 
+    def test_a_worksheet_of_a_difficulty_has_the_batch_tools_mazes(self):
+        # Labels of answers name each maze's size and style, seed and
+        # difficulty: the same mazes.
+        label = re.compile(r"Answer (\d+)\s*\u00b7\s*size ([^\u00b7]*?), seed (\d+),\s*"
+                           r"difficulty (\d+)")
+        for asked, tool in (("1-10-graded", "1-10"), ("4-6", "medium")):
+            with self.subTest(asked=asked):
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, "tool.pdf")
+                    subprocess.run([CLI, "-q", "--difficulty", tool, "--count", "7", "--seed",
+                                    "2027", "--per-page", "4", "--answers", "--worksheet", path],
+                                   check=True, env=dict(os.environ, LC_ALL="C"))
+                    expected = label.findall(unicodedata.normalize("NFKC", pdf_text(path)))
+                    self.open("#size=2&number=2027")
+                    pages = self.driver.execute_script(
+                        "return window.quenmar.worksheet(7, 4, true, 'a4', '', false, arguments[0])",
+                        asked)
+                    self.assertEqual(pages, 4)
+                    pdf = base64.b64decode(self.driver.execute_cdp_cmd(
+                        "Page.printToPDF", {"preferCSSPageSize": True})["data"])
+                    path = os.path.join(folder, "page.pdf")
+                    with open(path, "wb") as f:
+                        f.write(pdf)
+                    found = label.findall(unicodedata.normalize("NFKC", pdf_text(path)))
+                self.assertEqual(len(expected), 7)
+                self.assertEqual(found, expected)
+                levels = [int(level) for *_, level in found]
+                if asked == "4-6":
+                    self.assertTrue(all(4 <= level <= 6 for level in levels), levels)
+                else:
+                    self.assertEqual(levels, sorted(levels))
+                    self.assertEqual((levels[0], levels[-1]), (1, 10))
+        # A level no maze has is said, and nothing is printed.
+        self.open("#size=2&number=2027")
+        self.assertEqual(self.driver.execute_script(
+            "return window.quenmar.worksheet(2, 2, false, 'a4', '', false, '11-12')"), 0)
+        self.assertEqual(self.driver.find_element(By.ID, "sheet-status").text,
+                         "no maze of difficulty 11 to 12 was found: try another")
+
     def test_the_page_speaks_the_readers_language_and_keeps_the_one_chosen(self):
         german = browser("de-DE,de")
         try:
