@@ -17,7 +17,8 @@ if [[ "${1:-}" == "--test" ]]; then
                openbox orca speech-dispatcher python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-x11
                acl attr sway wtype grim qt6ct qpdf bash-completion zsh fish
                debhelper build-essential xz-utils gettext locales appstream-util
-               qt6-translations-l10n emscripten chromium chromium-driver python3-selenium)
+               qt6-translations-l10n emscripten chromium chromium-driver python3-selenium
+               webkit2gtk-driver)
 fi
 
 missing=()

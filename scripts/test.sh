@@ -4,7 +4,7 @@
 # a normal build, once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the tests of the code that runs on several
 # threads built with ThreadSanitizer; builds the web page and tries it in
-# headless Chromium; then builds and checks the Debian package.
+# headless Chromium and in WebKit; then builds and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,12 +37,14 @@ run_suite() {
 }
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# The web page, built from the same maze and drawing code, in a real browser
+# The web page, built from the same maze and drawing code, in real browsers
 # beside the batch tool just built.
 scripts/web.sh build/web
 # The accessibility audit, axe-core, from the npm registry at a known version.
 npm install --prefix build/web-tools --no-audit --no-fund --loglevel=error axe-core@4.14.1
-/usr/bin/python3 tests/web/page_test.py build/web/quenmar.html build/test/cli/quenmar-cli \
+# WebKit's browser draws in a window, here on a screen of its own.
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    /usr/bin/python3 tests/web/page_test.py build/web/quenmar.html build/test/cli/quenmar-cli \
     build/web-tools/node_modules/axe-core/axe.min.js
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENMAR_SANITIZE=ON -DQUENMAR_BENCHMARKS=OFF
 # The code that runs on several threads, under ThreadSanitizer: the batch on

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The web page in a real browser, headless Chromium driven by ChromeDriver:
-its mazes are the batch tool's to the byte, a link with a number opens that
-maze, the controls work by keys, and no request leaves the page.
+"""The web page in real browsers, headless Chromium driven by ChromeDriver
+and WebKit by WebKitGTK's driver: its mazes are the batch tool's to the
+byte, a link with a number opens that maze, the controls work by keys and
+pointer, and no request leaves the page.
 
 Usage: page_test.py PAGE.html QUENMAR_CLI [AXE.min.js]"""
 import base64
 import functools
+import glob
 import http.server
 import json
 import os
@@ -19,6 +21,7 @@ import tempfile
 import threading
 import unicodedata
 import unittest
+import warnings
 from xml.etree import ElementTree
 
 from selenium import webdriver
@@ -29,6 +32,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 
 PAGE = os.path.abspath(sys.argv[1])
 CLI = os.path.abspath(sys.argv[2])
@@ -100,7 +104,33 @@ def browser(languages="en-US,en"):
     return webdriver.Chrome(service=Service(driver), options=options)
 
 
+# WebKit, the engine of Safari, through WebKitGTK's own browser for tests.
+# It draws in a window: under Xvfb where there is no desktop.
+def webkit_browser():
+    options = WebKitGTKOptions()
+    found = glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser")
+    options.binary_location = found[0] if found else "MiniBrowser"
+    options.add_argument("--automation")
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)  # this Selenium's own, for WebKit
+        return webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver") or
+                                   "/usr/bin/WebKitWebDriver", options=options)
+
+
+# A test that needs Chromium's own protocol: its media emulation, its PDF
+# printing, its logs.
+def chromium_only(test):
+    @functools.wraps(test)
+    def run(self):
+        if self.engine != "chromium":
+            self.skipTest("needs Chromium's own protocol")
+        test(self)
+    return run
+
+
 class Page(unittest.TestCase):
+    engine = "chromium"
+
     @classmethod
     def setUpClass(cls):
         cls.driver = browser()
@@ -120,8 +150,10 @@ class Page(unittest.TestCase):
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
         # Nothing refused or failed on the way, its policy's refusals included.
-        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
-        self.assertEqual(errors, [])
+        if self.engine == "chromium":
+            errors = [e["message"] for e in self.driver.get_log("browser")
+                      if e["level"] == "SEVERE"]
+            self.assertEqual(errors, [])
 
     def test_every_drawing_is_the_batch_tools_to_the_byte(self):
         self.open()
@@ -258,6 +290,8 @@ class Page(unittest.TestCase):
         self.wait_for_state(0)
         self.assertEqual(self.driver.execute_script("return window.quenmar.shown()"),
                          cli_svg(9, 77))
+        if self.engine != "chromium":
+            return  # less motion is asked for through Chromium's own protocol
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
         try:
@@ -327,8 +361,8 @@ class Page(unittest.TestCase):
         points = self.driver.execute_script("return window.quenmar.routePoints()")
         self.assertGreater(len(points), 5)
         left, top, width = self.driver.execute_script(
-            "const b = document.querySelector('#maze svg').getBoundingClientRect();"
-            "return [b.left, b.top, b.width];")
+            "const svg = document.querySelector('#maze svg'); svg.scrollIntoView();"
+            "const b = svg.getBoundingClientRect(); return [b.left, b.top, b.width];")
         scale = width / 700
 
         def at(point):
@@ -349,6 +383,7 @@ class Page(unittest.TestCase):
         self.assertIn('stroke="#dc148c"', self.driver.execute_script(
             "return window.quenmar.shown()"))
 
+    @chromium_only
     def test_more_contrast_asked_for_draws_the_contrast_ink(self):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-contrast", "value": "more"}]})
@@ -374,6 +409,7 @@ class Page(unittest.TestCase):
         width, height = int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")
         self.assertEqual((width, height), (1400, 1400))
 
+    @chromium_only
     def test_from_a_static_server_no_request_leaves_the_page(self):
         class Quiet(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
@@ -404,6 +440,7 @@ class Page(unittest.TestCase):
         self.assertEqual([u for u in requests if not u.startswith(here + os.path.basename(PAGE))],
                          [])
 
+    @chromium_only
     def test_print_is_one_page_whose_maze_is_one_open_region(self):
         self.open("#size=5&number=1134")
         pdf = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {
@@ -446,6 +483,7 @@ class Page(unittest.TestCase):
                     " v.nodes.map(n => n.target.join(' ')).join(', '))));")
                 self.assertEqual(result, [])
 
+    @chromium_only
     def test_a_worksheet_prints_its_pages_as_the_batch_tool_labels_them(self):
         # The tool's worksheet of the same mazes, its labels as poppler reads them.
         with tempfile.TemporaryDirectory() as folder:
@@ -496,6 +534,7 @@ class Page(unittest.TestCase):
         self.assertNotIn("Find the way", plain)
         self.assertIn("Maze 2", plain)
 
+    @chromium_only
     def test_a_worksheet_of_a_difficulty_has_the_batch_tools_mazes(self):
         # Labels of answers name each maze's size and style, seed and
         # difficulty: the same mazes.
@@ -535,6 +574,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.driver.find_element(By.ID, "sheet-status").text,
                          "no maze of difficulty 11 to 12 was found: try another")
 
+    @chromium_only
     def test_the_page_speaks_the_readers_language_and_keeps_the_one_chosen(self):
         german = browser("de-DE,de")
         try:
@@ -606,8 +646,18 @@ class Page(unittest.TestCase):
         self.assertEqual(self.key("w"), "centre, open out, 0 steps taken, 20 steps to the exit")
         self.assertEqual(self.driver.title, "Quenmar: round mazes")
 
+    @chromium_only
     def test_the_file_is_small(self):
         self.assertLessEqual(os.path.getsize(PAGE), 400 * 1024)
+
+
+# The same page in WebKit: its drawings, keys, game, trail and audit.
+class PageInWebKit(Page):
+    engine = "webkit"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = webkit_browser()
 
 
 if __name__ == "__main__":
