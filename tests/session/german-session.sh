@@ -7,25 +7,8 @@
 set -euo pipefail
 program=$1
 
-pid=""
-helpers=()
-
-stop_all() {
-    [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null
-    for p in "${helpers[@]}"; do kill "$p" 2>/dev/null || true; done
-    pkill -u "$(id -u)" -f "speech-dispatcher.*$work" 2>/dev/null || true
-    [[ -n "${DBUS_SESSION_BUS_PID:-}" ]] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
-    return 0
-}
-fail() {
-    echo "german session: $*" >&2
-    if [[ -s "${spoken:-}" ]]; then
-        echo "--- what Orca said" >&2
-        cat "$spoken" >&2
-    fi
-    stop_all
-    exit 1
-}
+listener="german session"
+source "$(dirname "$0")/listening.sh"
 
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
 source "$(dirname "$0")/x-session.sh" "$@"

@@ -9,26 +9,8 @@ set -euo pipefail
 program=$1
 route_keys=$2
 
-pid=""
-helpers=()
-
-stop_all() {
-    [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null
-    for p in "${helpers[@]}"; do kill "$p" 2>/dev/null || true; done
-    pkill -u "$(id -u)" -f "speech-dispatcher.*$work" 2>/dev/null || true
-    [[ -n "${DBUS_SESSION_BUS_PID:-}" ]] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
-    return 0
-}
-fail() {
-    echo "orca session: $*" >&2
-    if [[ -s "${spoken:-}" ]]; then
-        echo "--- what Orca said" >&2
-        cat "$spoken" >&2
-    fi
-    [[ -n "${QUENMAR_ORCA_DEBUG:-}" ]] && cp "$work/orca.debug" "$QUENMAR_ORCA_DEBUG"
-    stop_all
-    exit 1
-}
+listener="orca session"
+source "$(dirname "$0")/listening.sh"
 
 source "$(dirname "$0")/x-session.sh" "$@"
 trap 'stop_all; rm -rf "$work"' EXIT
