@@ -122,17 +122,27 @@ void CSvgCanvas::TakeIn(SvgTextBuffer& ahead) {
     }
 }
 
+// A whole slot boundary in the table, from 0: a trail's polar points may
+// lie before the first slot, which no index may be made from.
+bool CSvgCanvas::InTable(double slot, size_t& k) const {
+    if (!(slot >= 0 && slot < static_cast<double>(m_sines.size()))) {
+        return false;
+    }
+    k = static_cast<size_t>(slot);
+    return k == slot;
+}
+
 double CSvgCanvas::X(double r, double slot) const {
-    const size_t k = static_cast<size_t>(slot);
-    if (k == slot && k < m_sines.size()) {
+    size_t k = 0;
+    if (InTable(slot, k)) {
         return m_centre + r * m_sines[k];
     }
     return m_centre + r * std::sin(slot * m_slotAngle);
 }
 
 double CSvgCanvas::Y(double r, double slot) const {
-    const size_t k = static_cast<size_t>(slot);
-    if (k == slot && k < m_cosines.size()) {
+    size_t k = 0;
+    if (InTable(slot, k)) {
         return m_centre - r * m_cosines[k];
     }
     return m_centre - r * std::cos(slot * m_slotAngle);

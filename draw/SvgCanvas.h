@@ -63,6 +63,7 @@ public:
 private:
     double X(double r, double slot) const;
     double Y(double r, double slot) const;
+    bool InTable(double slot, size_t& k) const;
     void Arcs(double radius, int from, int count);
     void WriteHeldRun();
     void Open();
