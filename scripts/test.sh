@@ -46,6 +46,10 @@ npm install --prefix build/web-tools --no-audit --no-fund --loglevel=error axe-c
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     /usr/bin/python3 tests/web/page_test.py build/web/quenmar.html build/test/cli/quenmar-cli \
     build/web-tools/node_modules/axe-core/axe.min.js
+# The page's own code under the address and undefined-behaviour checkers.
+scripts/web.sh --sanitize build/web-sanitize
+/usr/bin/python3 tests/web/page_test.py --sanitized build/web-sanitize/quenmar.html \
+    build/test/cli/quenmar-cli build/web-tools/node_modules/axe-core/axe.min.js
 # A blind player's first moves on the page, with Orca listening.
 tests/web/orca-page.sh build/web/quenmar.html
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUENMAR_SANITIZE=ON -DQUENMAR_BENCHMARKS=OFF

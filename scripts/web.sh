@@ -4,9 +4,17 @@
 # code compiled to WebAssembly by Emscripten, inside the page's one script
 # as base64, with a Content-Security-Policy that lets nothing in from
 # outside.
-# Usage: scripts/web.sh [OUT_DIR]   (default build/web)
+# Usage: scripts/web.sh [--sanitize] [OUT_DIR]   (default build/web)
+# --sanitize builds it with the address and undefined-behaviour checkers,
+# for the tests: any finding stops the page's code with an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+optimise=(-O2)
+if [[ ${1:-} == --sanitize ]]; then
+    optimise=(-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all
+        -sINITIAL_MEMORY=268435456)
+    shift
+fi
 out=$(realpath -m "${1:-build/web}")
 mkdir -p "$out"
 # Debian's node may not look in Debian's module folder, where emcc's acorn is.
@@ -21,7 +29,7 @@ exported=(QuenmarSvg QuenmarShow QuenmarShownSize QuenmarShownNumber QuenmarRout
     QuenmarUseContrast QuenmarSheetSvg QuenmarSheetPage QuenmarShownStyle QuenmarShownLoops
     QuenmarShownKindWords QuenmarRingsSvg QuenmarSheetLabel QuenmarClearTexts QuenmarAddText
     QuenmarFindGraded QuenmarGradedSvg)
-em++ -std=c++20 -O2 -Wall -Wextra -Werror -Imaze -Idraw -Iworksheet -Iposter -Ibase "${sources[@]}" \
+em++ -std=c++20 "${optimise[@]}" -Wall -Wextra -Werror -Imaze -Idraw -Iworksheet -Iposter -Ibase "${sources[@]}" \
     -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
     -sEXPORTED_FUNCTIONS="$(printf '_%s\n' "${exported[@]}" | paste -sd,)" \
     -sEXPORTED_RUNTIME_METHODS=cwrap \

@@ -28,7 +28,8 @@ for _ in $(seq 150); do
     sleep 0.2
 done
 [[ -n "$browser" ]] || fail "Chromium's window never appeared"
-heard "Quenmar: round mazes"
+# The page is loaded once its live region says the maze.
+heard "^Size 1 maze, number 1134, 80 rooms"
 xdotool windowactivate --sync "$browser" 2>/dev/null || true
 
 # Tab through the controls to the maze, after the last download button.

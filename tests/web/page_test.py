@@ -5,7 +5,10 @@ and WebKit by WebKitGTK's driver: its mazes are the batch tool's to the
 byte, a link with a number opens that maze, the controls work by keys and
 pointer, and no request leaves the page.
 
-Usage: page_test.py PAGE.html QUENMAR_CLI [AXE.min.js]"""
+Usage: page_test.py [--sanitized] PAGE.html QUENMAR_CLI [AXE.min.js]
+--sanitized: the page was built with the address and undefined-behaviour
+checkers (scripts/web.sh --sanitize); it is tried in Chromium, and any
+finding of theirs fails the test it comes in."""
 import base64
 import functools
 import glob
@@ -34,6 +37,9 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 
+SANITIZED = len(sys.argv) > 1 and sys.argv[1] == "--sanitized"
+if SANITIZED:
+    del sys.argv[1]
 PAGE = os.path.abspath(sys.argv[1])
 CLI = os.path.abspath(sys.argv[2])
 AXE = sys.argv[3] if len(sys.argv) > 3 else ""
@@ -138,6 +144,13 @@ class Page(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
+
+    # What the checkers of a sanitized page found, in the console.
+    def tearDown(self):
+        if self.engine == "chromium":
+            found = [e["message"] for e in self.driver.get_log("browser")
+                     if re.search(r"Sanitizer|runtime error|Aborted\(", e["message"])]
+            self.assertEqual(found, [])
 
     # The page loaded afresh, at an address of its own, with no choices kept
     # from an earlier test.
@@ -648,6 +661,8 @@ class Page(unittest.TestCase):
 
     @chromium_only
     def test_the_file_is_small(self):
+        if SANITIZED:
+            self.skipTest("the checkers make the page larger")
         self.assertLessEqual(os.path.getsize(PAGE), 400 * 1024)
 
 
@@ -659,6 +674,9 @@ class PageInWebKit(Page):
     def setUpClass(cls):
         cls.driver = webkit_browser()
 
+
+if SANITIZED:
+    del PageInWebKit  # the checkers' findings are read from Chromium's console
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
