@@ -28,7 +28,7 @@ exported=(QuenmarSvg QuenmarShow QuenmarShownSize QuenmarShownNumber QuenmarRout
     QuenmarGameSvg QuenmarPress QuenmarPointer QuenmarUndo QuenmarRoutePoint QuenmarTrailMoves
     QuenmarUseContrast QuenmarSheetSvg QuenmarSheetPage QuenmarShownStyle QuenmarShownLoops
     QuenmarShownKindWords QuenmarRingsSvg QuenmarSheetLabel QuenmarClearTexts QuenmarAddText
-    QuenmarFindGraded QuenmarGradedSvg)
+    QuenmarFindGraded QuenmarGradedSvg QuenmarWinWords)
 em++ -std=c++20 "${optimise[@]}" -Wall -Wextra -Werror -Imaze -Idraw -Iworksheet -Iposter -Ibase "${sources[@]}" \
     -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=QuenmarModule \
     -sEXPORTED_FUNCTIONS="$(printf '_%s\n' "${exported[@]}" | paste -sd,)" \

@@ -44,6 +44,7 @@ struct Game {
     CMazeTrail trail;
     int moves = 0;
     bool won = false;
+    int wonSeconds = -1;  // the time to the exit, once reached in this game
     std::chrono::steady_clock::time_point started;
     bool dragging = false;
     CPlayHistory play;
@@ -118,6 +119,7 @@ void StartGame(int size, unsigned seed, MazeKind kind) {
     g_game.trail.Reset();
     g_game.moves = 0;
     g_game.won = false;
+    g_game.wonSeconds = -1;
 }
 
 std::string NewMaze() {
@@ -142,7 +144,8 @@ std::string Moved() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::steady_clock::now() - g_game.started)
                              .count();
-    return SolvedWords(static_cast<int>(seconds), g_game.moves);
+    g_game.wonSeconds = static_cast<int>(seconds);
+    return SolvedWords(g_game.wonSeconds, g_game.moves);
 }
 
 // A moment of Undo or Redo on show, said as the window says it.
@@ -439,6 +442,13 @@ EMSCRIPTEN_KEEPALIVE const char* QuenmarSheetPage(int perPage, int width, int he
             ",\"nameLine\":" + box(page.nameLine) + ",\"pageNumber\":" + box(page.pageNumber) +
             ",\"labels\":" + boxes(page.labels) + ",\"mazes\":" + boxes(page.mazes) + "}";
     return g_svg.c_str();
+}
+
+// The win's words again, in the language now chosen; empty unless the game
+// on show was won since its maze was made.
+EMSCRIPTEN_KEEPALIVE const char* QuenmarWinWords() {
+    return Said(g_game.won && g_game.wonSeconds >= 0 ? SolvedWords(g_game.wonSeconds, g_game.moves)
+                                                     : std::string());
 }
 
 // The steps of the game, negative until the exit is reached.

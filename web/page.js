@@ -378,6 +378,11 @@
       }
       if (game) {
         showGame(null);
+        const win = module.cwrap("QuenmarWinWords", "string", [])();
+        if (win) {
+          // xgettext:c-format
+          status.textContent = trf("Maze %u, size %d", shown.number, shown.size) + ". " + win;
+        }
       }
     };
     moduleTexts(language);

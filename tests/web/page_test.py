@@ -94,6 +94,15 @@ def open_regions(width, height, light):
     return regions
 
 
+# The keys that take maze 1134's trail on from ring 1, where Up, Up, Down
+# leave it, to the exit; each move's keys pressed together.
+GAME_1134 = tuple((k,) for k in (
+    Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_DOWN,
+    Keys.ARROW_LEFT, Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT,
+    Keys.ARROW_UP, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_LEFT, Keys.ARROW_LEFT)) + (
+    (Keys.SHIFT, Keys.ARROW_RIGHT), (Keys.ARROW_RIGHT,), (Keys.ARROW_RIGHT,), (Keys.ARROW_RIGHT,))
+
+
 # A browser whose reader asks for these languages, English unless told.
 def browser(languages="en-US,en"):
     options = webdriver.ChromeOptions()
@@ -333,13 +342,7 @@ class Page(unittest.TestCase):
         # The trail is drawn in the maze, in the trail's colour.
         self.assertIn('stroke="#dc148c"', self.driver.execute_script(
             "return window.quenmar.shown()"))
-        route = [Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT,
-                 Keys.ARROW_DOWN, Keys.ARROW_LEFT, Keys.ARROW_DOWN, Keys.ARROW_RIGHT,
-                 Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_RIGHT,
-                 Keys.ARROW_UP, Keys.ARROW_LEFT, Keys.ARROW_LEFT]
-        lines = [self.key(k) for k in route]
-        lines.append(self.key(Keys.SHIFT, Keys.ARROW_RIGHT))
-        lines += [self.key(Keys.ARROW_RIGHT) for _ in range(3)]
+        lines = [self.key(*move) for move in GAME_1134]
         self.assertTrue(all(line.startswith("ring ") for line in lines[:-1]), lines)
         self.assertRegex(lines[-1], r"^Solved! [0-9]+ s, 22 steps$")
         self.assertEqual(self.key(Keys.ARROW_UP), "the exit")
@@ -658,6 +661,16 @@ class Page(unittest.TestCase):
         self.focus_maze()
         self.assertEqual(self.key("w"), "centre, open out, 0 steps taken, 20 steps to the exit")
         self.assertEqual(self.driver.title, "Quenmar: round mazes")
+        # A game won in French is said won in English too, once English is chosen.
+        Select(self.driver.find_element(By.ID, "language")).select_by_visible_text("Français")
+        self.focus_maze()
+        for move in ((Keys.ARROW_UP,), (Keys.ARROW_UP,), (Keys.ARROW_DOWN,)) + GAME_1134:
+            self.key(*move)
+        self.assertRegex(self.driver.find_element(By.ID, "status").text,
+                         r"^Labyrinthe 1134, taille 1\. Résolu ! [0-9]+ s, 22 pas$")
+        Select(self.driver.find_element(By.ID, "language")).select_by_visible_text("English")
+        self.assertRegex(self.driver.find_element(By.ID, "status").text,
+                         r"^Maze 1134, size 1\. Solved! [0-9]+ s, 22 steps$")
 
     @chromium_only
     def test_the_file_is_small(self):
