@@ -177,6 +177,15 @@ class Page(unittest.TestCase):
                       if e["level"] == "SEVERE"]
             self.assertEqual(errors, [])
 
+    # The page as Chromium prints it, a PDF file of that name in the folder.
+    def print_to_pdf(self, folder, name, **paper):
+        pdf = base64.b64decode(self.driver.execute_cdp_cmd(
+            "Page.printToPDF", dict(paper, preferCSSPageSize=True))["data"])
+        path = os.path.join(folder, name)
+        with open(path, "wb") as f:
+            f.write(pdf)
+        return path
+
     def test_every_drawing_is_the_batch_tools_to_the_byte(self):
         self.open()
         chosen = random.Random(2027)
@@ -459,12 +468,8 @@ class Page(unittest.TestCase):
     @chromium_only
     def test_print_is_one_page_whose_maze_is_one_open_region(self):
         self.open("#size=5&number=1134")
-        pdf = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {
-            "paperWidth": 8.27, "paperHeight": 11.69, "preferCSSPageSize": True})["data"])
         with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "page.pdf")
-            with open(path, "wb") as f:
-                f.write(pdf)
+            path = self.print_to_pdf(folder, "page.pdf", paperWidth=8.27, paperHeight=11.69)
             info = subprocess.run(["pdfinfo", path], capture_output=True, text=True,
                                   check=True).stdout
             self.assertRegex(info, r"Pages:\s+1\n")
@@ -521,12 +526,8 @@ class Page(unittest.TestCase):
                     "return window.quenmar.worksheet(8, 4, true, arguments[0], 'Class 3', true)",
                     paper)
                 self.assertEqual(pages, 4)  # two of puzzles, four a page; two of answers, six
-                pdf = base64.b64decode(self.driver.execute_cdp_cmd(
-                    "Page.printToPDF", {"preferCSSPageSize": True})["data"])
                 with tempfile.TemporaryDirectory() as folder:
-                    path = os.path.join(folder, "sheets.pdf")
-                    with open(path, "wb") as f:
-                        f.write(pdf)
+                    path = self.print_to_pdf(folder, "sheets.pdf")
                     info = subprocess.run(["pdfinfo", path], capture_output=True, text=True,
                                           check=True).stdout
                     text = pdf_text(path)
@@ -539,13 +540,8 @@ class Page(unittest.TestCase):
         # Without a title or a name line, the page has neither.
         self.open("#size=3&number=40")
         self.driver.execute_script("window.quenmar.worksheet(2, 2, false, 'a4', '', false)")
-        pdf = base64.b64decode(self.driver.execute_cdp_cmd(
-            "Page.printToPDF", {"preferCSSPageSize": True})["data"])
         with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "plain.pdf")
-            with open(path, "wb") as f:
-                f.write(pdf)
-            plain = pdf_text(path)
+            plain = pdf_text(self.print_to_pdf(folder, "plain.pdf"))
         self.assertNotIn("Name ___", plain)
         self.assertNotIn("Find the way", plain)
         self.assertIn("Maze 2", plain)
@@ -569,11 +565,7 @@ class Page(unittest.TestCase):
                         "return window.quenmar.worksheet(7, 4, true, 'a4', '', false, arguments[0])",
                         asked)
                     self.assertEqual(pages, 4)
-                    pdf = base64.b64decode(self.driver.execute_cdp_cmd(
-                        "Page.printToPDF", {"preferCSSPageSize": True})["data"])
-                    path = os.path.join(folder, "page.pdf")
-                    with open(path, "wb") as f:
-                        f.write(pdf)
+                    path = self.print_to_pdf(folder, "page.pdf")
                     found = label.findall(unicodedata.normalize("NFKC", pdf_text(path)))
                 self.assertEqual(len(expected), 7)
                 self.assertEqual(found, expected)
@@ -639,12 +631,7 @@ class Page(unittest.TestCase):
                             path], check=True, env=dict(os.environ, LC_ALL="fr_FR.UTF-8"))
             tool = pdf_text(path)
             self.driver.execute_script("window.quenmar.worksheet(2, 2, false, 'a4', 'CE1', true)")
-            pdf = base64.b64decode(self.driver.execute_cdp_cmd(
-                "Page.printToPDF", {"preferCSSPageSize": True})["data"])
-            path = os.path.join(folder, "page.pdf")
-            with open(path, "wb") as f:
-                f.write(pdf)
-            page = pdf_text(path)
+            page = pdf_text(self.print_to_pdf(folder, "page.pdf"))
         # Its words, with the ligatures poppler reads taken apart.
         words = lambda text: " ".join(unicodedata.normalize("NFKC", text).split())
         for text in ("Labyrinthe 1, difficulté", "Labyrinthe 2, difficulté",
