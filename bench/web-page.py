@@ -42,28 +42,24 @@ for k in range(max(3, runs // 3)):
         "window.quenmar.worksheet(24, 6, true, 'a4', '', false, '1-10-graded');"
         "return performance.now() - t;"))
 driver.quit()
-toolGraded = []
-with tempfile.TemporaryDirectory() as folder:
-    for k in range(max(3, runs // 3)):
-        t = time.perf_counter()
-        subprocess.run([cli, "-q", "--difficulty", "1-10", "--count", "24", "--seed",
-                        str(2000 + k), "--per-page", "6", "--answers", "--worksheet",
-                        os.path.join(folder, "g.pdf")], check=True)
-        toolGraded.append((time.perf_counter() - t) * 1000)
-tool100 = []
-with tempfile.TemporaryDirectory() as folder:
-    for k in range(runs):
-        t = time.perf_counter()
-        subprocess.run([cli, "-q", "--rings", "100", "--seed", str(9000 + k), "--out",
-                        os.path.join(folder, "m.svg")], check=True)
-        tool100.append((time.perf_counter() - t) * 1000)
-tool = []
-with tempfile.TemporaryDirectory() as folder:
-    for k in range(runs):
-        t = time.perf_counter()
-        subprocess.run([cli, "-q", "--size", "9", "--seed", str(5000 + k), "--out",
-                        os.path.join(folder, "m.svg")], check=True)
-        tool.append((time.perf_counter() - t) * 1000)
+
+
+# The batch tool as a whole process, each run with its own seed: milliseconds.
+def tool_ms(args, seeds, name):
+    times = []
+    with tempfile.TemporaryDirectory() as folder:
+        for seed in seeds:
+            t = time.perf_counter()
+            subprocess.run([cli, "-q", "--seed", str(seed), *args, os.path.join(folder, name)],
+                           check=True)
+            times.append((time.perf_counter() - t) * 1000)
+    return times
+
+
+toolGraded = tool_ms(["--difficulty", "1-10", "--count", "24", "--per-page", "6", "--answers",
+                      "--worksheet"], range(2000, 2000 + max(3, runs // 3)), "g.pdf")
+tool100 = tool_ms(["--rings", "100", "--out"], range(9000, 9000 + runs), "m.svg")
+tool = tool_ms(["--size", "9", "--out"], range(5000, 5000 + runs), "m.svg")
 print("page opened to a size-9 maze on screen: median %.1f ms (target 150)" %
       statistics.median(opened))
 print("size-9 maze made and drawn in the page: median %.2f ms" % statistics.median(drawn))

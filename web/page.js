@@ -368,6 +368,7 @@
     // said again in it.
     const clearTexts = module.cwrap("QuenmarClearTexts", null, []);
     const addText = module.cwrap("QuenmarAddText", null, ["string", "string"]);
+    const winWords = module.cwrap("QuenmarWinWords", "string", []);
     moduleTexts = (chosen) => {
       clearTexts();
       module.quenmarPluralForm = chosen ? chosen.plural : null;
@@ -378,7 +379,7 @@
       }
       if (game) {
         showGame(null);
-        const win = module.cwrap("QuenmarWinWords", "string", [])();
+        const win = winWords();
         if (win) {
           // xgettext:c-format
           status.textContent = trf("Maze %u, size %d", shown.number, shown.size) + ". " + win;
